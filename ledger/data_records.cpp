@@ -1,12 +1,22 @@
 #include "data_records.h"
 
+#include "mac_japanese.h"
 #include "text_helpers.h"
 
 namespace {
 
 constexpr std::size_t kLongTailCodeLength = 2;
 
-std::string TrimmedText(RecordStream& stream) { return Trim(stream.readText()); }
+// Characters of a decoded field: a byte below 0x80 always decodes to one
+// character, so a code of such bytes needs no decoding to be counted.
+std::size_t DecodedCharacterCount(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return CharacterCount(DecodeMacJapanese(bytes));
+    }
+    return bytes.size();
+}
+
+std::string TrimmedText(RecordStream& stream) { return DecodedField(stream.readTextBytes()); }
 
 template <typename Record>
 std::optional<Record> Completed(const RecordStream& stream, Record record) {
@@ -35,18 +45,33 @@ std::optional<CarryForwardRecord> ReadCarryForwardRecord(RecordStream& stream) {
 }
 
 std::optional<SlipLine> ReadSlipLine(RecordStream& stream) {
-    SlipLine line;
-    line.date = TrimmedText(stream);
-    line.debitAmount = TrimmedText(stream);
-    stream.skip(kSlipGap);
-    line.debitAccount = TrimmedText(stream);
-    line.description = TrimmedText(stream);
-    line.supplement = TrimmedText(stream);
-    stream.skip(kSlipGap);
-    line.creditAccount = TrimmedText(stream);
-    line.creditAmount = TrimmedText(stream);
-    const std::string code = stream.readText();
-    stream.skip(CharacterCount(code) == kLongTailCodeLength ? kSlipLongTail : kSlipShortTail);
-    line.departmentCode = Trim(code);
-    return Completed(stream, std::move(line));
+    const std::optional<SlipLineBytes> bytes = ReadSlipLineBytes(stream);
+    if (!bytes) return std::nullopt;
+    return DecodeSlipLine(*bytes);
 }
+
+std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
+    SlipLineBytes line;
+    line.date = stream.readTextBytes();
+    line.debitAmount = stream.readTextBytes();
+    stream.skip(kSlipGap);
+    line.debitAccount = stream.readTextBytes();
+    line.description = stream.readTextBytes();
+    line.supplement = stream.readTextBytes();
+    stream.skip(kSlipGap);
+    line.creditAccount = stream.readTextBytes();
+    line.creditAmount = stream.readTextBytes();
+    line.departmentCode = stream.readTextBytes();
+    const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
+    stream.skip(longTail ? kSlipLongTail : kSlipShortTail);
+    return Completed(stream, line);
+}
+
+SlipLine DecodeSlipLine(const SlipLineBytes& bytes) {
+    return SlipLine{DecodedField(bytes.date),          DecodedField(bytes.debitAmount),
+                    DecodedField(bytes.debitAccount),  DecodedField(bytes.description),
+                    DecodedField(bytes.supplement),    DecodedField(bytes.creditAccount),
+                    DecodedField(bytes.creditAmount),  DecodedField(bytes.departmentCode)};
+}
+
+std::string DecodedField(std::string_view bytes) { return Trim(DecodeMacJapanese(bytes)); }

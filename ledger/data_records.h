@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "record_stream.h"
 
@@ -41,6 +42,20 @@ struct SlipLine {
     bool operator==(const SlipLine&) const = default;
 };
 
+// A slip line's text fields as the file stores them: Mac Japanese bytes,
+// neither decoded nor trimmed. The views point into the stream they were read
+// from.
+struct SlipLineBytes {
+    std::string_view date;
+    std::string_view debitAmount;
+    std::string_view debitAccount;
+    std::string_view description;
+    std::string_view supplement;
+    std::string_view creditAccount;
+    std::string_view creditAmount;
+    std::string_view departmentCode;
+};
+
 // Byte sizes of the fixed gaps of the formats.
 inline constexpr std::size_t kAccountGap = 27;
 inline constexpr std::size_t kCarryForwardRemainder = 67;
@@ -61,3 +76,11 @@ inline constexpr std::size_t kSlipShortTail = 2;
 std::optional<AccountRecord> ReadAccountRecord(RecordStream& stream);
 std::optional<CarryForwardRecord> ReadCarryForwardRecord(RecordStream& stream);
 std::optional<SlipLine> ReadSlipLine(RecordStream& stream);
+
+// The slip line at the stream's position as stored, for readers that decode
+// only the lines they need; ReadSlipLine is DecodeSlipLine of it.
+std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream);
+SlipLine DecodeSlipLine(const SlipLineBytes& bytes);
+
+// A text field decoded and trimmed, as every reader above gives it.
+std::string DecodedField(std::string_view bytes);

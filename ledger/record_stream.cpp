@@ -1,7 +1,6 @@
 #include "record_stream.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "mac_japanese.h"
@@ -13,41 +12,44 @@ namespace {
 std::vector<char> FileBytes(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
     if (in.bad()) return {};
+    // A file cut short while it is read keeps what could be read.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
 }  // namespace
 
-RecordStream::RecordStream(const std::filesystem::path& file) : bytes_(FileBytes(file)) {}
+RecordStream::RecordStream(const std::filesystem::path& file)
+    : owned_(FileBytes(file)), bytes_(owned_.data(), owned_.size()) {}
 
 RecordStream RecordStream::FromBytes(std::string_view bytes) {
     RecordStream stream;
-    stream.bytes_.assign(bytes.begin(), bytes.end());
+    stream.owned_.assign(bytes.begin(), bytes.end());
+    stream.bytes_ = std::string_view(stream.owned_.data(), stream.owned_.size());
+    return stream;
+}
+
+RecordStream RecordStream::Over(std::string_view bytes) {
+    RecordStream stream;
+    stream.bytes_ = bytes;
     return stream;
 }
 
 bool RecordStream::atEnd() const { return position_ >= bytes_.size(); }
 
-std::string RecordStream::readText() {
-    if (!take(1)) return {};
-    const auto length = static_cast<unsigned char>(bytes_[position_]);
-    if (!take(1 + std::size_t{length})) return {};
-    const std::string_view text(bytes_.data() + position_ + 1, length);
-    position_ += 1 + std::size_t{length};
-    return DecodeMacJapanese(text);
-}
-
-void RecordStream::skip(std::size_t count) {
-    if (take(count)) position_ += count;
-}
+std::string RecordStream::readText() { return DecodeMacJapanese(readTextBytes()); }
 
 std::string RecordStream::readBytes(std::size_t count) {
     if (!take(count)) return {};
-    std::string bytes(bytes_.data() + position_, count);
+    std::string bytes(bytes_.substr(position_, count));
     position_ += count;
     return bytes;
 }
@@ -61,10 +63,3 @@ void RecordStream::fail() {
     position_ = bytes_.size();
 }
 
-bool RecordStream::take(std::size_t count) {
-    if (failed_ || count > bytes_.size() - position_) {
-        fail();
-        return false;
-    }
-    return true;
-}

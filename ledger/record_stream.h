@@ -18,8 +18,19 @@ class RecordStream {
   public:
     explicit RecordStream(const std::filesystem::path& file);
 
-    // A stream over `bytes` instead of a file (for sub-records and tests).
+    // A stream over a copy of `bytes` instead of a file (for sub-records and
+    // tests).
     static RecordStream FromBytes(std::string_view bytes);
+    // A stream over `bytes` themselves, which must outlive it: a second
+    // reader of bytes another stream holds.
+    static RecordStream Over(std::string_view bytes);
+
+    // Moving keeps the bytes where they are; a copy would leave its reads
+    // pointing into the original.
+    RecordStream(RecordStream&&) = default;
+    RecordStream& operator=(RecordStream&&) = default;
+    RecordStream(const RecordStream&) = delete;
+    RecordStream& operator=(const RecordStream&) = delete;
 
     // True once every byte has been read (or the file had none).
     bool atEnd() const;
@@ -29,6 +40,9 @@ class RecordStream {
     // One length-prefixed text field (a length byte, then that many bytes),
     // decoded from Mac Japanese, not trimmed. Empty text when it fails.
     std::string readText();
+    // The same field's bytes as stored, undecoded; they stay valid as long
+    // as the stream. Empty when it fails.
+    std::string_view readTextBytes();
     // Skips a gap of `count` bytes without interpreting it.
     void skip(std::size_t count);
     // The next `count` bytes undecoded; empty when fewer are left (it fails).
@@ -40,6 +54,8 @@ class RecordStream {
     void seek(std::size_t position);
     // Number of bytes in the stream.
     std::size_t size() const { return bytes_.size(); }
+    // All the stream's bytes, valid as long as the stream.
+    std::string_view bytes() const { return bytes_; }
 
   private:
     RecordStream() = default;
@@ -48,7 +64,31 @@ class RecordStream {
     // True when `count` more bytes are left; fails the stream otherwise.
     bool take(std::size_t count);
 
-    std::vector<char> bytes_;
+    std::vector<char> owned_;  // the bytes, unless the stream is Over() others
+    std::string_view bytes_;
     std::size_t position_ = 0;
     bool failed_ = false;
 };
+
+// The field readers run for every field of a month's slips, so they are
+// inlined.
+inline std::string_view RecordStream::readTextBytes() {
+    if (!take(1)) return {};
+    const auto length = static_cast<unsigned char>(bytes_[position_]);
+    if (!take(1 + std::size_t{length})) return {};
+    const std::string_view text(bytes_.data() + position_ + 1, length);
+    position_ += 1 + std::size_t{length};
+    return text;
+}
+
+inline void RecordStream::skip(std::size_t count) {
+    if (take(count)) position_ += count;
+}
+
+inline bool RecordStream::take(std::size_t count) {
+    if (failed_ || count > bytes_.size() - position_) {
+        fail();
+        return false;
+    }
+    return true;
+}

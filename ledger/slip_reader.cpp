@@ -2,32 +2,31 @@
 
 #include "text_helpers.h"
 
-namespace {
-
-// The department selection rule of ReadAccount: with a department selected, a
-// line whose code does not read as that number belongs to another department.
-bool OfAnotherDepartment(const SlipLine& line, int departmentIndex) {
-    return departmentIndex != 0 && ParseLeadingNumber(line.departmentCode) != departmentIndex;
-}
-
-}  // namespace
-
 std::optional<Slip> ReadSlip(RecordStream& stream, int departmentIndex) {
     Slip slip;
-    double debitSum = 0;
-    double creditSum = 0;
+    SlipBalance balance;
     while (!stream.atEnd()) {
         std::optional<SlipLine> line = ReadSlipLine(stream);
         if (!line) break;  // cut off by the end of the file
-        debitSum += ChangeSequence(line->debitAmount);
-        creditSum += ChangeSequence(line->creditAmount);
+        const bool balanced =
+            balance.Add(ChangeSequence(line->debitAmount), ChangeSequence(line->creditAmount));
         slip.lines.push_back(std::move(*line));
-        if (OfAnotherDepartment(slip.lines.back(), departmentIndex)) {
+        if (OfAnotherDepartment(slip.lines.back().departmentCode, departmentIndex)) {
             slip.otherDepartment = true;
             break;
         }
-        if (debitSum == creditSum) break;
+        if (balanced) break;
     }
     if (slip.lines.empty()) return std::nullopt;
     return slip;
+}
+
+bool SlipBalance::Add(double debit, double credit) {
+    debitSum_ += debit;
+    creditSum_ += credit;
+    return debitSum_ == creditSum_;
+}
+
+bool OfAnotherDepartment(const std::string& departmentCode, int departmentIndex) {
+    return departmentIndex != 0 && ParseLeadingNumber(departmentCode) != departmentIndex;
 }

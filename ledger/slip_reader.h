@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data_records.h"
@@ -24,3 +25,20 @@ struct Slip {
 // it stands; a line cut off by the end of the file is dropped. Returns nothing
 // when no complete line is left. Slips have no length limit.
 std::optional<Slip> ReadSlip(RecordStream& stream, int departmentIndex);
+
+// The rule that ends a slip, for every reader of slip files: the running sums
+// of a slip's debit and credit amounts, and the department a line belongs to.
+class SlipBalance {
+  public:
+    // Adds a line's amounts (as ChangeSequence reads them); true when the
+    // debit and credit sums are now equal, so the slip ends with this line.
+    bool Add(double debit, double credit);
+
+  private:
+    double debitSum_ = 0;
+    double creditSum_ = 0;
+};
+
+// With a department selected (departmentIndex other than 0), a line whose
+// trimmed code does not read as that number belongs to another department.
+bool OfAnotherDepartment(const std::string& departmentCode, int departmentIndex);
