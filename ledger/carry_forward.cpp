@@ -13,27 +13,13 @@
 
 namespace {
 
-// The first record of the account in the file; nothing without a file or record.
-std::optional<CarryForwardRecord> FindCarryForward(const std::string& file,
-                                                   const std::string& accountName) {
-    RecordStream stream(file);
-    while (!stream.atEnd()) {
-        std::optional<CarryForwardRecord> record = ReadCarryForwardRecord(stream);
-        if (!record) return std::nullopt;
-        if (SameAccount(accountName, record->name)) return record;
+// The first record of the account; nothing when there is none.
+const CarryForwardRecord* FindCarryForward(const std::vector<CarryForwardRecord>& records,
+                                           const std::string& accountName) {
+    for (const CarryForwardRecord& record : records) {
+        if (SameAccount(accountName, record.name)) return &record;
     }
-    return std::nullopt;
-}
-
-std::optional<CarryForwardRecord> ReadMonthCarryForward(const std::string& basicPath,
-                                                        const std::string& monthText,
-                                                        const std::string& accountName,
-                                                        int departmentIndex) {
-    const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
-    if (!yearFolder) return std::nullopt;
-    const std::string file =
-        CarryForwardFilePath(*yearFolder, monthText, CarryForwardPrefix(departmentIndex));
-    return FindCarryForward(file, accountName);
+    return nullptr;
 }
 
 // The balance is worked out from the cells as shown, so that the row's three
@@ -56,10 +42,31 @@ std::string CarryForwardLabel(const std::string& monthText) {
 
 void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
                   const std::string& accountName, int accountClass, int departmentIndex) {
-    const std::optional<CarryForwardRecord> record =
-        ReadMonthCarryForward(basicPath, monthText, accountName, departmentIndex);
-    if (record) WriteAmounts(cells, *record, accountClass);
+    const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
+    const std::vector<CarryForwardRecord> records =
+        yearFolder ? ReadCarryForwardFile(CarryForwardFilePath(
+                         *yearFolder, monthText, CarryForwardPrefix(departmentIndex)))
+                   : std::vector<CarryForwardRecord>{};
+    ReadTransfer(cells, records, monthText, accountName, accountClass);
+}
+
+void ReadTransfer(CellTable& cells, const std::vector<CarryForwardRecord>& records,
+                  const std::string& monthText, const std::string& accountName, int accountClass) {
+    if (const CarryForwardRecord* record = FindCarryForward(records, accountName)) {
+        WriteAmounts(cells, *record, accountClass);
+    }
     cells.set(kCarryForwardRow, kDescriptionColumn, CarryForwardLabel(monthText));
+}
+
+std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file) {
+    RecordStream stream(file);
+    std::vector<CarryForwardRecord> records;
+    while (!stream.atEnd()) {
+        std::optional<CarryForwardRecord> record = ReadCarryForwardRecord(stream);
+        if (!record) break;
+        records.push_back(std::move(*record));
+    }
+    return records;
 }
 
 void ClearTransfer(std::array<std::string, Grobal::kAccountSlots + 1>& kamoku,

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "cell_table.h"
+#include "data_records.h"
 #include "grobal.h"
 
 // Labels of the carry-forward row: April opens the fiscal year.
@@ -22,6 +24,14 @@ inline constexpr const char* kMonthCarryForwardLabel = "前　月　繰　越";
 // folders when missing; reads no other row.
 void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
                   const std::string& accountName, int accountClass, int departmentIndex);
+
+// The same over the carry-forward file's records read beforehand.
+void ReadTransfer(CellTable& cells, const std::vector<CarryForwardRecord>& records,
+                  const std::string& monthText, const std::string& accountName, int accountClass);
+
+// The records of the carry-forward file at `file`, up to the first one cut
+// off by the end of the file; none without a file.
+std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file);
 
 // Empties account slots 1..135 of the account tables: names to empty text,
 // both amounts to 0. Slot 0 and amount column 0 are left as they are.

@@ -7,10 +7,12 @@
 
 #include "account.h"
 #include "account_list.h"
+#include "carry_forward.h"
 #include "data_paths.h"
 #include "data_records.h"
 #include "grobal.h"
 #include "ledger_load.h"
+#include "month_books.h"
 #include "record_stream.h"
 #include "slip_reader.h"
 #include "text_helpers.h"
@@ -128,27 +130,15 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
     }
 }
 
-std::vector<CarryForwardRecord> ReadCarryForwards(const std::string& file) {
-    std::vector<CarryForwardRecord> records;
-    RecordStream stream(file);
-    while (!stream.atEnd()) {
-        std::optional<CarryForwardRecord> record = ReadCarryForwardRecord(stream);
-        if (!record) break;
-        records.push_back(std::move(*record));
-    }
-    return records;
-}
-
 // The cumulative debit and credit totals of the account's ledger in the month
-// of `monthText`, as the window shows them.
-std::pair<double, double> CumulativeTotals(const std::string& basicPath,
-                                           const std::string& monthText, const std::string& name,
-                                           int accountClass) {
+// of `books`, as the window shows them.
+std::pair<double, double> CumulativeTotals(const MonthBooks& books, const std::string& monthText,
+                                           const std::string& name, int accountClass) {
     CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
     CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, basicPath, LedgerMonth{monthText, 0}, name, accountClass);
+    LoadLedger(view, records, books, LedgerMonth{monthText, 0}, name, accountClass);
     return {ChangeSequence(allKari), ChangeSequence(allKasi)};
 }
 
@@ -186,12 +176,13 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
     buttons.ColCount = kAccountColumns;
     buttons.RowCount = kAccountRows;
     ReadKamoku(basicPath, buttons);
+    const MonthBooks books = ReadMonthBooks(basicPath, LedgerMonth{previous, 0});
     for (int column = 1; column <= buttons.ColCount; ++column) {
         for (int row = 1; row <= buttons.RowCount; ++row) {
             const std::string& name = buttons.ButtonName[column][row];
             if (!IsAccountName(name)) continue;
             const auto totals =
-                CumulativeTotals(basicPath, previous, name, buttons.ButtonColor[column][row]);
+                CumulativeTotals(books, previous, name, buttons.ButtonColor[column][row]);
             const auto forward = CarriedForward(carried, name);
             if (totals == forward) continue;
             findings.push_back({kCarryForwardMismatch, fileName + " " + name,
@@ -218,7 +209,7 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
 
     const std::string carryFile = CarryForwardFilePath(*folder, monthText, "");
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
-    const std::vector<CarryForwardRecord> carried = ReadCarryForwards(carryFile);
+    const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
     for (std::size_t i = 0; i < carried.size(); ++i) {
         unknown.Note(carried[i].name, carryName + " record " + std::to_string(i + 1));
     }

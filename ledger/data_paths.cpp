@@ -45,6 +45,11 @@ std::optional<std::string> MakeYearFolder(const std::string& basicPath,
     return MakeFolder(*dataFolder + "/" + MonthTextYear(monthText));
 }
 
+std::string YearFolderPath(const std::string& basicPath, const std::string& monthText) {
+    if (basicPath.empty()) return {};
+    return basicPath + "/" + kDataFolder + "/" + MonthTextYear(monthText) + "/";
+}
+
 std::string SlipFilePath(const std::string& yearFolder, const std::string& monthText) {
     return Inside(yearFolder) + kSlipPrefix + YearColonMonth(monthText);
 }

@@ -25,6 +25,11 @@ std::string MonthTextMonth(const std::string& monthText);
 std::optional<std::string> MakeYearFolder(const std::string& basicPath,
                                           const std::string& monthText);
 
+// The year folder's path as MakeYearFolder makes it, for looking at its
+// files without creating anything (runs of "/" are left as they are); empty
+// while the base path is empty.
+std::string YearFolderPath(const std::string& basicPath, const std::string& monthText);
+
 // year folder + "振伝YYYY:MM" (a "/" is put after a year folder that lacks it).
 std::string SlipFilePath(const std::string& yearFolder, const std::string& monthText);
 // year folder + departmentName + "繰越YYYY:MM"; departmentName is empty for the

@@ -7,8 +7,6 @@
 #include "amount_text.h"
 #include "data_paths.h"
 #include "ledger_columns.h"
-#include "record_stream.h"
-#include "slip_reader.h"
 #include "text_helpers.h"
 
 namespace {
@@ -57,21 +55,26 @@ void StoreRow(CellTable& records, int row, const std::string& date, const SlipLi
     records.set(row, kCreditColumn, FiledAmountCell(credit));
 }
 
-// Appends the slip's rows for the account from row `next` on; returns the next
-// free row. Every row of a slip is dated by its first line.
-int AppendSlipRows(CellTable& records, int next, const std::vector<SlipLine>& lines,
-                   const std::string& accountName) {
+// Appends the rows of slip `slip` for the account from row `next` on, and
+// their sources when asked; returns the next free row. Every row of a slip is
+// dated by its first line.
+int AppendSlipRows(CellTable& records, int next, std::size_t slip,
+                   const std::vector<SlipLine>& lines, const std::string& accountName,
+                   std::vector<PostingSource>* sources) {
     const CounterAccounts counter = CounterAccountsOf(lines);
     if (!counter.ofDebitRows || !counter.ofCreditRows) return next;
     const std::string date = RightCharacters(lines.front().date, kDateCharacters);
-    for (const SlipLine& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SlipLine& line = lines[i];
         if (SameAccount(accountName, line.debitAccount)) {
             StoreRow(records, next++, date, line, *counter.ofDebitRows, line.debitAmount,
                      kOtherSide);
+            if (sources) sources->push_back({slip, i});
         }
         if (SameAccount(accountName, line.creditAccount)) {
             StoreRow(records, next++, date, line, *counter.ofCreditRows, kOtherSide,
                      line.creditAmount);
+            if (sources) sources->push_back({slip, i});
         }
     }
     return next;
@@ -83,9 +86,15 @@ void ReadAccount(CellTable& records, const std::string& basicPath, const std::st
                  const std::string& accountName, int departmentIndex) {
     const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
     if (!yearFolder) return;
-    RecordStream stream(SlipFilePath(*yearFolder, monthText));
+    ReadAccount(records, MonthSlips(SlipFilePath(*yearFolder, monthText), departmentIndex),
+                accountName);
+}
+
+void ReadAccount(CellTable& records, const MonthSlips& slips, const std::string& accountName,
+                 std::vector<PostingSource>* sources) {
     int next = 1;
-    while (const std::optional<Slip> slip = ReadSlip(stream, departmentIndex)) {
-        if (!slip->otherDepartment) next = AppendSlipRows(records, next, slip->lines, accountName);
+    for (const std::size_t slip : slips.SlipsNaming(accountName)) {
+        if (slips.OtherDepartment(slip)) continue;
+        next = AppendSlipRows(records, next, slip, slips.Lines(slip), accountName, sources);
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cell_table.h"
+#include "month_slips.h"
+#include "posting_sources.h"
 
 // Counter-account of a posting whose other side names several accounts.
 inline constexpr const char* kSundryAccounts = "諸口";
@@ -23,3 +25,9 @@ inline constexpr const char* kSundryAccounts = "諸口";
 // data and year folders when missing; a month without a slip file gives no rows.
 void ReadAccount(CellTable& records, const std::string& basicPath, const std::string& monthText,
                  const std::string& accountName, int departmentIndex);
+
+// The same over the month's slips read beforehand (for the department they
+// were read for). With `sources`, the source of every row appended is
+// appended there too, in the same order.
+void ReadAccount(CellTable& records, const MonthSlips& slips, const std::string& accountName,
+                 std::vector<PostingSource>* sources = nullptr);

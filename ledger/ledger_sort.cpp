@@ -47,14 +47,19 @@ DayTable FirstRows(const std::vector<int>& days) {
     return first;
 }
 
-void PlacePostings(CellTable& cells, const CellTable& records, const std::vector<int>& days) {
+std::vector<int> PlacePostings(CellTable& cells, const CellTable& records,
+                               const std::vector<int>& days) {
     DayTable next = FirstRows(days);
+    std::vector<int> rows;
+    rows.reserve(days.size());
     for (int record = 1; record <= static_cast<int>(days.size()); ++record) {
         const int row = next[static_cast<std::size_t>(days[record - 1])]++;
         for (int column = kDateColumn; column < kBalanceColumn; ++column) {
             cells.set(row, column, records.at(record, column));
         }
+        rows.push_back(row);
     }
+    return rows;
 }
 
 struct MonthSums {
@@ -116,9 +121,11 @@ void MainListClear(LedgerView& view, CellTable& records) {
     view.KasiTotal.clear();
     view.AllKariTotal.clear();
     view.AllKasiTotal.clear();
+    if (view.sources) *view.sources = {};
 }
 
-void DataSort(LedgerView& view, const CellTable& records, int accountClass) {
-    PlacePostings(view.cells, records, PostingDays(records));
+std::vector<int> DataSort(LedgerView& view, const CellTable& records, int accountClass) {
+    std::vector<int> rows = PlacePostings(view.cells, records, PostingDays(records));
     SetTotals(view, WriteBalances(view.cells, accountClass));
+    return rows;
 }

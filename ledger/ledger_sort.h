@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "cell_table.h"
 #include "ledger_view.h"
 
 // Empties columns 1 to 8 of every row from 1 on of the grid's cells and of the
-// ledger row table, then the four total texts. Row 0 and column 0 are kept.
+// ledger row table, then the four total texts and the view's sources. Row 0
+// and column 0 are kept.
 void MainListClear(LedgerView& view, CellTable& records);
 
 // Places the postings of `records` (rows 1.. up to the first with an empty
@@ -16,5 +19,6 @@ void MainListClear(LedgerView& view, CellTable& records);
 // balance + debit - credit. Sets the month totals of columns 6 and 7 and the
 // cumulative totals (row 1's amounts plus the month totals), "-,#" unpadded.
 // A figure whole yen cannot hold exactly shows the overflow mark, and so does
-// every balance and total computed from it (amount_text.h).
-void DataSort(LedgerView& view, const CellTable& records, int accountClass);
+// every balance and total computed from it (amount_text.h). Returns the grid
+// row each posting went to, in the order of `records`.
+std::vector<int> DataSort(LedgerView& view, const CellTable& records, int accountClass);

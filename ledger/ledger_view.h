@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cell_table.h"
+#include "posting_sources.h"
 
 // The parts of the ledger window that the ledger functions fill: the grid's
 // cell table and the four total texts. The window's controls own them; the
@@ -13,4 +14,6 @@ struct LedgerView {
     std::string& KasiTotal;
     std::string& AllKariTotal;
     std::string& AllKasiTotal;
+    // Where the slips behind the rows go, when someone asks for them.
+    LedgerSources* sources = nullptr;
 };

@@ -30,7 +30,8 @@ std::string StandaloneLedger::BadName() const { return kInertAccountName; }
 void StandaloneLedger::LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                            int accountClass) {
     LedgerView view{cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
-    LoadLedger(view, Grobal::gFileReadRecord, basicPath_, month, name, accountClass);
+    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month, name,
+               accountClass);
 }
 
 LedgerPageSource StandaloneLedger::LedgerOnShow() const {

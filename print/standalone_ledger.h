@@ -5,6 +5,7 @@
 #include "button_tables.h"
 #include "cell_table.h"
 #include "ledger_print_source.h"
+#include "month_books.h"
 
 // The ledger window's state without a window, for printing from the command
 // line: the account buttons as the window fills them at its opening, a grid,
@@ -34,4 +35,5 @@ class StandaloneLedger : public LedgerPrintSource {
     CellTable cells_;
     std::string kamokuName_;
     std::string kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_;
+    MonthBooksCache monthBooks_;
 };

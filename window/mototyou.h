@@ -12,6 +12,7 @@
 #include "csv_export.h"
 #include "ledger_print_source.h"
 #include "ledger_view.h"
+#include "month_books.h"
 #include "monthcalendarclass.h"
 #include "page_setup.h"
 #include "print_environment.h"
@@ -171,4 +172,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     std::string kasiTotal_;
     std::string allKariTotal_;
     std::string allKasiTotal_;
+    // The slips behind the ledger rows on show.
+    LedgerSources ledgerSources_;
+    // The month last read, kept while its files stay as they were.
+    MonthBooksCache monthBooks_;
 };

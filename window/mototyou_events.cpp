@@ -15,7 +15,8 @@
 #include "mototyou.h"
 
 LedgerView Mototyou::Ledger() {
-    return LedgerView{MainList->Cell, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
+    return LedgerView{MainList->Cell, kariTotal_,     kasiTotal_,
+                      allKariTotal_,  allKasiTotal_, &ledgerSources_};
 }
 
 void Mototyou::ShowTotals() {
@@ -25,7 +26,8 @@ void Mototyou::ShowTotals() {
     AllKasiTotal->setText(QString::fromStdString(allKasiTotal_));
 }
 
-// Clicking the account on show reads everything again from the data files.
+// Clicking the account on show loads it again, from the data files as they
+// are now.
 void Mototyou::MainButton_MouseClick(int column, int row) {
     if (!ButtonTables::contains(column, row)) return;
     const ButtonTables& buttons = MainButton->Tables();
@@ -35,8 +37,8 @@ void Mototyou::MainButton_MouseClick(int column, int row) {
     KamokuName->repaint();
     LedgerView view = Ledger();
     const LedgerMonth month{DateField->text().toStdString(), PopupMenu1->currentIndex()};
-    LoadLedger(view, Grobal::gFileReadRecord, Grobal::gBasicPath, month, name,
-               buttons.ButtonColor[column][row]);
+    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(Grobal::gBasicPath, month), month,
+               name, buttons.ButtonColor[column][row]);
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();

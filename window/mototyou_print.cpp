@@ -26,7 +26,8 @@ int Mototyou::DepartmentIndex() const { return PopupMenu1->currentIndex(); }
 void Mototyou::LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                    int accountClass) {
     LedgerView view = Ledger();
-    LoadLedger(view, Grobal::gFileReadRecord, Grobal::gBasicPath, month, name, accountClass);
+    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(Grobal::gBasicPath, month), month,
+               name, accountClass);
     ShowTotals();
 }
 

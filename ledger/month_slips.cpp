@@ -1,0 +1,162 @@
+#include "month_slips.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "account.h"
+#include "slip_reader.h"
+#include "text_helpers.h"
+
+namespace {
+
+// Whole numbers of up to 15 digits are exact in a double, read either way.
+constexpr int kExactDigits = 15;
+
+// The value of an amount as slip-entry programs write it: an optional "-",
+// then digits with "," between groups, and nothing else. Such bytes decode
+// to themselves and need no trimming, so the value is the one ChangeSequence
+// reads from the decoded field. Nothing for any other field.
+std::optional<double> PlainAmount(std::string_view bytes) {
+    const bool negative = !bytes.empty() && bytes.front() == '-';
+    if (negative) bytes.remove_prefix(1);
+    long long value = 0;
+    int digits = 0;
+    for (const char c : bytes) {
+        if (c == ',') continue;
+        if (c < '0' || c > '9' || ++digits > kExactDigits) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (digits == 0) return 0.0;
+    const auto magnitude = static_cast<double>(value);
+    return negative ? -magnitude : magnitude;
+}
+
+// The amount a slip's running sums add for a stored field.
+double FieldAmount(std::string_view bytes) {
+    if (const std::optional<double> plain = PlainAmount(bytes)) return *plain;
+    return ChangeSequence(DecodedField(bytes));
+}
+
+// Numbers the distinct account fields of a file in the order they first
+// occur. A month names a few hundred accounts over tens of thousands of
+// lines, so this is looked up for every line: an open-addressed table of
+// short keys with a cheap hash keeps that to a few nanoseconds.
+class NameNumbers {
+  public:
+    // The number of `bytes`, new ones numbered on from the last; `names`
+    // receives each new field.
+    std::size_t Of(std::string_view bytes, std::vector<std::string_view>& names) {
+        if (names.size() * 2 >= slots_.size()) Grow(names);
+        for (std::size_t slot = Hash(bytes) & Mask();; slot = (slot + 1) & Mask()) {
+            if (slots_[slot] == kEmpty) {
+                slots_[slot] = names.size();
+                names.push_back(bytes);
+                return slots_[slot];
+            }
+            if (names[slots_[slot]] == bytes) return slots_[slot];
+        }
+    }
+
+  private:
+    static constexpr std::size_t kEmpty = ~std::size_t{0};
+
+    // Eight bytes at a time, each word mixed by a multiply and a shift; the
+    // length goes in too, so that a field and its zero-padded copy differ.
+    static std::size_t Hash(std::string_view bytes) {
+        std::uint64_t hash = bytes.size() * 0x9E3779B97F4A7C15ull;
+        while (!bytes.empty()) {
+            std::uint64_t word = 0;
+            const std::size_t taken = std::min<std::size_t>(bytes.size(), sizeof word);
+            std::memcpy(&word, bytes.data(), taken);
+            bytes.remove_prefix(taken);
+            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+            hash ^= hash >> 32;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+
+    std::size_t Mask() const { return slots_.size() - 1; }
+
+    void Grow(const std::vector<std::string_view>& names) {
+        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, kEmpty);
+        for (std::size_t number = 0; number < names.size(); ++number) {
+            std::size_t slot = Hash(names[number]) & Mask();
+            while (slots_[slot] != kEmpty) slot = (slot + 1) & Mask();
+            slots_[slot] = number;
+        }
+    }
+
+    std::vector<std::size_t> slots_;
+};
+
+}  // namespace
+
+MonthSlips::MonthSlips(const std::filesystem::path& file, int departmentIndex)
+    : MonthSlips(RecordStream(file), departmentIndex) {}
+
+MonthSlips MonthSlips::FromBytes(std::string_view bytes, int departmentIndex) {
+    return MonthSlips(RecordStream::FromBytes(bytes), departmentIndex);
+}
+
+MonthSlips::MonthSlips(RecordStream stream, int departmentIndex) : stream_(std::move(stream)) {
+    Group(departmentIndex);
+}
+
+// One pass over the file: each complete line is indexed, its account fields
+// interned, and the slips ended where ReadSlip ends them.
+void MonthSlips::Group(int departmentIndex) {
+    NameNumbers numbers;
+    const auto nameId = [&](std::string_view bytes) { return numbers.Of(bytes, nameBytes_); };
+    SlipExtent slip{0, 0, false};
+    SlipBalance balance;
+    while (!stream_.atEnd()) {
+        const std::size_t offset = stream_.position();
+        const std::optional<SlipLineBytes> line = ReadSlipLineBytes(stream_);
+        if (!line) break;  // cut off by the end of the file
+        lines_.push_back({offset, nameId(line->debitAccount), nameId(line->creditAccount)});
+        ++slip.lineCount;
+        const bool balanced =
+            balance.Add(FieldAmount(line->debitAmount), FieldAmount(line->creditAmount));
+        slip.otherDepartment = departmentIndex != 0 &&
+                               OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);
+        if (balanced || slip.otherDepartment) {
+            slips_.push_back(slip);
+            slip = {lines_.size(), 0, false};
+            balance = SlipBalance();
+        }
+    }
+    // A slip that has not balanced when the file ends stands as it is.
+    if (slip.lineCount > 0) slips_.push_back(slip);
+    names_.reserve(nameBytes_.size());
+    for (const std::string_view bytes : nameBytes_) names_.push_back(DecodedField(bytes));
+}
+
+std::vector<SlipLine> MonthSlips::Lines(std::size_t slip) const {
+    const SlipExtent& extent = slips_[slip];
+    RecordStream reader = RecordStream::Over(stream_.bytes());
+    reader.seek(lines_[extent.firstLine].offset);
+    std::vector<SlipLine> lines;
+    lines.reserve(extent.lineCount);
+    for (std::size_t i = 0; i < extent.lineCount; ++i) {
+        lines.push_back(DecodeSlipLine(*ReadSlipLineBytes(reader)));
+    }
+    return lines;
+}
+
+std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+    std::vector<bool> named(names_.size());
+    for (std::size_t id = 0; id < names_.size(); ++id) named[id] = SameAccount(accountName, names_[id]);
+    std::vector<std::size_t> slips;
+    for (std::size_t slip = 0; slip < slips_.size(); ++slip) {
+        const SlipExtent& extent = slips_[slip];
+        for (std::size_t i = extent.firstLine; i < extent.firstLine + extent.lineCount; ++i) {
+            if (named[lines_[i].debitName] || named[lines_[i].creditName]) {
+                slips.push_back(slip);
+                break;
+            }
+        }
+    }
+    return slips;
+}

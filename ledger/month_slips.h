@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data_records.h"
+#include "record_stream.h"
+
+// A month's slip file read once and grouped into slips as ReadSlip groups
+// them, its lines kept as stored until a ledger asks for them. A ledger
+// decodes only the slips that name its account, so one reading of the file
+// serves every account of the month, and a single ledger never decodes the
+// rest of the file.
+class MonthSlips {
+  public:
+    // The slips of the file at `file` (none when it is missing or
+    // unreadable) for the department `departmentIndex` (0 = the whole
+    // company).
+    MonthSlips(const std::filesystem::path& file, int departmentIndex);
+    // The same over a copy of `bytes`.
+    static MonthSlips FromBytes(std::string_view bytes, int departmentIndex);
+
+    MonthSlips(MonthSlips&&) = default;
+    MonthSlips& operator=(MonthSlips&&) = default;
+
+    std::size_t SlipCount() const { return slips_.size(); }
+    // True when a line of another department ended the slip early (only with
+    // a department selected); such a slip gives no postings.
+    bool OtherDepartment(std::size_t slip) const { return slips_[slip].otherDepartment; }
+    // The slip's lines, decoded and trimmed as ReadSlip gives them.
+    std::vector<SlipLine> Lines(std::size_t slip) const;
+
+    // The slips, in file order, of which a line names `accountName` as its
+    // debit or credit account (SameAccount).
+    std::vector<std::size_t> SlipsNaming(const std::string& accountName) const;
+
+  private:
+    MonthSlips(RecordStream stream, int departmentIndex);
+    void Group(int departmentIndex);
+
+    struct Line {
+        std::size_t offset;  // where the line starts in the file
+        std::size_t debitName;
+        std::size_t creditName;
+    };
+    struct SlipExtent {
+        std::size_t firstLine;
+        std::size_t lineCount;
+        bool otherDepartment;
+    };
+
+    RecordStream stream_;
+    std::vector<Line> lines_;
+    std::vector<SlipExtent> slips_;
+    // The account fields that occur in the file, each once, as stored and
+    // decoded; lines refer to them by index.
+    std::vector<std::string_view> nameBytes_;
+    std::vector<std::string> names_;
+};
