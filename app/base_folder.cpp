@@ -7,17 +7,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ExecutableFolder() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : executable.parent_path();
+std::string FolderText(const fs::path& folder) {
+    std::string path = folder.lexically_normal().string();
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
 }
 
 }  // namespace
 
 std::string BasicPathFor(const std::string& baseOption) {
-    const fs::path folder = baseOption.empty() ? ExecutableFolder() : fs::absolute(baseOption);
-    std::string path = folder.lexically_normal().string();
-    if (path.empty() || path.back() != '/') path += '/';
-    return path;
+    return baseOption.empty() ? ExecutableFolder() : FolderText(fs::absolute(baseOption));
+}
+
+std::string ExecutableFolder() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    return FolderText(error ? fs::current_path() : executable.parent_path());
 }

@@ -7,3 +7,7 @@
 // command line names another. The result is absolute and ends in "/", so that
 // both "設定" and "/振替伝票データ" appended to it name items inside it.
 std::string BasicPathFor(const std::string& baseOption);
+
+// The folder that holds the running executable, ending in "/" (the current
+// folder when it cannot be found out).
+std::string ExecutableFolder();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "data_paths.h"
 #include "qt_options.h"
 
 namespace {
@@ -116,4 +117,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
-bool IsHeadless(const CommandLine& options) { return !Modes(options).empty(); }
+bool PrintsText(const CommandLine& options) {
+    return options.accounts || options.ledger || options.check;
+}
+
+std::string MonthTextOfOption(const std::string& month) {
+    return MonthInForceText(std::stoi(month.substr(0, 4)), std::stoi(month.substr(5, 2)));
+}

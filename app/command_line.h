@@ -36,5 +36,9 @@ struct ParsedCommandLine {
 // 12; --print needs --pdf or --csv, --encoding needs --csv.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// True when the options ask for printed output instead of the window.
-bool IsHeadless(const CommandLine& options);
+// "2014-05", as the command line has checked it, as the date label shows it.
+std::string MonthTextOfOption(const std::string& month);
+
+// True for the modes that write their result as text on stdout (--accounts,
+// --ledger and --check); they need no Qt.
+bool PrintsText(const CommandLine& options);

@@ -7,7 +7,7 @@
 #include "button_tables.h"
 #include "data_paths.h"
 #include "grobal.h"
-#include "ledger_choice.h"
+#include "command_line.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_view.h"

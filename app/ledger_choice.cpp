@@ -2,7 +2,6 @@
 
 #include "account.h"
 #include "account_list.h"
-#include "data_paths.h"
 #include "visible_text.h"
 
 std::optional<PrintChoice> ChooseLedgers(const std::optional<std::string>& print,
@@ -19,8 +18,4 @@ std::optional<PrintChoice> ChooseLedgers(const std::optional<std::string>& print
         return std::nullopt;
     }
     return PrintChoice::AccountOnShow;
-}
-
-std::string MonthTextOfOption(const std::string& month) {
-    return MonthInForceText(std::stoi(month.substr(0, 4)), std::stoi(month.substr(5, 2)));
 }

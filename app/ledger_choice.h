@@ -13,6 +13,3 @@
 // one line on `err`, for the placeholder name or a name no button carries.
 std::optional<PrintChoice> ChooseLedgers(const std::optional<std::string>& print,
                                          StandaloneLedger& ledger, std::ostream& err);
-
-// "2014-05", as the command line has checked it, as the date label shows it.
-std::string MonthTextOfOption(const std::string& month);

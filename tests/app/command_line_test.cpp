@@ -100,8 +100,7 @@ TEST(ParseCommandLine, Cases) {
         EXPECT_EQ(parsed.options.ledger, c.options.ledger);
         EXPECT_EQ(parsed.options.pdf, c.options.pdf);
         EXPECT_EQ(parsed.options.print, c.options.print);
-        EXPECT_EQ(IsHeadless(parsed.options),
-                  c.options.accounts || c.options.ledger || c.options.pdf);
+        EXPECT_EQ(PrintsText(parsed.options), c.options.accounts || c.options.ledger);
     }
 }
 
@@ -112,11 +111,11 @@ TEST(ParseCommandLine, CsvAndCheck) {
     EXPECT_EQ(csv.options.csv, "a.csv");
     EXPECT_EQ(csv.options.print, "all");
     EXPECT_EQ(csv.options.encoding, "cp932");
-    EXPECT_TRUE(IsHeadless(csv.options));
+    EXPECT_FALSE(PrintsText(csv.options));
     const ParsedCommandLine check = ParseCommandLine({"--check", "--month", "2014-05"});
     EXPECT_EQ(check.error, "");
     EXPECT_TRUE(check.options.check);
-    EXPECT_TRUE(IsHeadless(check.options));
+    EXPECT_TRUE(PrintsText(check.options));
 }
 
 TEST(ParseCommandLine, NotesWhenQtIsToldWhichPlatformToUse) {
