@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs every benchmark on the benchmark month (50,000 slip lines over 134
+# accounts) and prints each figure beside its target:
+#
+#   bash bench/run.sh [RUNS]
+#
+# RUNS (20 by default) is how many times each whole command is timed.
+# Installs what is missing (Google Benchmark, ledger-cli, Xvfb, GNU time),
+# builds into build/ (or $BUILD_DIR) and writes the month into
+# $BUILD_DIR/bench-books with its journal for ledger-cli.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+runs=${1:-20}
+
+"$root/tools/install-deps.sh"
+missing=()
+for package in libbenchmark-dev ledger xvfb time libx11-dev poppler-utils; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+    || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+BUILD_DIR=$build "$root/tools/build.sh"
+
+books=$build/bench-books
+journal=$build/bench-books.journal
+rm -rf "$books"
+"$build/bin/mototyou-bench-books" "$books" --journal "$journal"
+mototyou=("$build/bin/mototyou" --base "$books")
+month=2026-05
+
+echo
+echo "== 1. One account's ledger built in process (target: 400 MB/s of slip file or more)"
+"$build/bench/ledger_bench"
+
+echo
+echo "== 2. mototyou --ledger against ledger-cli, whole processes by turns (target: ratio 0.05 or less)"
+"$build/bench/alternate" "$runs" "${mototyou[@]}" --month "$month" --ledger 現金 \
+  -- ledger -f "$journal" reg '^現金$'
+echo "start-up alone (mototyou --accounts):"
+"$build/bench/alternate" "$runs" "${mototyou[@]}" --accounts -- true | head -1
+
+echo
+echo "== 3. An account click in the window, to the grid repainted (target: 16 ms or less)"
+"$build/bench/window_bench"
+
+echo
+echo "== 4. All 134 ledgers to PDF (target: 400 pages/s or more, peak memory under 200 MB)"
+pdf=$build/bench-all.pdf
+for print in all 現金; do
+  report=$( { /usr/bin/time -f '%e %M' "${mototyou[@]}" --month "$month" --pdf "$pdf" \
+              --print "$print" 2>&1 >/dev/null; } )
+  read -r seconds kilobytes < <(tail -1 <<<"$report")
+  pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+  awk -v p="$print" -v n="$pages" -v s="$seconds" -v k="$kilobytes" 'BEGIN {
+    printf "--print %s: %d pages in %.2f s = %.0f pages/s, peak memory %.0f MB\n",
+           p, n, s, n / s, k / 1024 }'
+done
+
+echo
+echo "== 5. Start-up to the month picker shown (target: under 250 ms)"
+display=:97
+Xvfb "$display" -screen 0 1400x1100x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+times=()
+for _ in $(seq "$runs"); do
+  times+=("$(DISPLAY=$display "$build/bench/startup_probe" カレンダー "${mototyou[@]}" 2>/dev/null)")
+done
+printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
+  printf "median %.1f ms, fastest %.1f ms over %d starts\n", t[int((NR + 1) / 2)], t[1], NR }'
