@@ -22,10 +22,9 @@ constexpr int kBackDatedPercent = 5;
 constexpr int kGroupedAmountPercent = 75;
 
 const std::vector<std::string> kDescriptions = {
-    "売上入金",     "仕入支払",   "商品売上",   "商品仕入",   "経費精算",   "振込手数料",
-    "家賃支払",     "電気料金",   "通信料金",   "給与支払",   "社会保険料", "源泉所得税",
-    "消耗品購入",   "交通費精算", "会議費",     "手形決済",   "借入金返済", "利息支払",
-    "売掛金回収",   "買掛金支払",
+    "売上入金", "仕入支払", "商品売上",   "商品仕入",   "経費精算",   "振込手数料", "家賃支払",
+    "電気料金", "通信料金", "給与支払",   "社会保険料", "源泉所得税", "消耗品購入", "交通費精算",
+    "会議費",   "手形決済", "借入金返済", "利息支払",   "売掛金回収", "買掛金支払",
 };
 
 std::vector<AccountRecord> BenchAccounts() {
@@ -75,7 +74,8 @@ class SlipMaker {
 
     DemoEntry Entry(const std::string& account) {
         DemoEntry entry{account, random_.Between(1, 3'000'000), random_.Pick(kDescriptions), ""};
-        if (random_.Percent(30)) entry.supplement = "No." + std::to_string(random_.Between(1, 9999));
+        if (random_.Percent(30))
+            entry.supplement = "No." + std::to_string(random_.Between(1, 9999));
         return entry;
     }
 
@@ -177,8 +177,8 @@ void WriteBenchBooks(const std::filesystem::path& dir, const BenchBooks& books) 
 void WriteBenchJournal(const std::filesystem::path& file, const BenchBooks& books) {
     std::ofstream out(file, std::ios::binary);
     for (const DemoSlip& slip : books.slips) {
-        out << DateText(books.year, books.month, slip.day) << ' '
-            << slip.debits.front().description << '\n';
+        out << DateText(books.year, books.month, slip.day) << ' ' << slip.debits.front().description
+            << '\n';
         for (const DemoEntry& entry : slip.debits) {
             out << "    " << entry.account << "  " << entry.amount << '\n';
         }

@@ -44,8 +44,7 @@ void LedgerFromTheMonthReadOnce(benchmark::State& state) {
     const MonthBooks books = ReadMonthBooks(month.dir.string(), {month.monthText, 0});
     LedgerTables tables;
     for (auto _ : state) {
-        LoadLedger(tables.view, tables.records, books, {month.monthText, 0}, "現金",
-                   kAccountClass);
+        LoadLedger(tables.view, tables.records, books, {month.monthText, 0}, "現金", kAccountClass);
         benchmark::DoNotOptimize(tables.kari);
     }
     SetSlipFileRate(state);

@@ -24,7 +24,8 @@ std::string TitleOf(Display* display, Window window) {
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &items,
-                           &after, &data) != Success || data == nullptr) {
+                           &after, &data) != Success ||
+        data == nullptr) {
         return {};
     }
     const std::string title(reinterpret_cast<const char*>(data), items);
