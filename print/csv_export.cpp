@@ -1,6 +1,5 @@
 #include "csv_export.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextCodec>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "data_paths.h"
 #include "ledger_csv.h"
 #include "ledger_walk.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -88,10 +88,8 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
         result.error = CannotWrite(path, csv.error);
         return result;
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.bytes) != csv.bytes.size() ||
-        !file.commit()) {
-        result.error = CannotWrite(path, file.errorString().toStdString());
+    if (const std::string reason = ReplaceFileWhole(path, csv.bytes); !reason.empty()) {
+        result.error = CannotWrite(path, reason);
         return result;
     }
     result.written = true;

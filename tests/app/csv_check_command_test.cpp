@@ -13,6 +13,7 @@
 #include "csv_command.h"
 #include "data_paths.h"
 #include "demo_books.h"
+#include "file_size_limit.h"
 #include "headless_commands.h"
 
 namespace {
@@ -182,6 +183,27 @@ TEST(CsvCommand, ACharacterCp932CannotHoldIsOneErrorAndNoFile) {
     for (const auto& entry : fs::directory_iterator(csv.parent_path())) {
         EXPECT_EQ(entry.path().filename().string().find(".cash.csv"), std::string::npos);
     }
+}
+
+// The file is written under another name and takes the earlier file's place
+// only once whole: a write the disk cuts short leaves the earlier file as it
+// was and no temporary file beside it.
+TEST(CsvCommand, AWriteCutShortKeepsTheEarlierFileWhole) {
+    Books books;
+    WriteBooksDescribing(books, "入金");
+    const fs::path csv = books.base().parent_path() / "cash.csv";
+    std::ofstream(csv) << "earlier";
+    Outcome run{};
+    {
+        const FileSizeLimit limit(16);
+        run = RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--print", "all"});
+    }
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.rfind("mototyou: cannot write " + csv.string() + ": ", 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+    EXPECT_EQ(ReadWhole(csv), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(csv.parent_path()), {}), 2)
+        << "the books and the earlier file only";
 }
 
 TEST(CsvCommand, BadChoicesAndUnwritableFilesGiveOneLineAndExitTwo) {
