@@ -95,7 +95,7 @@ TEST(PageSetupTest, TheNextStartLoadsTheSavedSetupAndRestoresTheSameLayout) {
     PageSetupSeam second;
     auto restarted = OpenWithPageSetup(books, second);
     EXPECT_EQ(Grobal::gPrintSettings, saved);
-    EXPECT_EQ(RestoredLayout(Grobal::gPrintSettings), RestoredLayout(PageSetupText(kB4Landscape)));
+    EXPECT_EQ(RestoredLayout(Grobal::gPrintSettings), kB4Landscape);
     ChoosePageSetup();
     ASSERT_TRUE(second.opened.has_value());
     EXPECT_TRUE(second.opened->isEquivalentTo(kB4Landscape));
