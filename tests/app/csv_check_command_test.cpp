@@ -113,6 +113,20 @@ std::map<std::string, std::vector<std::string>> CsvFigures(
     return figures;
 }
 
+// The names --accounts lists, placeholders left out.
+std::vector<std::string> ButtonNames(const Books& books) {
+    std::ostringstream out;
+    PrintAccounts(books.basicPath(), out);
+    std::vector<std::string> names;
+    std::istringstream lines(out.str());
+    for (std::string column, row, name, rest;
+         std::getline(lines, column, '\t') && std::getline(lines, row, '\t') &&
+         std::getline(lines, name, '\t') && std::getline(lines, rest);) {
+        if (name != "***") names.push_back(name);
+    }
+    return names;
+}
+
 TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
     Books books;
     WriteDemoBooks(books.base(), BuildDemoBooks(2025, 5, kDefaultDemoSeed));
@@ -126,8 +140,15 @@ TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records[0], (std::vector<std::string>{"勘定科目", "日付", "科目", "部門", "摘要",
                                                     "補助", "借方", "貸方", "残高"}));
+    // Every account button but the placeholder, in the order of the buttons.
+    std::vector<std::string> csvAccounts;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (csvAccounts.empty() || csvAccounts.back() != records[i][0]) {
+            csvAccounts.push_back(records[i][0]);
+        }
+    }
+    EXPECT_EQ(csvAccounts, ButtonNames(books));
     const auto figures = CsvFigures(records);
-    EXPECT_GT(figures.size(), 50u);
     for (const auto& [name, csvFigures] : figures) {
         SCOPED_TRACE(name);
         EXPECT_EQ(csvFigures, LedgerFigures(books, "2025-05", name));
