@@ -55,13 +55,11 @@ void Mototyou::CentreOnScreen() {
 }
 
 // The mask and draw lists have seven entries for eight columns; the grid
-// treats the missing eighth as empty. The department column is as wide as a
-// two-digit code with the grid's left padding of 4 pixels; its unit comes
-// from 摘要, the widest column.
+// treats the missing eighth as empty.
 void Mototyou::ConfigureMainList() {
     MainList->ColumnCount = 8;
     MainList->RowCount = 11;
-    MainList->ColumnWidths(QStringLiteral("5,12,2,28,6,13,13,13"));
+    MainList->ColumnWidths(QStringLiteral("5,12,1,29,6,13,13,13"));
     MainList->ColumnHeaders(QStringLiteral("日付,科目,,摘　　　要,,借方,貸方,残高"));
     MainList->ColumnMasks(QStringLiteral("@,@,@,@,@,@,@"));
     MainList->DrawUp(QStringLiteral("r0,l,l,l,l,l,r0"));

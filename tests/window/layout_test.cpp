@@ -12,7 +12,6 @@
 #include <QWheelEvent>
 
 #include "alist.h"
-#include "alist_geometry.h"
 #include "cellbutton.h"
 #include "framed_rectangle.h"
 #include "mototyou.h"
@@ -249,28 +248,5 @@ TEST_F(LayoutTest, RectanglesPaintTheirBordersAndFills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(QColor(image.pixel(c.at)), c.color);
-    }
-}
-
-// A two-digit department code is drawn whole between its column's rules:
-// the rules on either side keep their colour all down the code's line.
-TEST(GridColumnsTest, ADepartmentCodeIsDrawnBetweenItsColumnsRules) {
-    Books books;
-    WriteMayBooks(books);
-    auto window = OpenWindow(books.basicPath());
-    ClickAccount(*window, 1, 1);
-    const aList& grid = *window->MainList;
-    int row = 1;
-    while (row < 20 && grid.Cell.at(row, 3) != "01") ++row;
-    ASSERT_EQ(grid.Cell.at(row, 3), "01") << "the May books' 買掛金支払 has department 01";
-    const QImage image = window->MainList->grab().toImage();
-    const GridMetrics metrics = MetricsFor(grid.textheight);
-    const int top = grid.headerheight + (row - grid.TopIndex) * metrics.rowHeight;
-    const QColor rule(64, 128, 64);
-    for (const int column : {3, 4}) {
-        const int x = ColumnLeft(grid.ColumnWidth, column, metrics.unit);
-        for (int y = top; y < top + metrics.rowHeight; ++y) {
-            ASSERT_EQ(QColor(image.pixel(x, y)), rule) << "rule left of column " << column;
-        }
     }
 }

@@ -93,7 +93,7 @@ TEST(OpenTest, GridIsReadyOnItsFirstRowWithTheEditorOutOfSight) {
     auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched);
     const aList& grid = *window->MainList;
     EXPECT_EQ(grid.ColumnCount, 8);
-    EXPECT_EQ(grid.ColumnWidth[4], 29);  // stored as given plus 1
+    EXPECT_EQ(grid.ColumnWidth[4], 30);  // stored as given plus 1
     EXPECT_EQ(grid.Header[4], QStringLiteral("摘　　　要"));
     EXPECT_EQ(grid.Header[8], QStringLiteral("残高"));
     EXPECT_EQ(grid.ColumnDrawUp[7], QStringLiteral("r0"));
