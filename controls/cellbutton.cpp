@@ -1,34 +1,12 @@
 #include "cellbutton.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "button_palette.h"
 #include "pixel_lines.h"
 #include "screen_font.h"
 #include "text_print.h"
-
-namespace {
-
-// Room left on each side of a caption, inside the button's edges.
-constexpr int kCaptionMargin = 2;
-
-// The caption's font at `size` pixels, smaller when the caption would be wider
-// than `room`: a long account name (繰越利益剰余金) then stays inside its
-// button instead of running over its edges into the neighbours.
-QFont CaptionFont(const QPainter& g, const QString& family, int size, const QString& caption,
-                  int room) {
-    QFont font = ScreenFont(family, size);
-    const double width = QFontMetricsF(font, g.device()).horizontalAdvance(caption);
-    if (width > room && room > 0) {
-        font.setPixelSize(std::max(1, static_cast<int>(size * room / width)));
-    }
-    return font;
-}
-
-}  // namespace
 
 CellButton::CellButton(QWidget* parent) : QWidget(parent) {}
 
@@ -107,11 +85,10 @@ void CellButton::RedrawDown(QPainter& g, int col, int row) {
 // margin out); a pressed caption sits one pixel right and down.
 void CellButton::DrawCaption(QPainter& g, int col, int row, int shift) {
     const int left = Geometry().ButtonRect(col, row).left();
-    const QString caption = QString::fromStdString(mTables.ButtonName[col][row]);
-    g.setFont(CaptionFont(g, TextFont, TextSize, caption, CellWidth - 2 * kCaptionMargin));
+    g.setFont(ScreenFont(TextFont, TextSize));
     g.setPen(Qt::black);
-    CenterPrint(g, caption, left + CellWidth + shift, left + shift, CellHeight * row + shift,
-                CellHeight * (row - 1) - 2 + shift);
+    CenterPrint(g, QString::fromStdString(mTables.ButtonName[col][row]), left + CellWidth + shift,
+                left + shift, CellHeight * row + shift, CellHeight * (row - 1) - 2 + shift);
 }
 
 bool CellButton::AcceptsPress(ButtonCell cell) const {

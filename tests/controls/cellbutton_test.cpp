@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-#include <algorithm>
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,55 +189,6 @@ TEST_F(CellButtonTest, CaptionIsCentredOnItsButton) {
     }
     ASSERT_LT(inkLeft, inkRight);
     EXPECT_NEAR((inkLeft + inkRight) / 2.0, (e.left + e.right) / 2.0, 3.0);
-}
-
-// The horizontal extent of dark pixels in a button's row, from half a button
-// left of it to half a button right of it.
-struct Ink {
-    int left = INT_MAX, right = INT_MIN;
-};
-
-Ink InkAround(const QImage& image, Cell cell) {
-    const ButtonEdges e = EdgesOf(cell);
-    Ink ink;
-    for (int y = e.top; y < e.bottom; ++y) {
-        for (int x = e.left - kCellWidth / 2; x < e.right + kCellWidth / 2; ++x) {
-            if (qGray(image.pixel(x, y)) < 96) {
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x);
-            }
-        }
-    }
-    return ink;
-}
-
-TEST_F(CellButtonTest, ALongCaptionIsDrawnSmallerToStayInsideItsButton) {
-    struct Case {
-        const char* name;
-        Cell cell;  // its neighbours on either side are empty
-        int minimumInkWidth;
-    };
-    // Six characters at 18 pixels fit the 119-pixel button as they are.
-    const Case cases[] = {
-        {"未払法人税等", {2, 10}, 100},
-        {"繰越利益剰余金", {4, 10}, 100},
-        {"長期前払消費税等償却", {6, 10}, 100},
-        {"Accounts receivable, trade", {8, 10}, 100},
-    };
-    auto button = MakeMainButton();
-    for (const Case& c : cases) {
-        button->Tables().ButtonName[c.cell.column][c.cell.row] = c.name;
-        button->Tables().ButtonColor[c.cell.column][c.cell.row] = 4;
-    }
-    const QImage image = Render(*button);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ButtonEdges e = EdgesOf(c.cell);
-        const Ink ink = InkAround(image, c.cell);
-        EXPECT_GT(ink.left, e.left) << "the highlight edge is not drawn over";
-        EXPECT_LT(ink.right, e.right - 1) << "the shadow edge is not drawn over";
-        EXPECT_GE(ink.right - ink.left, c.minimumInkWidth);
-    }
 }
 
 TEST_F(CellButtonTest, PressesAreReportedAndDrawnByButtonType) {
