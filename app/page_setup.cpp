@@ -2,7 +2,6 @@
 
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "page_setup_text.h"
 #include "text_helpers.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -19,16 +19,6 @@ const char* const kPageSetupFileName = "元帳プリンター設定";
 // The settings folder, made when missing; nothing when it cannot be named.
 std::optional<std::string> SettingsFolder(const std::string& basicPath) {
     return MakeFolder(basicPath + "設定");
-}
-
-bool SavePageSetup(const std::string& path, const std::string& settings) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(settings.data(), static_cast<qint64>(settings.size())) !=
-        static_cast<qint64>(settings.size())) {
-        file.cancelWriting();
-    }
-    return file.commit();
 }
 
 }  // namespace
@@ -59,5 +49,6 @@ void FilePageSetup(const std::string& basicPath, std::string& printSettings,
     printSettings = PageSetupText(printer.pageLayout());
     const std::optional<std::string> folder = SettingsFolder(basicPath);
     if (!folder) return;
-    SavePageSetup(*folder + kPageSetupFileName, printSettings);
+    // A failed write is not told: the setup holds for this run all the same.
+    ReplaceFileWhole(*folder + kPageSetupFileName, QByteArray::fromStdString(printSettings));
 }

@@ -1,13 +1,14 @@
 #include "csv_export.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextCodec>
 #include <optional>
 
 #include "data_paths.h"
+#include "ledger_columns.h"
 #include "ledger_csv.h"
 #include "ledger_walk.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -68,6 +69,15 @@ CsvBytes Encode(const std::vector<std::pair<std::string, std::string>>& ledgers,
     return {codec->fromUnicode(WithCp932Twins(QString::fromStdString(text))), {}};
 }
 
+// A grid with no row in use, as before any account is shown, holds no
+// ledger; it is left out as the print job leaves it out.
+bool HasRows(const CellTable& cells) {
+    for (int row = 1; row <= cells.lastRow(); ++row) {
+        if (!cells.at(row, kDescriptionColumn).empty()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
@@ -75,6 +85,7 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
     std::vector<std::pair<std::string, std::string>> ledgers;
     ForEachChosenLedger(choice, source, [&](const std::string& title) {
         const LedgerPageSource ledger = source.LedgerOnShow();
+        if (!HasRows(ledger.cells)) return true;
         const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
                                       ledger.AllKasiTotal};
         ledgers.emplace_back(title, LedgerCsvRows(ledger.cells, totals, title));
@@ -88,10 +99,8 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
         result.error = CannotWrite(path, csv.error);
         return result;
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.bytes) != csv.bytes.size() ||
-        !file.commit()) {
-        result.error = CannotWrite(path, file.errorString().toStdString());
+    if (const std::string reason = ReplaceFileWhole(path, csv.bytes); !reason.empty()) {
+        result.error = CannotWrite(path, reason);
         return result;
     }
     result.written = true;

@@ -24,7 +24,8 @@ struct CsvExport {
 
 // Writes the ledgers `choice` selects (as the print job chooses them) into a
 // CSV file at `path`: one header row, then per ledger its rows
-// (ledger_csv.h). The file appears whole or not at all. In cp932 the
+// (ledger_csv.h). A grid with no row in use (no account on show yet) holds no
+// ledger. The file appears whole or not at all. In cp932 the
 // characters that Mac Japanese and cp932 decode differently from one code
 // (the wave dash 〜 and six more) are written under that code; any other
 // character the code page cannot hold is an error naming it and its account,

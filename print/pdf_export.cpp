@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +25,24 @@ void GiveNewFilePermissions(const QString& path) {
     const mode_t mask = umask(0);
     umask(mask);
     chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+}
+
+// Qt's PDF writer goes on when the disk cuts a write short (a full disk, a
+// file-size limit) and reports the job as ended cleanly. A PDF written whole
+// ends with the offset of its cross-reference table and "%%EOF", and that
+// offset finds the table; a file cut short lacks its end, and a file that
+// lost bytes on the way has the table elsewhere.
+bool EndsWithItsCrossReferenceTable(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const qint64 tailSize = std::min<qint64>(file.size(), 64);
+    if (!file.seek(file.size() - tailSize)) return false;
+    static const QRegularExpression kTail(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const QRegularExpressionMatch tail = kTail.match(QString::fromLatin1(file.read(tailSize)));
+    if (!tail.hasMatch()) return false;
+    bool isNumber = false;
+    const qint64 table = tail.captured(1).toLongLong(&isNumber);
+    return isNumber && table < file.size() && file.seek(table) && file.read(5) == "xref\n";
 }
 
 }  // namespace
@@ -47,6 +67,10 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
         return result;
     }
     if (outcome.tally.ledgers == 0) return result;
+    if (!EndsWithItsCrossReferenceTable(pages.fileName())) {
+        result.error = CannotWrite(path, "the PDF was cut short");
+        return result;
+    }
     GiveNewFilePermissions(pages.fileName());
     std::error_code error;
     std::filesystem::rename(pages.fileName().toStdString(), path, error);

@@ -1,5 +1,6 @@
 // The ledger window's menu commands.
 #include <QAction>
+#include <QLabel>
 
 #include "aboutwindow.h"
 #include "grobal.h"
@@ -29,11 +30,13 @@ void Mototyou::AddMenuHandlers() {
 
 void Mototyou::Event_EnableMenuItems() {
     const Menu& menu = Menu::Instance();
-    for (const char* name :
-         {"AppleU", "FilePageSetup", "Print", "FileExportCsv", "ViewPreviousMonth", "ViewNextMonth",
-          "ViewPreviousAccount", "ViewNextAccount"}) {
+    for (const char* name : {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth",
+                             "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
+    // CSV書き出し writes the ledger on show; before an account is chosen there
+    // is none.
+    menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(!KamokuName->text().isEmpty());
 }
 
 // The box shows itself and goes away when closed; nothing waits for it.

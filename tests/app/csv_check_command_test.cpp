@@ -13,6 +13,7 @@
 #include "csv_command.h"
 #include "data_paths.h"
 #include "demo_books.h"
+#include "file_size_limit.h"
 #include "headless_commands.h"
 
 namespace {
@@ -112,6 +113,20 @@ std::map<std::string, std::vector<std::string>> CsvFigures(
     return figures;
 }
 
+// The names --accounts lists, placeholders left out.
+std::vector<std::string> ButtonNames(const Books& books) {
+    std::ostringstream out;
+    PrintAccounts(books.basicPath(), out);
+    std::vector<std::string> names;
+    std::istringstream lines(out.str());
+    for (std::string column, row, name, rest;
+         std::getline(lines, column, '\t') && std::getline(lines, row, '\t') &&
+         std::getline(lines, name, '\t') && std::getline(lines, rest);) {
+        if (name != "***") names.push_back(name);
+    }
+    return names;
+}
+
 TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
     Books books;
     WriteDemoBooks(books.base(), BuildDemoBooks(2025, 5, kDefaultDemoSeed));
@@ -125,8 +140,15 @@ TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records[0], (std::vector<std::string>{"勘定科目", "日付", "科目", "部門", "摘要",
                                                     "補助", "借方", "貸方", "残高"}));
+    // Every account button but the placeholder, in the order of the buttons.
+    std::vector<std::string> csvAccounts;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (csvAccounts.empty() || csvAccounts.back() != records[i][0]) {
+            csvAccounts.push_back(records[i][0]);
+        }
+    }
+    EXPECT_EQ(csvAccounts, ButtonNames(books));
     const auto figures = CsvFigures(records);
-    EXPECT_GT(figures.size(), 50u);
     for (const auto& [name, csvFigures] : figures) {
         SCOPED_TRACE(name);
         EXPECT_EQ(csvFigures, LedgerFigures(books, "2025-05", name));
@@ -182,6 +204,27 @@ TEST(CsvCommand, ACharacterCp932CannotHoldIsOneErrorAndNoFile) {
     for (const auto& entry : fs::directory_iterator(csv.parent_path())) {
         EXPECT_EQ(entry.path().filename().string().find(".cash.csv"), std::string::npos);
     }
+}
+
+// The file is written under another name and takes the earlier file's place
+// only once whole: a write the disk cuts short leaves the earlier file as it
+// was and no temporary file beside it.
+TEST(CsvCommand, AWriteCutShortKeepsTheEarlierFileWhole) {
+    Books books;
+    WriteBooksDescribing(books, "入金");
+    const fs::path csv = books.base().parent_path() / "cash.csv";
+    std::ofstream(csv) << "earlier";
+    Outcome run{};
+    {
+        const FileSizeLimit limit(16);
+        run = RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--print", "all"});
+    }
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.rfind("mototyou: cannot write " + csv.string() + ": ", 0), 0u) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+    EXPECT_EQ(ReadWhole(csv), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(csv.parent_path()), {}), 2)
+        << "the books and the earlier file only";
 }
 
 TEST(CsvCommand, BadChoicesAndUnwritableFilesGiveOneLineAndExitTwo) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "books_fixture.h"
+#include "file_size_limit.h"
 #include "headless_commands.h"
 #include "page_setup_text.h"
 
@@ -229,6 +230,28 @@ TEST_F(PdfCommand, ReplacesAnEarlierFileWhole) {
     umask(mask);
     EXPECT_EQ(static_cast<mode_t>(fs::status(pdf).permissions()), 0666 & ~mask)
         << "the permissions of a new file";
+}
+
+// Qt's PDF writer does not tell of a write the disk cut short; the file is
+// checked whole before it takes the earlier file's place.
+TEST_F(PdfCommand, AWriteCutShortKeepsTheEarlierFile) {
+    const fs::path whole = Pdf("whole.pdf");
+    ASSERT_EQ(RunProgram(books, "--month 2014-05 --pdf " + Quoted(whole.string())).status, 0);
+    const std::uintmax_t wholeSize = fs::file_size(whole);
+    fs::remove(whole);
+    const fs::path pdf = Pdf("cut.pdf");
+    std::ofstream(pdf) << "an earlier file";
+    ProgramRun run;
+    {
+        const FileSizeLimit limit(wholeSize / 2);
+        run = RunProgram(books, "--month 2014-05 --pdf " + Quoted(pdf.string()));
+    }
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mototyou: cannot write " + pdf.string() + ": the PDF was cut short\n");
+    std::ifstream in(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier file");
+    // Nothing but the books, the earlier file and the captured errors.
+    EXPECT_EQ(std::distance(fs::directory_iterator(books.base().parent_path()), {}), 3);
 }
 
 // The printable area as the page setup gives it, and the box every word of

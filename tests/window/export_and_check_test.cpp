@@ -47,7 +47,11 @@ std::string ReadWhole(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void ExportCsv() { Menu::Instance().Item(QStringLiteral("FileExportCsv"))->trigger(); }
+// Chooses ファイル > CSV書き出し...; opening the menu updates its items first.
+void ExportCsv() {
+    Menu::Instance().UpdateMenuItems();
+    Menu::Instance().Item(QStringLiteral("FileExportCsv"))->trigger();
+}
 
 TEST(CsvExportTest, WritesTheLedgerOnShowUnderTheSuggestedName) {
     Books books;

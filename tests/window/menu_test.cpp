@@ -51,7 +51,7 @@ void ExpectItems(const Mototyou& window, const char* menuName, const std::vector
 const std::vector<ItemRow> kFileMenu{
     {"FilePageSetup", "用紙設定...", {}, true},
     {"Print", "印刷...", QKeySequence(Qt::CTRL | Qt::Key_P), true},
-    {"FileExportCsv", "CSV書き出し...", {}, true},
+    {"FileExportCsv", "CSV書き出し...", {}, false},  // no ledger on show yet
     {"UntitledMenu3", "-", {}, false},
     {"FileQuit", "終了", QKeySequence(Qt::CTRL | Qt::Key_Q), true},
 };
@@ -126,6 +126,18 @@ TEST_F(MenuTest, OpeningAMenuDisablesWhatTheWindowDoesNotEnable) {
     ExpectItems(*window, "UntitledMenu2", kFileMenu);
     ExpectItems(*window, "UntitledMenu0", kEditMenu);
     ExpectItems(*window, "ViewMenu", kViewMenu);
+}
+
+TEST(CsvMenuItemTest, IsEnabledOnceALedgerIsOnShow) {
+    Books books;
+    WriteMayBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    QAction& item = *Menu::Instance().Item(QStringLiteral("FileExportCsv"));
+    Menu::Instance().UpdateMenuItems();
+    EXPECT_FALSE(item.isEnabled());
+    ClickAccount(*window, 1, 1);
+    Menu::Instance().UpdateMenuItems();
+    EXPECT_TRUE(item.isEnabled());
 }
 
 TEST_F(MenuTest, AShortcutActsAfterAMenuUpdate) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "file_size_limit.h"
 #include "grobal.h"
 #include "menu.h"
 #include "page_setup_text.h"
@@ -54,6 +55,11 @@ std::unique_ptr<Mototyou> OpenWithPageSetup(const Books& books, PageSetupSeam& s
 
 void ChoosePageSetup() { Menu::Instance().Item(QStringLiteral("FilePageSetup"))->trigger(); }
 
+std::size_t EntriesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
 QPageLayout RestoredLayout(const std::string& settings) {
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, settings);
@@ -89,7 +95,7 @@ TEST(PageSetupTest, TheNextStartLoadsTheSavedSetupAndRestoresTheSameLayout) {
     PageSetupSeam second;
     auto restarted = OpenWithPageSetup(books, second);
     EXPECT_EQ(Grobal::gPrintSettings, saved);
-    EXPECT_EQ(RestoredLayout(Grobal::gPrintSettings), RestoredLayout(PageSetupText(kB4Landscape)));
+    EXPECT_EQ(RestoredLayout(Grobal::gPrintSettings), kB4Landscape);
     ChoosePageSetup();
     ASSERT_TRUE(second.opened.has_value());
     EXPECT_TRUE(second.opened->isEquivalentTo(kB4Landscape));
@@ -148,15 +154,28 @@ TEST(PageSetupTest, AFailedWriteKeepsTheEarlierFileAndTheNewSetupInMemory) {
     EXPECT_TRUE(fs::is_directory(SettingsFile(books) / "kept"));
     EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
     // No temporary file is left behind in the settings folder.
-    std::size_t entries = 0;
-    for (const auto& entry : fs::directory_iterator(books.base() / "設定")) {
-        (void)entry;
-        ++entries;
+    EXPECT_EQ(EntriesIn(books.base() / "設定"), 1u);
+}
+
+// A disk that refuses to grow the file stops root as well as anyone: the new
+// setup is never written whole, so it never takes the earlier file's place.
+TEST(PageSetupTest, AWriteCutShortKeepsTheEarlierFileByteForByte) {
+    Books books;
+    const std::string earlier = PageSetupText(DefaultPageLayout());
+    WriteWhole(SettingsFile(books), earlier);
+    PageSetupSeam seam;
+    auto window = OpenWithPageSetup(books, seam);
+    {
+        const FileSizeLimit limit(8);
+        ChoosePageSetup();
     }
-    EXPECT_EQ(entries, 1u);
+    EXPECT_EQ(ReadWhole(SettingsFile(books)), earlier);
+    EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
+    EXPECT_EQ(EntriesIn(books.base() / "設定"), 1u);
 }
 
 TEST(PageSetupTest, AReadOnlySettingsFolderKeepsTheEarlierFileByteForByte) {
+    // AWriteCutShortKeepsTheEarlierFileByteForByte covers root.
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from writing";
     Books books;
     const std::string earlier = PageSetupText(DefaultPageLayout());
