@@ -1,6 +1,7 @@
 // fuzz_seeds NAME DIR: writes the seed corpus of the harness NAME into DIR,
 // files made by the format writer from the demo company's books and from a
-// few records of every shape.
+// few records of every shape; for the print engine, the ledger pages' layout
+// with the demo books' postings as table lines.
 
 #include <algorithm>
 #include <filesystem>
@@ -88,11 +89,77 @@ Seeds LedgerBuildSeeds() {
     return seeds;
 }
 
+// An input of fuzz_print_engine: its fields joined by 0x00 bytes.
+std::string PrintEngineInput(const std::vector<std::string>& fields) {
+    std::string bytes;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) bytes += '\0';
+        bytes += fields[i];
+    }
+    return bytes;
+}
+
+// The layout the ledger pages open (print/ledger_pages.cpp) on a page of the
+// recording context's width.
+std::vector<std::string> LedgerLayout() {
+    return {"756;0;0",
+            "20;20;20;20",
+            "37;37",
+            "4;9;31;5;11;11;11",
+            "日付\t科目\t摘　　要\t \t借方\t貸方\t残高",
+            "L;M;L;L;R;R;R",
+            "ヒラギノ明朝 Pro W3",
+            "10"};
+}
+
+// A posting as a table line of the ledger pages: date, counter-account,
+// description, supplement, debit, credit, balance.
+std::string PostingLine(const SlipLine& line) {
+    const std::string date =
+        line.date.size() > 5 ? line.date.substr(line.date.size() - 5) : line.date;
+    return "A" + date + "\t" + line.creditAccount + "\t" + line.description + "\t" +
+           line.supplement + "\t" + line.debitAmount + "\t" + line.creditAmount + "\t1,234,567";
+}
+
+// The calls a ledger page makes besides its table lines: heading, company
+// name, footer and totals.
+std::vector<std::string> PageFurniture() {
+    return {"O L\t2014年05月末現在",
+            "OL\t株式会社",
+            "C現　金",
+            "CAsagiri Workshop Co.,Ltd.",
+            "A\t\t 　　　　　　当　月　合　計\t\t1,000\t8,800\t",
+            "A\t\t　　　　　　　　累　　計\t\t-12,000\t0\t",
+            "L3"};
+}
+
+Seeds PrintEngineSeeds() {
+    Seeds seeds;
+    for (const DemoMonthFiles& month : Demo().months) {
+        std::vector<std::string> fields = LedgerLayout();
+        for (const SlipLine& line : SlipLines(month, 8)) fields.push_back(PostingLine(line));
+        const std::vector<std::string> furniture = PageFurniture();
+        fields.insert(fields.end(), furniture.begin(), furniture.end());
+        seeds.push_back(PrintEngineInput(fields));
+    }
+    // Enough lines to close the first page.
+    std::vector<std::string> fullPage = LedgerLayout();
+    for (const SlipLine& line : SlipLines(Demo().months.back(), 40)) {
+        fullPage.push_back(PostingLine(line));
+    }
+    seeds.push_back(PrintEngineInput(fullPage));
+    // Odd layouts and texts: a width that ends the geometry, codes with
+    // spaces, numbers beyond any page, bytes that are not UTF-8.
+    seeds.push_back(
+        PrintEngineInput({"100;-7;1e300", "1e300;-1;nan;x", "1;0", "4;-3;4", "A\tB\tC", " R ;M;\tL",
+                          "F", "-10", "A1\t2\t3\t4\t5", "W60\t諸口", "W0\t売\u3000掛\u3000金",
+                          "R1,000", "R\xff\xe3\x81", "OM\t\x01\x7f", "L-5", "C\xe3"}));
+    return seeds;
+}
+
 const std::map<std::string, std::function<Seeds()>> kSeedsByHarness = {
-    {"account_list", AccountListSeeds},
-    {"carry_forward", CarryForwardSeeds},
-    {"slip", SlipSeeds},
-    {"ledger_build", LedgerBuildSeeds},
+    {"account_list", AccountListSeeds}, {"carry_forward", CarryForwardSeeds}, {"slip", SlipSeeds},
+    {"ledger_build", LedgerBuildSeeds}, {"print_engine", PrintEngineSeeds},
 };
 
 void WriteSeeds(const Seeds& seeds, const std::filesystem::path& dir) {
@@ -108,7 +175,8 @@ void WriteSeeds(const Seeds& seeds, const std::filesystem::path& dir) {
 int main(int argc, char* argv[]) {
     const auto harness = argc == 3 ? kSeedsByHarness.find(argv[1]) : kSeedsByHarness.end();
     if (harness == kSeedsByHarness.end()) {
-        std::cerr << "usage: fuzz_seeds account_list|carry_forward|slip|ledger_build DIR\n";
+        std::cerr
+            << "usage: fuzz_seeds account_list|carry_forward|slip|ledger_build|print_engine DIR\n";
         return 2;
     }
     WriteSeeds(harness->second(), argv[2]);

@@ -3,10 +3,10 @@
 #
 #   fuzz/run.sh NAME [SECONDS] [libFuzzer options...]
 #
-# NAME is account_list, carry_forward, slip or ledger_build; SECONDS (600 by
-# default) bounds the run. Installs clang and its libFuzzer runtime when
-# missing. The corpus grows in build-fuzz/corpus/NAME (seeded by the format
-# writer on the first run) and inputs that crash land in
+# NAME is account_list, carry_forward, slip, ledger_build or print_engine;
+# SECONDS (600 by default) bounds the run. Installs clang and its libFuzzer runtime when
+# missing. The corpus grows in build-fuzz/corpus/NAME (seeded by fuzz_seeds on
+# the first run) and inputs that crash land in
 # build-fuzz/artifacts/NAME/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
