@@ -1,24 +1,55 @@
 // The slip reader: any bytes as the month's 振伝 file, grouped into slips for
 // the whole company and for a department, and turned into one account's
-// ledger rows and sorted grid.
+// ledger rows and sorted grid. The month reader that keeps the lines as
+// stored must group them exactly as the slip reader does, and find the
+// slips that name the account.
 
+#include "account.h"
 #include "fuzz_support.h"
 #include "ledger_columns.h"
 #include "ledger_rows.h"
 #include "ledger_sort.h"
+#include "month_slips.h"
 #include "slip_reader.h"
 
 namespace {
 
+bool NamesAccount(const Slip& slip, const std::string& account) {
+    for (const SlipLine& line : slip.lines) {
+        if (SameAccount(account, line.debitAccount) || SameAccount(account, line.creditAccount)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The month reader against the slip reader: the same slips, and the slips
+// naming `account` found among them.
+void CheckMonthSlips(std::string_view bytes, int departmentIndex, const std::vector<Slip>& slips,
+                     const std::string& account) {
+    const MonthSlips month = MonthSlips::FromBytes(bytes, departmentIndex);
+    Check(month.SlipCount() == slips.size(), "the month reader finds another number of slips");
+    std::vector<std::size_t> naming;
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        Check(month.Lines(i) == slips[i].lines, "the month reader groups other lines");
+        Check(month.OtherDepartment(i) == slips[i].otherDepartment,
+              "the month reader marks departments otherwise");
+        if (NamesAccount(slips[i], account)) naming.push_back(i);
+    }
+    Check(month.SlipsNaming(account) == naming, "the month reader finds other slips naming it");
+}
+
 // The debit account of the first line, whose ledger the harness then builds.
 std::string FirstDebitAccount(std::string_view bytes, int departmentIndex) {
     RecordStream stream = RecordStream::FromBytes(bytes);
-    std::string first;
-    while (const auto slip = ReadSlip(stream, departmentIndex)) {
+    std::vector<Slip> slips;
+    while (auto slip = ReadSlip(stream, departmentIndex)) {
         Check(!slip->lines.empty(), "an empty slip");
-        if (first.empty()) first = slip->lines.front().debitAccount;
+        slips.push_back(std::move(*slip));
     }
     Check(stream.atEnd(), "slips stopped before the end of the file");
+    const std::string first = slips.empty() ? "" : slips.front().lines.front().debitAccount;
+    CheckMonthSlips(bytes, departmentIndex, slips, first);
     return first;
 }
 
