@@ -1,7 +1,7 @@
 #include "check_command.h"
 
-#include "consistency_check.h"
 #include "command_line.h"
+#include "consistency_check.h"
 #include "visible_text.h"
 
 int RunCheckCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out) {

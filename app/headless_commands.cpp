@@ -5,17 +5,15 @@
 #include "account.h"
 #include "account_list.h"
 #include "button_tables.h"
+#include "command_line.h"
 #include "data_paths.h"
 #include "grobal.h"
-#include "command_line.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_view.h"
 #include "visible_text.h"
 
 namespace {
-
-constexpr int kLastGridRow = 2000;
 
 // The buttons as the window fills them at its opening.
 ButtonTables LoadButtons(const std::string& basicPath) {
@@ -58,7 +56,8 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
     const ButtonTables buttons = LoadButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
     if (!button) return false;
-    CellTable cells(kLastGridRow, kLastLedgerColumn);
+    // The rows the ledger needs; the table grows to hold them.
+    CellTable cells(kCarryForwardRow, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
     LoadLedger(view, Grobal::gFileReadRecord, basicPath, LedgerMonth{MonthTextOfOption(month), 0},

@@ -44,8 +44,8 @@ void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::str
                   const std::string& accountName, int accountClass, int departmentIndex) {
     const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
     const std::vector<CarryForwardRecord> records =
-        yearFolder ? ReadCarryForwardFile(CarryForwardFilePath(
-                         *yearFolder, monthText, CarryForwardPrefix(departmentIndex)))
+        yearFolder ? ReadCarryForwardFile(CarryForwardFilePath(*yearFolder, monthText,
+                                                               CarryForwardPrefix(departmentIndex)))
                    : std::vector<CarryForwardRecord>{};
     ReadTransfer(cells, records, monthText, accountName, accountClass);
 }

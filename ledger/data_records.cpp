@@ -68,10 +68,10 @@ std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
 }
 
 SlipLine DecodeSlipLine(const SlipLineBytes& bytes) {
-    return SlipLine{DecodedField(bytes.date),          DecodedField(bytes.debitAmount),
-                    DecodedField(bytes.debitAccount),  DecodedField(bytes.description),
-                    DecodedField(bytes.supplement),    DecodedField(bytes.creditAccount),
-                    DecodedField(bytes.creditAmount),  DecodedField(bytes.departmentCode)};
+    return SlipLine{DecodedField(bytes.date),         DecodedField(bytes.debitAmount),
+                    DecodedField(bytes.debitAccount), DecodedField(bytes.description),
+                    DecodedField(bytes.supplement),   DecodedField(bytes.creditAccount),
+                    DecodedField(bytes.creditAmount), DecodedField(bytes.departmentCode)};
 }
 
 std::string DecodedField(std::string_view bytes) { return Trim(DecodeMacJapanese(bytes)); }

@@ -3,6 +3,7 @@
 #include <Poco/MacJapaneseEncoding.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -53,6 +54,9 @@ constexpr SequenceEntry kSequences[] = {
     {0xED95, "\u30F5"}, {0xED96, "\u30F6"},
     // clang-format on
 };
+
+// 0x5C is the yen sign U+00A5, not the backslash.
+constexpr unsigned char kYenSignByte = 0x5C;
 
 // 0xFF is 0x2026+0xF87F, the one-byte ellipsis.
 constexpr unsigned char kOneByteEllipsis = 0xFF;
@@ -116,6 +120,20 @@ char32_t UserDefined(unsigned char lead, unsigned char trail) {
     return kUserDefinedBase + (lead - kUserDefinedFirstLead) * kTrailsPerLead + column;
 }
 
+// The character Apple's table gives a pair, or U+FFFD. The table is searched
+// once per pair: a month's texts use the same few hundred characters over and
+// over.
+char32_t TablePair(unsigned char lead, unsigned char trail) {
+    static std::array<char32_t, 0x10000> found{};  // 0: not looked up yet
+    char32_t& character = found[static_cast<std::size_t>(lead << 8 | trail)];
+    if (character == 0) {
+        const unsigned char pair[2] = {lead, trail};
+        const int mapped = PocoTable().queryConvert(pair, 2);
+        character = mapped > 0 ? static_cast<char32_t>(mapped) : kReplacement;
+    }
+    return character;
+}
+
 // Appends the character of a lead/trail pair.
 void AppendPair(std::string& out, unsigned char lead, unsigned char trail) {
     if (const char* sequence = Sequence(lead << 8 | trail)) {
@@ -126,9 +144,7 @@ void AppendPair(std::string& out, unsigned char lead, unsigned char trail) {
         AppendUtf8(out, UserDefined(lead, trail));
         return;
     }
-    const unsigned char pair[2] = {lead, trail};
-    const int mapped = PocoTable().queryConvert(pair, 2);
-    AppendUtf8(out, mapped >= 0 ? static_cast<char32_t>(mapped) : kReplacement);
+    AppendUtf8(out, TablePair(lead, trail));
 }
 
 }  // namespace
@@ -138,6 +154,12 @@ std::string DecodeMacJapanese(std::string_view bytes) {
     out.reserve(bytes.size() * 3 / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
+        // Below 0x80 every byte but the yen sign stands for itself: the
+        // control characters and ASCII. Dates, amounts and codes are all such.
+        if (byte < 0x80 && byte != kYenSignByte) {
+            out += static_cast<char>(byte);
+            continue;
+        }
         if (!IsLeadByte(byte)) {
             AppendUtf8(out, SingleByte(byte));
             continue;

@@ -30,9 +30,7 @@ const MonthBooks& MonthBooksCache::Books(const std::string& basicPath, const Led
 MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath,
                                             const LedgerMonth& month) {
     const std::string yearFolder = YearFolderPath(basicPath, month.monthText);
-    return {basicPath,
-            month.monthText,
-            month.departmentIndex,
+    return {basicPath, month.monthText, month.departmentIndex,
             StampOf(SlipFilePath(yearFolder, month.monthText)),
             StampOf(CarryForwardFilePath(yearFolder, month.monthText,
                                          CarryForwardPrefix(month.departmentIndex)))};
@@ -41,7 +39,7 @@ MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath,
 std::optional<MonthBooksCache::FileStamp> MonthBooksCache::StampOf(const std::string& path) {
     struct stat status {};
     if (path.empty() || stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileStamp{status.st_size,          status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
-                     status.st_ctim.tv_sec,   status.st_ctim.tv_nsec, status.st_dev,
+    return FileStamp{status.st_size,        status.st_mtim.tv_sec,  status.st_mtim.tv_nsec,
+                     status.st_ctim.tv_sec, status.st_ctim.tv_nsec, status.st_dev,
                      status.st_ino};
 }

@@ -13,6 +13,10 @@ namespace {
 
 // Whole numbers of up to 15 digits are exact in a double, read either way.
 constexpr int kExactDigits = 15;
+// The bytes of a line whose eight texts are all empty: their length bytes,
+// the two gaps and the short tail. No file holds more lines than its size
+// over this.
+constexpr std::size_t kShortestLine = 8 + 2 * kSlipGap + kSlipShortTail;
 
 // The value of an amount as slip-entry programs write it: an optional "-",
 // then digits with "," between groups, and nothing else. Such bytes decode
@@ -109,6 +113,10 @@ MonthSlips::MonthSlips(RecordStream stream, int departmentIndex) : stream_(std::
 void MonthSlips::Group(int departmentIndex) {
     NameNumbers numbers;
     const auto nameId = [&](std::string_view bytes) { return numbers.Of(bytes, nameBytes_); };
+    // Room for every line the file can hold, so that the tables are never
+    // copied as they grow; only the part used is ever touched.
+    lines_.reserve(stream_.size() / kShortestLine);
+    slips_.reserve(stream_.size() / kShortestLine);
     SlipExtent slip{0, 0, false};
     SlipBalance balance;
     while (!stream_.atEnd()) {
@@ -119,8 +127,9 @@ void MonthSlips::Group(int departmentIndex) {
         ++slip.lineCount;
         const bool balanced =
             balance.Add(FieldAmount(line->debitAmount), FieldAmount(line->creditAmount));
-        slip.otherDepartment = departmentIndex != 0 &&
-                               OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);
+        slip.otherDepartment =
+            departmentIndex != 0 &&
+            OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);
         if (balanced || slip.otherDepartment) {
             slips_.push_back(slip);
             slip = {lines_.size(), 0, false};
@@ -147,7 +156,8 @@ std::vector<SlipLine> MonthSlips::Lines(std::size_t slip) const {
 
 std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
     std::vector<bool> named(names_.size());
-    for (std::size_t id = 0; id < names_.size(); ++id) named[id] = SameAccount(accountName, names_[id]);
+    for (std::size_t id = 0; id < names_.size(); ++id)
+        named[id] = SameAccount(accountName, names_[id]);
     std::vector<std::size_t> slips;
     for (std::size_t slip = 0; slip < slips_.size(); ++slip) {
         const SlipExtent& extent = slips_[slip];

@@ -1,5 +1,6 @@
 #include "record_stream.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -7,33 +8,36 @@
 
 namespace {
 
-// The file's bytes, or none when it is not a readable regular file. Checking
-// the kind first keeps folders, FIFOs and devices from being opened at all.
-std::vector<char> FileBytes(const std::filesystem::path& file) {
+// Reads the file's bytes into `owned` and returns them, or none when it is
+// not a readable regular file. Checking the kind first keeps folders, FIFOs
+// and devices from being opened at all.
+std::string_view ReadFileBytes(const std::filesystem::path& file, ByteBuffer& owned) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return {};
     const std::streamoff size = in.tellg();
     if (size <= 0) return {};
-    std::vector<char> bytes(static_cast<std::size_t>(size));
+    owned = ByteBuffer(static_cast<std::size_t>(size));
+    if (owned.data() == nullptr) return {};
     in.seekg(0);
-    in.read(bytes.data(), size);
+    in.read(owned.data(), size);
     if (in.bad()) return {};
     // A file cut short while it is read keeps what could be read.
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return {owned.data(), static_cast<std::size_t>(in.gcount())};
 }
 
 }  // namespace
 
 RecordStream::RecordStream(const std::filesystem::path& file)
-    : owned_(FileBytes(file)), bytes_(owned_.data(), owned_.size()) {}
+    : bytes_(ReadFileBytes(file, owned_)) {}
 
 RecordStream RecordStream::FromBytes(std::string_view bytes) {
     RecordStream stream;
-    stream.owned_.assign(bytes.begin(), bytes.end());
-    stream.bytes_ = std::string_view(stream.owned_.data(), stream.owned_.size());
+    stream.owned_ = ByteBuffer(bytes.size());
+    if (stream.owned_.data() == nullptr) return stream;
+    std::copy(bytes.begin(), bytes.end(), stream.owned_.data());
+    stream.bytes_ = std::string_view(stream.owned_.data(), bytes.size());
     return stream;
 }
 
@@ -62,4 +66,3 @@ void RecordStream::fail() {
     failed_ = true;
     position_ = bytes_.size();
 }
-

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "byte_buffer.h"
+
 // A read-only byte stream over one data file. A missing or unreadable file, or
 // a folder where a file is expected, reads as an empty stream. A read that runs
 // past the end sets failed(): the caller drops the record it was reading.
@@ -64,7 +66,7 @@ class RecordStream {
     // True when `count` more bytes are left; fails the stream otherwise.
     bool take(std::size_t count);
 
-    std::vector<char> owned_;  // the bytes, unless the stream is Over() others
+    ByteBuffer owned_;  // the bytes, unless the stream is Over() others
     std::string_view bytes_;
     std::size_t position_ = 0;
     bool failed_ = false;
