@@ -59,26 +59,51 @@ class NameNumbers {
                 names.push_back(bytes);
                 return slots_[slot];
             }
-            if (names[slots_[slot]] == bytes) return slots_[slot];
+            if (SameBytes(names[slots_[slot]], bytes)) return slots_[slot];
         }
     }
 
   private:
     static constexpr std::size_t kEmpty = ~std::size_t{0};
 
-    // Eight bytes at a time, each word mixed by a multiply and a shift; the
-    // length goes in too, so that a field and its zero-padded copy differ.
-    static std::size_t Hash(std::string_view bytes) {
-        std::uint64_t hash = bytes.size() * 0x9E3779B97F4A7C15ull;
-        while (!bytes.empty()) {
-            std::uint64_t word = 0;
-            const std::size_t taken = std::min<std::size_t>(bytes.size(), sizeof word);
-            std::memcpy(&word, bytes.data(), taken);
-            bytes.remove_prefix(taken);
-            hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-            hash ^= hash >> 32;
+    // Up to eight bytes from `at` as one word.
+    static std::uint64_t Word(const char* at, std::size_t count) {
+        std::uint64_t word = 0;
+        if (count >= sizeof word) {
+            std::memcpy(&word, at, sizeof word);
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+            }
         }
-        return static_cast<std::size_t>(hash);
+        return word;
+    }
+
+    // The first and the last eight bytes and the length, mixed so that every
+    // byte reaches the low bits the table is indexed by: account names that
+    // share a beginning ("補助科目001", "補助科目002") differ only at the end.
+    static std::size_t Hash(std::string_view bytes) {
+        const std::size_t size = bytes.size();
+        const std::uint64_t last = size > 8 ? Word(bytes.data() + size - 8, 8) : 0;
+        return static_cast<std::size_t>(Mix(Mix(Word(bytes.data(), size) ^ size) ^ last));
+    }
+
+    // MurmurHash3's finaliser.
+    static std::uint64_t Mix(std::uint64_t hash) {
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53ull;
+        return hash ^ (hash >> 33);
+    }
+
+    // Names are short: two words compare most of them.
+    static bool SameBytes(std::string_view a, std::string_view b) {
+        const std::size_t size = a.size();
+        if (size != b.size()) return false;
+        if (size > 16) return std::memcmp(a.data(), b.data(), size) == 0;
+        if (Word(a.data(), size) != Word(b.data(), size)) return false;
+        return size <= 8 || Word(a.data() + size - 8, 8) == Word(b.data() + size - 8, 8);
     }
 
     std::size_t Mask() const { return slots_.size() - 1; }
