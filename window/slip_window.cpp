@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,14 +18,17 @@
 
 namespace {
 
-constexpr int kTextSize = 16;
-constexpr int kTotalSize = 18;
+// The ledger grid's and its totals' size.
+constexpr int kTextSize = 18;
 // Taller slips scroll inside the table.
 constexpr int kMostLinesInView = 16;
-// Space above and below the text of a line.
+// Space above and below the text of a line, and on either side of the text
+// of a cell, so that neither a left- nor a right-aligned text meets a rule.
 constexpr int kLinePadding = 8;
-// The totals are wide enough for the largest exact figure, 9,007,199,254,740,991.
-const QString kWidestTotal = QStringLiteral("9,999,999,999,999,999");
+constexpr int kCellPadding = 8;
+// A total label is at least as wide as the ledger's amount cells, and wider
+// for a wider figure.
+const QString kTypicalWidestTotal = QStringLiteral("9,999,999,999");
 
 // The ledger grid's cursor row: the line behind the ledger row reads the same.
 const QColor kHighlightFill(0, 0, 64);
@@ -47,16 +52,33 @@ const SlipColumn kColumns[] = {
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
-QLabel* CreateCaption(const QString& text, QWidget* parent) {
-    auto* caption = new QLabel(text, parent);
-    caption->setFont(ScreenFont(kAnitoL, kTotalSize));
-    return caption;
-}
+// Draws a cell's text kCellPadding in from either side; its background
+// still fills the whole cell.
+class PaddedCells : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.canConvert<QBrush>()) {
+            painter->fillRect(option.rect, background.value<QBrush>());
+        }
+        QStyleOptionViewItem inner(option);
+        inner.rect.adjust(kCellPadding, 0, -kCellPadding, 0);
+        QStyledItemDelegate::paint(painter, inner, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * kCellPadding, 0);
+    }
+};
 
 }  // namespace
 
 SlipWindow::SlipWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("振替伝票"));
+    // Every control inherits the ledger's monospaced face.
     setFont(ScreenFont(kAnitoL, kTextSize));
     CreateLineTable();
     DebitTotal = CreateTotalLabel();
@@ -64,10 +86,10 @@ SlipWindow::SlipWindow(QWidget* parent) : QDialog(parent) {
 
     auto* totals = new QHBoxLayout;
     totals->addStretch();
-    totals->addWidget(CreateCaption(QStringLiteral("借方合計"), this));
+    totals->addWidget(new QLabel(QStringLiteral("借方合計"), this));
     totals->addWidget(DebitTotal);
     totals->addSpacing(24);
-    totals->addWidget(CreateCaption(QStringLiteral("貸方合計"), this));
+    totals->addWidget(new QLabel(QStringLiteral("貸方合計"), this));
     totals->addWidget(CreditTotal);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LineTable);
@@ -86,6 +108,7 @@ void SlipWindow::CreateLineTable() {
     LineTable->setSelectionMode(QAbstractItemView::NoSelection);
     LineTable->setFocusPolicy(Qt::NoFocus);
     LineTable->setWordWrap(false);
+    LineTable->setItemDelegate(new PaddedCells(LineTable));
     LineTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LineTable->verticalHeader()->hide();
     LineTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -96,10 +119,10 @@ void SlipWindow::CreateLineTable() {
 
 QLabel* SlipWindow::CreateTotalLabel() {
     auto* label = new QLabel(this);
-    label->setFont(ScreenFont(kAnitoL, kTotalSize));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kWidestTotal) + 12);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kTypicalWidestTotal) +
+                           2 * kCellPadding);
     return label;
 }
 
