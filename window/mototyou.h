@@ -139,6 +139,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     LedgerPageSource LedgerOnShow() const override;
 
   protected:
+    // Return or Enter, unmodified, shows the slip behind the row the grid's
+    // cursor is on; other keys go on as before.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

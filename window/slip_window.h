@@ -17,6 +17,8 @@ class QTableWidget;
 class SlipWindow : public QDialog {
     Q_OBJECT
   public:
+    // An empty slip window, hidden until shown; `parent` owns it and keeps
+    // it above itself.
     explicit SlipWindow(QWidget* parent = nullptr);
 
     // Shows `lines` in place of what was shown, line `highlighted` (from 0)

@@ -180,7 +180,10 @@ TEST(DrillDownTest, ReturnOnTheSelectedRowShowsWhatADoubleClickShows) {
         ActivateLedger(*window);
         ClickGridRow(*window, c.gridRow);
         ASSERT_EQ(window->MainList->ClickPosY, c.gridRow);
-        if (c.buttonFocused) window->PushButton2->setFocus();
+        if (c.buttonFocused) {
+            window->PushButton2->setFocus();
+            ASSERT_EQ(window->focusWidget(), window->PushButton2);
+        }
         QWidget* focused = window->focusWidget();
         QTest::keyClick(focused ? focused : window.get(), Qt::Key_Return);
         ASSERT_NE(ShownSlipWindow(*window), nullptr);
