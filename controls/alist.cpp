@@ -183,6 +183,16 @@ void aList::mousePressEvent(QMouseEvent* event) {
     ClickCell(position.x(), position.y());
 }
 
+// The second press of a double-click is a press like the first, then the
+// cell under it is reported.
+void aList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QWidget::mouseDoubleClickEvent(event);
+    const QPoint position = event->position().toPoint();
+    if (const std::optional<CellPosition> cell = CellUnder(position.x(), position.y())) {
+        emit DoubleClick(cell->row, cell->column);
+    }
+}
+
 void aList::wheelEvent(QWheelEvent* event) {
     // Fine-grained wheels report parts of a notch; they add up to whole ones.
     wheelRemainder_ += event->angleDelta();
@@ -196,10 +206,10 @@ void aList::wheelEvent(QWheelEvent* event) {
 }
 
 void aList::ClickCell(int x, int y) {
-    if (y <= kSeparatorTop) return;
-    ClickPosY = RowAt(y, headerheight, textheight, TopIndex);
-    const int column = ColumnAt(x, ColumnWidth, ColumnCount, Metrics().unit);
-    if (column != 0) ClickPosX = column;
+    const std::optional<CellPosition> cell = CellUnder(x, y);
+    if (!cell) return;
+    ClickPosY = cell->row;
+    if (cell->column != 0) ClickPosX = cell->column;
     update();
     MoveCell(ClickPosY, ClickPosX);
 }
@@ -393,6 +403,12 @@ void aList::FollowEditorText() {
 // --- Helpers -----------------------------------------------------------------
 
 GridMetrics aList::Metrics() const { return MetricsFor(textheight); }
+
+std::optional<aList::CellPosition> aList::CellUnder(int x, int y) const {
+    if (y <= kSeparatorTop) return std::nullopt;
+    return CellPosition{RowAt(y, headerheight, textheight, TopIndex),
+                        ColumnAt(x, ColumnWidth, ColumnCount, Metrics().unit)};
+}
 
 QString aList::CellText(int row, int column) const {
     return QString::fromStdString(Cell.at(row, column));

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "alert.h"
 #include "alist_geometry.h"
@@ -126,17 +127,30 @@ class aList : public QWidget {
     // The wheel turned over the grid, in notches, positive down and right.
     // The event stays unconsumed.
     void MouseWheel(int x, int y, int deltaX, int deltaY);
+    // A double-click below the header's top landed on Cell row `row` (as
+    // ClickCell finds it) and `column` (0 right of the last column); it is
+    // raised after the second press has moved the cursor as a click does.
+    void DoubleClick(int row, int column);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A Cell row and a column (0 right of the last column).
+    struct CellPosition {
+        int row = 0;
+        int column = 0;
+    };
+
     void Event_Open();
     void ReportProblem(ColumnListProblem problem, const QString& tooManyMessage);
     GridMetrics Metrics() const;
+    // The cell under (x, y); nothing at or above y = 16, the header's top.
+    std::optional<CellPosition> CellUnder(int x, int y) const;
     void PaintHeader(QPainter& g, const GridMetrics& metrics);
     void PaintBodyLine(QPainter& g, int line, const GridMetrics& metrics);
     QString CellText(int row, int column) const;

@@ -42,6 +42,7 @@ Mototyou::Mototyou(MototyouEnvironment environment, QWidget* parent)
     CreateControls();
     ConnectHandlers();
     CreateScrollKeys();
+    ConnectDrillDown();
     AddMenuHandlers();
     Menu::Instance().UpdateMenuItems();
 }

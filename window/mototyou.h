@@ -22,10 +22,12 @@ class aList;
 class CellButton;
 class FramedRectangle;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class SlipWindow;
 
 // What the ledger window takes from its surroundings; tests fix them all.
 struct MototyouEnvironment {
@@ -91,6 +93,9 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void Event_Open();
     void MainButton_MouseClick(int column, int row);
     void MainList_MouseWheel(int x, int y, int deltaX, int deltaY);
+    // Shows the slip behind the posting on grid row `row`, as Return does
+    // for the row the grid's cursor is on (mototyou_drilldown.cpp).
+    void MainList_DoubleClick(int row, int column);
     void MainListScrollBar_ValueChanged(int value);
     void Rectangle10_MouseDown(int x, int y);
     // Opens a new print dialog and returns without waiting for it.
@@ -133,6 +138,11 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
                              int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
 
+  protected:
+    // Return or Enter, unmodified, shows the slip behind the row the grid's
+    // cursor is on; other keys go on as before.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void CreateControls();
     void CreateButtons();
@@ -151,6 +161,11 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void CheckMark_Action();
     void ConnectHandlers();
     void CreateScrollKeys();
+    void ConnectDrillDown();
+    // Shows the slip behind the posting on grid row `row` in the slip window,
+    // made at the first drill-down; the carry-forward row and rows without a
+    // posting show nothing.
+    void ShowSlipOfRow(int row);
 
     void CentreOnScreen();
     void ConfigureMainList();
@@ -176,4 +191,6 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     LedgerSources ledgerSources_;
     // The month last read, kept while its files stay as they were.
     MonthBooksCache monthBooks_;
+    // The one slip window, a child of this window; made at the first drill-down.
+    SlipWindow* slipWindow_ = nullptr;
 };

@@ -63,6 +63,14 @@ void Type(QLineEdit* editor, const QString& text) {
     }
 }
 
+// A double-click as the platform delivers it: press, release, then the second
+// press as a double-click event, and its release.
+void DoubleClickAt(aList& grid, QPoint position) {
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, position);
+    QTest::mouseDClick(&grid, Qt::LeftButton, {}, position);
+    QTest::mouseRelease(&grid, Qt::LeftButton, {}, position);
+}
+
 }  // namespace
 
 TEST(AListClick, RowModeHitTesting) {
@@ -109,6 +117,50 @@ TEST(AListClick, PositionsAndColumns) {
         host.grid->ClickCell(c.x, c.y);
         EXPECT_EQ(host.grid->ClickPosY, c.row);
         EXPECT_EQ(host.grid->ClickPosX, c.column);
+    }
+}
+
+TEST(AListDoubleClick, ReportsTheCellUnderThePointerAndMovesTheCursorAsAClickDoes) {
+    struct Case {
+        const char* name;
+        int x, y, topIndex;
+        bool reported;
+        int row, column;  // what DoubleClick reports
+    };
+    // Header 23 and lines of 23 pixels; columns end at 54, 171, ..., 900.
+    const Case cases[] = {
+        {"first line, first column", 10, 23, 1, true, 1, 1},
+        {"scrolled", 600, 23 + 46, 40, true, 42, 6},
+        {"right of the last column reports column 0", 950, 23 + 23, 1, true, 2, 0},
+        {"header band below 16 reports the row above the top", 10, 17, 5, true, 4, 1},
+        {"the header's top reports nothing", 300, 16, 1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host clicked(1);
+        Host doubleClicked(1);
+        for (Host* host : {&clicked, &doubleClicked}) {
+            host->grid->TopIndex = c.topIndex;
+            host->grid->ClickPosY = 7;
+            host->grid->ClickPosX = 3;
+        }
+        QSignalSpy clickChanges(clicked.grid.get(), &aList::CellChange);
+        QSignalSpy doubleClickChanges(doubleClicked.grid.get(), &aList::CellChange);
+        QSignalSpy reports(doubleClicked.grid.get(), &aList::DoubleClick);
+        QTest::mouseClick(clicked.grid.get(), Qt::LeftButton, {}, QPoint(c.x, c.y));
+        DoubleClickAt(*doubleClicked.grid, QPoint(c.x, c.y));
+
+        EXPECT_EQ(doubleClicked.grid->ClickPosY, clicked.grid->ClickPosY);
+        EXPECT_EQ(doubleClicked.grid->ClickPosX, clicked.grid->ClickPosX);
+        EXPECT_EQ(doubleClickChanges.count(), 2 * clickChanges.count()) << "one per press";
+        if (!c.reported) {
+            EXPECT_EQ(reports.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(reports.count(), 1);
+        EXPECT_EQ(reports.at(0).at(0).toInt(), c.row);
+        EXPECT_EQ(reports.at(0).at(1).toInt(), c.column);
+        EXPECT_EQ(doubleClicked.grid->ClickPosY, c.row);
     }
 }
 

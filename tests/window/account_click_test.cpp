@@ -10,24 +10,6 @@
 
 namespace {
 
-// The window's ledger as --ledger prints it: the carry-forward row and the
-// postings, cells joined by TAB, then the totals as the labels show them.
-std::string ShownLedger(const Mototyou& window) {
-    const CellTable& cells = window.MainList->Cell;
-    std::ostringstream out;
-    for (int row = 1; row == 1 || !cells.at(row, 4).empty(); ++row) {
-        for (int column = 1; column <= 8; ++column) {
-            out << (column > 1 ? "\t" : "") << cells.at(row, column);
-        }
-        out << '\n';
-    }
-    out << "当月合計\t" << window.KariTotal->text().toStdString() << '\t'
-        << window.KasiTotal->text().toStdString() << '\n';
-    out << "累計\t" << window.AllKariTotal->text().toStdString() << '\t'
-        << window.AllKasiTotal->text().toStdString() << '\n';
-    return out.str();
-}
-
 std::string PrintedLedger(const Books& books, const std::string& month, const std::string& name) {
     std::ostringstream out;
     EXPECT_TRUE(PrintLedger(books.basicPath(), month, name, out));

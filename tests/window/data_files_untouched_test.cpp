@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPrinter>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +16,11 @@
 #include <sstream>
 
 #include "account_list.h"
+#include "alist.h"
 #include "check_command.h"
 #include "csv_command.h"
 #include "csv_export.h"
+#include "drilldown_fixture.h"
 #include "headless_commands.h"
 #include "pdf_command.h"
 #include "print_job.h"
@@ -161,6 +164,24 @@ void PrintAndExportFromTheWindow(const Books& books) {
                     PrintChoice::AccountOnShow, *window);
 }
 
+// Every posting row of every account, in each month, opened in the slip
+// window by a double-click and by Return.
+void OpenEverySlipFromTheWindow(const Books& books) {
+    auto window = OpenWindow(books.basicPath());
+    for (const char* monthText : kMonthTexts) {
+        window->DateField->setText(QString::fromUtf8(monthText));
+        for (int column = 1; column <= kAccountColumns; ++column) {
+            for (int row = 1; row <= kAccountRows; ++row) {
+                ClickAccount(*window, column, row);
+                for (int gridRow = 2; !window->MainList->Cell.at(gridRow, 4).empty(); ++gridRow) {
+                    DoubleClickGridRow(*window, gridRow);
+                    QTest::keyClick(window.get(), Qt::Key_Return);
+                }
+            }
+        }
+    }
+}
+
 // Each way the program reads the data files.
 struct Reader {
     const char* name;
@@ -174,6 +195,7 @@ const Reader kReaders[] = {
     {"--pdf, --csv and --check for every account and month", WriteEveryLedgerAsPdfAndCsvAndCheck},
     {"the window printing every account, exporting CSV and changing month",
      PrintAndExportFromTheWindow},
+    {"the window opening the slip of every posting", OpenEverySlipFromTheWindow},
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
+#include <sstream>
 
 #include "alist.h"
 #include "cellbutton.h"
@@ -52,6 +54,22 @@ void ClickAccount(Mototyou& window, int column, int row) {
                                   buttons.TopMargin};
     QTest::mouseClick(window.MainButton, Qt::LeftButton, Qt::NoModifier,
                       geometry.ButtonRect(column, row).center());
+}
+
+std::string ShownLedger(const Mototyou& window) {
+    const CellTable& cells = window.MainList->Cell;
+    std::ostringstream out;
+    for (int row = 1; row == 1 || !cells.at(row, 4).empty(); ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            out << (column > 1 ? "\t" : "") << cells.at(row, column);
+        }
+        out << '\n';
+    }
+    out << "当月合計\t" << window.KariTotal->text().toStdString() << '\t'
+        << window.KasiTotal->text().toStdString() << '\n';
+    out << "累計\t" << window.AllKariTotal->text().toStdString() << '\t'
+        << window.AllKasiTotal->text().toStdString() << '\n';
+    return out.str();
 }
 
 QRect ContentRect(const Mototyou& window, const QWidget* control) {

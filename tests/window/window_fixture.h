@@ -36,5 +36,9 @@ void WriteMayBooks(const Books& books);
 // Presses and releases the mouse on the account button (column, row).
 void ClickAccount(Mototyou& window, int column, int row);
 
+// The window's ledger as --ledger prints it: the carry-forward row and the
+// postings, cells joined by TAB, then the totals as the labels show them.
+std::string ShownLedger(const Mototyou& window);
+
 // Where `control` lies in the window's content area.
 QRect ContentRect(const Mototyou& window, const QWidget* control);
