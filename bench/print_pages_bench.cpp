@@ -40,10 +40,11 @@ class PreloadedLedgers : public LedgerPrintSource {
   public:
     PreloadedLedgers(const std::string& basicPath, const std::string& monthText)
         : standalone_(basicPath, monthText) {
-        ForEachChosenLedger(PrintChoice::AllAccounts, standalone_, [this](const std::string& name) {
-            ledgers_[name] = Copy(standalone_.LedgerOnShow());
-            return true;
-        });
+        ForEachChosenLedger(PrintChoice::AllAccounts, standalone_,
+                            [this](const std::string& name, const LedgerPageSource& ledger) {
+                                ledgers_[name] = Copy(ledger);
+                                return true;
+                            });
     }
 
     int Count() const { return static_cast<int>(ledgers_.size()); }
@@ -53,8 +54,10 @@ class PreloadedLedgers : public LedgerPrintSource {
     std::string KamokuNameText() const override { return standalone_.KamokuNameText(); }
     std::string DateFieldText() const override { return standalone_.DateFieldText(); }
     int DepartmentIndex() const override { return standalone_.DepartmentIndex(); }
-    void LoadAccountForPrint(const LedgerMonth&, const std::string& name, int) override {
+    LedgerPageSource LoadAccountForPrint(const LedgerMonth&, const std::string& name,
+                                         int) override {
         shown_ = &ledgers_.at(name);
+        return LedgerOnShow();
     }
     LedgerPageSource LedgerOnShow() const override {
         return {shown_->cells,   shown_->kari,    shown_->kasi,

@@ -83,14 +83,14 @@ bool HasRows(const CellTable& cells) {
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
                           LedgerPrintSource& source) {
     std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(choice, source, [&](const std::string& title) {
-        const LedgerPageSource ledger = source.LedgerOnShow();
-        if (!HasRows(ledger.cells)) return true;
-        const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
-                                      ledger.AllKasiTotal};
-        ledgers.emplace_back(title, LedgerCsvRows(ledger.cells, totals, title));
-        return true;
-    });
+    ForEachChosenLedger(choice, source,
+                        [&](const std::string& title, const LedgerPageSource& ledger) {
+                            if (!HasRows(ledger.cells)) return true;
+                            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal,
+                                                          ledger.AllKariTotal, ledger.AllKasiTotal};
+                            ledgers.emplace_back(title, LedgerCsvRows(ledger.cells, totals, title));
+                            return true;
+                        });
     CsvExport result;
     result.ledgers = static_cast<int>(ledgers.size());
     if (ledgers.empty()) return result;

@@ -6,10 +6,10 @@
 #include "ledger_load.h"
 #include "ledger_pages.h"
 
-// What the print job reads and drives of the ledger window: its account
-// buttons, the account name and month it shows, the department it reads for,
-// and its grid and totals, into which the job loads each account it prints.
-// The ledger window implements it; the command line has one of its own.
+// What the print job reads of the ledger window: its account buttons, the
+// account name and month it shows, the department it reads for and the
+// ledger on show, and how it loads each account the job's walk prints. The
+// ledger window implements it; the command line has one of its own.
 class LedgerPrintSource {
   public:
     // Names and classes of the account buttons, with ColCount and RowCount.
@@ -22,13 +22,13 @@ class LedgerPrintSource {
     virtual std::string DateFieldText() const = 0;
     // The department the ledgers are read for (0 = the whole company).
     virtual int DepartmentIndex() const = 0;
-    // Loads the account's ledger for `month` into the grid and the totals
-    // with the same ledger functions as a click on its button. Unlike a click
-    // it leaves the account name alone, does not repaint the grid and does
-    // not scroll it.
-    virtual void LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                                     int accountClass) = 0;
-    // The grid and totals as they stand, with the month label.
+    // Loads the account's ledger for `month` with the same ledger functions
+    // as a click on its button, into a ledger of the print job's own: the
+    // ledger on show, the account name and the grid's scrolling stay as they
+    // are. The ledger returned stays valid until the next load.
+    virtual LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+                                                 int accountClass) = 0;
+    // The grid and totals on show as they stand, with the month label.
     virtual LedgerPageSource LedgerOnShow() const = 0;
 
   protected:

@@ -36,9 +36,10 @@ void WalkAccounts(PrintChoice choice, LedgerPrintSource& source, const LedgerVis
         const std::string& name = buttons.ButtonName[cell.column][cell.row];
         if (name.empty()) return;
         if (name == badName) continue;
-        source.LoadAccountForPrint(month, name, buttons.ButtonColor[cell.column][cell.row]);
-        if (choice == PrintChoice::AllAccounts || HasPosting(source.LedgerOnShow())) {
-            if (!visit(name)) return;
+        const LedgerPageSource ledger =
+            source.LoadAccountForPrint(month, name, buttons.ButtonColor[cell.column][cell.row]);
+        if (choice == PrintChoice::AllAccounts || HasPosting(ledger)) {
+            if (!visit(name, ledger)) return;
         }
     } while (NextCell(cell, columns, rows));
 }
@@ -47,7 +48,7 @@ void WalkAccounts(PrintChoice choice, LedgerPrintSource& source, const LedgerVis
 
 void ForEachChosenLedger(PrintChoice choice, LedgerPrintSource& source, const LedgerVisit& visit) {
     if (choice == PrintChoice::AccountOnShow) {
-        visit(source.KamokuNameText());
+        visit(source.KamokuNameText(), source.LedgerOnShow());
     } else {
         WalkAccounts(choice, source, visit);
     }

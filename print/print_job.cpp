@@ -13,9 +13,9 @@ namespace {
 
 // Prints one chosen ledger, ending its page when it is one of a walk's; false
 // once a page could not be started.
-bool PrintLedger(PrintEngine& engine, PageContext& page, LedgerPrintSource& source,
+bool PrintLedger(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
                  const std::string& title, PrintTally& tally, bool ownPage) {
-    if (SlipPrint(engine, page, source.LedgerOnShow(), 0, 0, title)) ++tally.ledgers;
+    if (SlipPrint(engine, page, ledger, 0, 0, title)) ++tally.ledgers;
     if (ownPage) page.NextPage();
     return page.PagesOk();
 }
@@ -33,9 +33,10 @@ PrintTally PrintLedgers(PageContext& page, PrintChoice choice, LedgerPrintSource
     PrintEngine engine;
     // Ledgers of the walk each end their page; the ledger on show is alone.
     const bool ownPage = choice != PrintChoice::AccountOnShow;
-    ForEachChosenLedger(choice, source, [&](const std::string& title) {
-        return PrintLedger(engine, page, source, title, tally, ownPage);
-    });
+    ForEachChosenLedger(choice, source,
+                        [&](const std::string& title, const LedgerPageSource& ledger) {
+                            return PrintLedger(engine, page, ledger, title, tally, ownPage);
+                        });
     tally.pages = page.PagesDrawn();
     tally.pagesOk = page.PagesOk();
     return tally;

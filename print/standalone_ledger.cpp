@@ -20,18 +20,18 @@ bool StandaloneLedger::ShowAccount(const std::string& name) {
     const std::optional<ButtonCell> button = FindAccountButton(buttons_, name);
     if (!button) return false;
     kamokuName_ = buttons_.ButtonName[button->column][button->row];
-    LoadAccountForPrint(LedgerMonth{monthText_, DepartmentIndex()}, kamokuName_,
-                        buttons_.ButtonColor[button->column][button->row]);
+    const LedgerMonth month{monthText_, DepartmentIndex()};
+    LedgerView view{cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
+    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month,
+               kamokuName_, buttons_.ButtonColor[button->column][button->row]);
     return true;
 }
 
 std::string StandaloneLedger::BadName() const { return kInertAccountName; }
 
-void StandaloneLedger::LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                                           int accountClass) {
-    LedgerView view{cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
-    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month, name,
-               accountClass);
+LedgerPageSource StandaloneLedger::LoadAccountForPrint(const LedgerMonth& month,
+                                                       const std::string& name, int accountClass) {
+    return walkLedger_.Load(monthBooks_.Books(basicPath_, month), month, name, accountClass);
 }
 
 LedgerPageSource StandaloneLedger::LedgerOnShow() const {

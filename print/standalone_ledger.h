@@ -6,6 +6,7 @@
 #include "cell_table.h"
 #include "ledger_print_source.h"
 #include "month_books.h"
+#include "walk_ledger.h"
 
 // The ledger window's state without a window, for printing from the command
 // line: the account buttons as the window fills them at its opening, a grid,
@@ -24,8 +25,8 @@ class StandaloneLedger : public LedgerPrintSource {
     std::string KamokuNameText() const override { return kamokuName_; }
     std::string DateFieldText() const override { return monthText_; }
     int DepartmentIndex() const override { return 0; }
-    void LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                             int accountClass) override;
+    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+                                         int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
 
   private:
@@ -36,4 +37,5 @@ class StandaloneLedger : public LedgerPrintSource {
     std::string kamokuName_;
     std::string kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_;
     MonthBooksCache monthBooks_;
+    WalkLedger walkLedger_;
 };

@@ -17,6 +17,7 @@
 #include "page_setup.h"
 #include "print_environment.h"
 #include "screen_centre.h"
+#include "walk_ledger.h"
 
 class aList;
 class CellButton;
@@ -134,8 +135,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     std::string KamokuNameText() const override;
     std::string DateFieldText() const override;
     int DepartmentIndex() const override;
-    void LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                             int accountClass) override;
+    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+                                         int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
 
   protected:
@@ -191,6 +192,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     LedgerSources ledgerSources_;
     // The month last read, kept while its files stay as they were.
     MonthBooksCache monthBooks_;
+    // What printing every account loads each account into.
+    WalkLedger walkLedger_;
     // The one slip window, a child of this window; made at the first drill-down.
     SlipWindow* slipWindow_ = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "mototyou.h"
 
 LedgerView Mototyou::Ledger() {
-    return LedgerView{MainList->Cell, kariTotal_,     kasiTotal_,
+    return LedgerView{MainList->Cell, kariTotal_,    kasiTotal_,
                       allKariTotal_,  allKasiTotal_, &ledgerSources_};
 }
 

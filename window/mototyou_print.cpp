@@ -21,14 +21,13 @@ std::string Mototyou::DateFieldText() const { return DateField->text().toStdStri
 
 int Mototyou::DepartmentIndex() const { return PopupMenu1->currentIndex(); }
 
-// The total labels follow the loaded account, as after a click; the account
-// name, the grid's picture and its scroll position stay as they were.
-void Mototyou::LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                                   int accountClass) {
-    LedgerView view = Ledger();
-    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(Grobal::gBasicPath, month), month,
-               name, accountClass);
-    ShowTotals();
+// The walk's ledgers load apart from the one on show: had they loaded into
+// the grid, the window would show the last account printed, its totals and
+// its slips under the name of the account shown before.
+LedgerPageSource Mototyou::LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+                                               int accountClass) {
+    return walkLedger_.Load(monthBooks_.Books(Grobal::gBasicPath, month), month, name,
+                            accountClass);
 }
 
 LedgerPageSource Mototyou::LedgerOnShow() const {

@@ -17,7 +17,8 @@ void FakeLedgerSource::SetPostings(const std::string& name, int postings) {
     postings_.emplace_back(name, postings);
 }
 
-void FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month, const std::string& name, int) {
+LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
+                                                       const std::string& name, int) {
     loaded.push_back(name);
     loadedMonths.push_back(month.monthText + " " + std::to_string(month.departmentIndex));
     cells.clear(1, 1, 8);
@@ -32,6 +33,7 @@ void FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month, const std::
             cells.set(row, kDebitColumn, "        1,000");
         }
     }
+    return LedgerOnShow();
 }
 
 LedgerPageSource FakeLedgerSource::LedgerOnShow() const {

@@ -26,8 +26,9 @@ class FakeLedgerSource : public LedgerPrintSource {
     std::string KamokuNameText() const override { return kamokuName; }
     std::string DateFieldText() const override { return "2014年05月現在"; }
     int DepartmentIndex() const override { return 0; }
-    void LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                             int accountClass) override;
+    // Loads into the same grid as the ledger on show.
+    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+                                         int accountClass) override;
     // Loads as the walk does, for the month on show.
     void Load(const std::string& name) { LoadAccountForPrint({DateFieldText(), 0}, name, 1); }
     LedgerPageSource LedgerOnShow() const override;

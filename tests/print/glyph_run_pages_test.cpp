@@ -64,7 +64,8 @@ class RichLedgerSource : public LedgerPrintSource {
     std::string KamokuNameText() const override { return {}; }
     std::string DateFieldText() const override { return "2026年05月現在"; }
     int DepartmentIndex() const override { return 0; }
-    void LoadAccountForPrint(const LedgerMonth&, const std::string& name, int) override {
+    LedgerPageSource LoadAccountForPrint(const LedgerMonth&, const std::string& name,
+                                         int) override {
         static const char* const kCounters[] = {"売上",     "諸口",   "普通預金", "仮払消費税",
                                                 "\uFFFD口", "ｶﾘﾊﾞﾗｲ", "AVAW"};
         static const char* const kDescriptions[] = {
@@ -92,6 +93,7 @@ class RichLedgerSource : public LedgerPrintSource {
             cells_.set(row, kCreditColumn, kFigures[(i + 3) % std::size(kFigures)]);
             cells_.set(row, kBalanceColumn, kFigures[(i + 5) % std::size(kFigures)]);
         }
+        return LedgerOnShow();
     }
     LedgerPageSource LedgerOnShow() const override {
         return {cells_, "1,032,530", "18,852,650", "#############", "-9,999", DateFieldText()};

@@ -29,10 +29,11 @@ class LedgerFromTheFiles : public LedgerPrintSource {
     std::string KamokuNameText() const override { return ""; }
     std::string DateFieldText() const override { return monthText_; }
     int DepartmentIndex() const override { return 0; }
-    void LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
-                             int accountClass) override {
+    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+                                         int accountClass) override {
         LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
         LoadLedger(view, records_, basicPath_, month, name, accountClass);
+        return LedgerOnShow();
     }
     LedgerPageSource LedgerOnShow() const override {
         return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_};

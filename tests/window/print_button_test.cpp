@@ -96,12 +96,14 @@ TEST_F(PrintButtonTest, OpensANewModalPrintDialogEachTimeWithoutWaiting) {
     EXPECT_FALSE(QFile::exists(answers.pdfPath));
 }
 
-// The walk loads every account into the window as a click would, but leaves
-// the name on show, the grid's scroll position and the offsets as they were.
-TEST_F(PrintButtonTest, EveryAccountPrintsAndTheWindowKeepsTheNameOnShow) {
+// The walk loads every account as a click would, but apart from the ledger
+// on show: the window shows the account it showed, with its rows, totals and
+// slips, its scroll position and the offsets as they were.
+TEST_F(PrintButtonTest, EveryAccountPrintsAndTheWindowKeepsTheLedgerOnShow) {
     auto window = OpenPrintingWindow(books, answers);
     ClickAccount(*window, 1, 1);
-    const int scrolled = window->MainListScrollBar->value();
+    window->MainListScrollBar->setValue(2);
+    const std::string shown = ShownLedger(*window);
     PrintFromTheWindow(*window, &PrintMenu::RadioButton2);
     EXPECT_TRUE(OpenDialogs(*window).isEmpty());
     EXPECT_TRUE(answers.messages.isEmpty());
@@ -109,9 +111,9 @@ TEST_F(PrintButtonTest, EveryAccountPrintsAndTheWindowKeepsTheNameOnShow) {
     // skipped and the unnamed one ends the walk.
     EXPECT_EQ(PdfPageCount(answers.pdfPath), 6);
     EXPECT_EQ(window->KamokuName->text(), QStringLiteral("現金"));
-    EXPECT_EQ(window->MainList->Cell.at(2, 4), "消費税") << "the last account walked";
-    EXPECT_EQ(window->KariTotal->text(), QStringLiteral("800"));
-    EXPECT_EQ(window->MainListScrollBar->value(), scrolled);
+    EXPECT_EQ(ShownLedger(*window), shown);
+    EXPECT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
+    EXPECT_EQ(window->MainListScrollBar->value(), 2);
     EXPECT_EQ(gScreenX, 0);
     EXPECT_EQ(gScreenY, 0);
 }

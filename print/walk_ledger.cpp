@@ -1,0 +1,17 @@
+#include "walk_ledger.h"
+
+#include "grobal.h"
+#include "ledger_columns.h"
+#include "month_books.h"
+
+WalkLedger::WalkLedger()
+    : cells_(Grobal::kRecordLastRow, kLastLedgerColumn),
+      records_(Grobal::kRecordLastRow, kLastLedgerColumn) {}
+
+LedgerPageSource WalkLedger::Load(const MonthBooks& books, const LedgerMonth& month,
+                                  const std::string& name, int accountClass) {
+    LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
+    LoadLedger(view, records_, books, month, name, accountClass);
+    monthText_ = month.monthText;
+    return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_};
+}
