@@ -1,10 +1,9 @@
 #include "mac_japanese.h"
 
-#include <Poco/MacJapaneseEncoding.h>
-
 #include <algorithm>
-#include <array>
 #include <iterator>
+
+#include "mac_japanese_tables.h"
 
 namespace {
 
@@ -95,17 +94,12 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-const Poco::MacJapaneseEncoding& PocoTable() {
-    static const Poco::MacJapaneseEncoding encoding;
-    return encoding;
-}
-
 // The character of a one-byte code that is not a lead byte.
 char32_t SingleByte(unsigned char byte) {
     if (IsControl(byte)) return byte;
     if (byte == kOneByteEllipsis) return kEllipsis;
-    const int mapped = PocoTable().characterMap()[byte];
-    return mapped >= 0 ? static_cast<char32_t>(mapped) : kReplacement;
+    const char16_t mapped = mac_japanese::kSingleBytes[byte];
+    return mapped != mac_japanese::kUnmapped ? mapped : kReplacement;
 }
 
 const char* Sequence(unsigned code) {
@@ -120,18 +114,12 @@ char32_t UserDefined(unsigned char lead, unsigned char trail) {
     return kUserDefinedBase + (lead - kUserDefinedFirstLead) * kTrailsPerLead + column;
 }
 
-// The character Apple's table gives a pair, or U+FFFD. The table is searched
-// once per pair: a month's texts use the same few hundred characters over and
-// over.
+// The character Apple's table gives a pair, or U+FFFD.
 char32_t TablePair(unsigned char lead, unsigned char trail) {
-    static std::array<char32_t, 0x10000> found{};  // 0: not looked up yet
-    char32_t& character = found[static_cast<std::size_t>(lead << 8 | trail)];
-    if (character == 0) {
-        const unsigned char pair[2] = {lead, trail};
-        const int mapped = PocoTable().queryConvert(pair, 2);
-        character = mapped > 0 ? static_cast<char32_t>(mapped) : kReplacement;
-    }
-    return character;
+    const std::size_t row = mac_japanese::PairLeadIndex(lead);
+    if (row == mac_japanese::kPairLeads) return kReplacement;
+    const char16_t mapped = mac_japanese::kPairs[row][trail];
+    return mapped != mac_japanese::kUnmapped ? mapped : kReplacement;
 }
 
 // Appends the character of a lead/trail pair.

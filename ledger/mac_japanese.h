@@ -9,7 +9,8 @@
 // truncated sequences become U+FFFD; nothing throws.
 //
 // The mapping is Apple's JAPANESE.TXT (version c02), taken from
-// Poco::MacJapaneseEncoding with what Poco leaves out restored on top:
+// Poco::MacJapaneseEncoding (mac_japanese_tables.h) with what Poco leaves out
+// restored on top:
 // - the control characters 0x00-0x1F and 0x7F, which Apple's table leaves
 //   unlisted but which stand for themselves;
 // - the entries Apple maps to a sequence of Unicode characters (0xFF; in

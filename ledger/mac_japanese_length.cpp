@@ -1,6 +1,9 @@
 #include "mac_japanese_length.h"
 
-#include <Poco/MacJapaneseEncoding.h>
+#include <algorithm>
+#include <iterator>
+
+#include "mac_japanese_tables.h"
 
 namespace {
 
@@ -44,11 +47,12 @@ char32_t DecodeAt(std::string_view utf8, std::size_t at, std::size_t& length) {
 int CodePageBytes(char32_t code) {
     if (code < 0x20 || code == 0x7F) return 1;
     if (code >= kUserDefinedFirst && code <= kUserDefinedLast) return 2;
-    static const Poco::MacJapaneseEncoding encoding;
-    unsigned char buffer[2];
-    const int length = encoding.convert(static_cast<int>(code), buffer, sizeof buffer);
-    if (length == 1 || length == 2) return length;
-    return code < 0x80 ? 1 : 2;
+    if (code < 0x80) return 1;
+    const bool oneByte =
+        code <= 0xFFFF &&
+        std::binary_search(std::begin(mac_japanese::kOneByteCharacters),
+                           std::end(mac_japanese::kOneByteCharacters), static_cast<char16_t>(code));
+    return oneByte ? 1 : 2;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "text_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -121,8 +122,15 @@ std::string ZeroSup(double value, int width) {
     return RightCharactersOfWidth(std::string(kZeroPadding, '0') + DefaultNumberText(value), width);
 }
 
+// The padded text is never built: every amount cell of a ledger goes
+// through here.
 std::string SpaceSup(const std::string& text, int width) {
-    return RightCharactersOfWidth(std::string(kSpacePadding, ' ') + text, width);
+    if (width <= 0) return {};
+    const auto wanted = static_cast<std::size_t>(width);
+    const std::size_t characters = CharacterCount(text);
+    if (wanted <= characters) return RightCharacters(text, wanted);
+    const std::size_t spaces = std::min(wanted - characters, kSpacePadding);
+    return std::string(spaces, ' ') + text;
 }
 
 std::string RemoveString(const std::string& text, const std::string& separator) {
