@@ -24,6 +24,42 @@ std::optional<Record> Completed(const RecordStream& stream, Record record) {
     return record;
 }
 
+// The longest a slip line can be: eight texts of 255 bytes with their length
+// bytes, the two gaps and the long tail.
+constexpr std::size_t kLongestSlipLine = 8 * 256 + 2 * kSlipGap + kSlipLongTail;
+
+// Reads bytes the caller knows are there.
+struct UncheckedReader {
+    const char* at;
+
+    std::string_view readTextBytes() {
+        const auto length = static_cast<unsigned char>(*at);
+        const std::string_view text(at + 1, length);
+        at += 1 + std::size_t{length};
+        return text;
+    }
+    void skip(std::size_t count) { at += count; }
+};
+
+// The layout of a slip line, read with a RecordStream or an UncheckedReader.
+template <typename Reader>
+SlipLineBytes ReadSlipLayout(Reader& reader) {
+    SlipLineBytes line;
+    line.date = reader.readTextBytes();
+    line.debitAmount = reader.readTextBytes();
+    reader.skip(kSlipGap);
+    line.debitAccount = reader.readTextBytes();
+    line.description = reader.readTextBytes();
+    line.supplement = reader.readTextBytes();
+    reader.skip(kSlipGap);
+    line.creditAccount = reader.readTextBytes();
+    line.creditAmount = reader.readTextBytes();
+    line.departmentCode = reader.readTextBytes();
+    const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
+    reader.skip(longTail ? kSlipLongTail : kSlipShortTail);
+    return line;
+}
+
 }  // namespace
 
 std::optional<AccountRecord> ReadAccountRecord(RecordStream& stream) {
@@ -51,19 +87,16 @@ std::optional<SlipLine> ReadSlipLine(RecordStream& stream) {
 }
 
 std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
-    SlipLineBytes line;
-    line.date = stream.readTextBytes();
-    line.debitAmount = stream.readTextBytes();
-    stream.skip(kSlipGap);
-    line.debitAccount = stream.readTextBytes();
-    line.description = stream.readTextBytes();
-    line.supplement = stream.readTextBytes();
-    stream.skip(kSlipGap);
-    line.creditAccount = stream.readTextBytes();
-    line.creditAmount = stream.readTextBytes();
-    line.departmentCode = stream.readTextBytes();
-    const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
-    stream.skip(longTail ? kSlipLongTail : kSlipShortTail);
+    // A month's slip file is tens of thousands of lines; one that lies wholly
+    // before the end of the file is read without checking each field against
+    // the end.
+    if (!stream.failed() && stream.size() - stream.position() >= kLongestSlipLine) {
+        UncheckedReader reader{stream.bytes().data() + stream.position()};
+        const SlipLineBytes line = ReadSlipLayout(reader);
+        stream.seek(static_cast<std::size_t>(reader.at - stream.bytes().data()));
+        return line;
+    }
+    const SlipLineBytes line = ReadSlipLayout(stream);
     return Completed(stream, line);
 }
 

@@ -102,7 +102,17 @@ char32_t SingleByte(unsigned char byte) {
     return mapped != mac_japanese::kUnmapped ? mapped : kReplacement;
 }
 
+// Apple's sequences all lie in rows 0x85-0x87 and 0xEB-0xED; the text of a
+// ledger, kana and kanji, never needs to look them up.
+constexpr bool MayBeSequence(unsigned code) {
+    const unsigned lead = code >> 8;
+    return (lead >= 0x85 && lead <= 0x87) || (lead >= 0xEB && lead <= 0xED);
+}
+static_assert(std::all_of(std::begin(kSequences), std::end(kSequences),
+                          [](const SequenceEntry& entry) { return MayBeSequence(entry.code); }));
+
 const char* Sequence(unsigned code) {
+    if (!MayBeSequence(code)) return nullptr;
     const auto* found = std::lower_bound(
         std::begin(kSequences), std::end(kSequences), code,
         [](const SequenceEntry& entry, unsigned wanted) { return entry.code < wanted; });

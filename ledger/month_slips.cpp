@@ -148,7 +148,8 @@ void MonthSlips::Group(int departmentIndex) {
         const std::size_t offset = stream_.position();
         const std::optional<SlipLineBytes> line = ReadSlipLineBytes(stream_);
         if (!line) break;  // cut off by the end of the file
-        lines_.push_back({offset, nameId(line->debitAccount), nameId(line->creditAccount)});
+        lines_.push_back({offset, static_cast<std::uint32_t>(nameId(line->debitAccount)),
+                          static_cast<std::uint32_t>(nameId(line->creditAccount))});
         ++slip.lineCount;
         const bool balanced =
             balance.Add(FieldAmount(line->debitAmount), FieldAmount(line->creditAmount));
@@ -157,7 +158,7 @@ void MonthSlips::Group(int departmentIndex) {
             OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);
         if (balanced || slip.otherDepartment) {
             slips_.push_back(slip);
-            slip = {lines_.size(), 0, false};
+            slip = {static_cast<std::uint32_t>(lines_.size()), 0, false};
             balance = SlipBalance();
         }
     }
@@ -173,8 +174,13 @@ std::vector<SlipLine> MonthSlips::Lines(std::size_t slip) const {
     reader.seek(lines_[extent.firstLine].offset);
     std::vector<SlipLine> lines;
     lines.reserve(extent.lineCount);
-    for (std::size_t i = 0; i < extent.lineCount; ++i) {
-        lines.push_back(DecodeSlipLine(*ReadSlipLineBytes(reader)));
+    for (std::size_t i = extent.firstLine; i < extent.firstLine + extent.lineCount; ++i) {
+        const SlipLineBytes bytes = *ReadSlipLineBytes(reader);
+        // The account fields are decoded already, as the month's names.
+        lines.push_back({DecodedField(bytes.date), DecodedField(bytes.debitAmount),
+                         names_[lines_[i].debitName], DecodedField(bytes.description),
+                         DecodedField(bytes.supplement), names_[lines_[i].creditName],
+                         DecodedField(bytes.creditAmount), DecodedField(bytes.departmentCode)});
     }
     return lines;
 }

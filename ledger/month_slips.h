@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -40,14 +41,16 @@ class MonthSlips {
     MonthSlips(RecordStream stream, int departmentIndex);
     void Group(int departmentIndex);
 
+    // Line and name numbers fit 32 bits: a line takes at least 20 bytes, and
+    // a file that fits in memory holds fewer than 2^32 lines.
     struct Line {
         std::size_t offset;  // where the line starts in the file
-        std::size_t debitName;
-        std::size_t creditName;
+        std::uint32_t debitName;
+        std::uint32_t creditName;
     };
     struct SlipExtent {
-        std::size_t firstLine;
-        std::size_t lineCount;
+        std::uint32_t firstLine;
+        std::uint32_t lineCount;
         bool otherDepartment;
     };
 
