@@ -13,17 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${1:-20}
 
-"$root/tools/install-deps.sh"
-missing=()
-for package in libbenchmark-dev ledger xvfb time libx11-dev poppler-utils; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/install-deps.sh" libbenchmark-dev ledger xvfb time libx11-dev
 BUILD_DIR=$build "$root/tools/build.sh"
 
 books=$build/bench-books

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
-# Does nothing when they are all there already.
+# Installs the Debian 12 packages that building, running and testing need,
+# and the packages named as arguments. Does nothing when they are all there
+# already.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
   fonts-morisawa-bizud-mincho fonts-aoyagi-kouzan-t
   poppler-utils
+  "$@"
 )
 
 missing=()
