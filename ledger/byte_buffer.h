@@ -3,8 +3,9 @@
 #include <cstddef>
 
 // Memory for the bytes of a data file. A month's slip file is megabytes:
-// its pages are made ready in one step, not one page fault at a time as the
-// file is read into them, and they are not cleared first.
+// the pages of a large buffer are made ready in one step rather than one page
+// fault at a time as the file is read into them, and no buffer is cleared by
+// the program before the file overwrites it.
 class ByteBuffer {
   public:
     ByteBuffer() = default;
