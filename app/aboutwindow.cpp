@@ -34,7 +34,11 @@ AboutWindow::AboutWindow(QWidget* ledgerWindow)
     VerText = MakeCentredLabel({50, 76, 200, 16}, 12);
 
     Event_Open();
+    // The box takes the keyboard, so that Return presses OK at once, also
+    // where no window manager hands a new window the focus.
     show();
+    raise();
+    activateWindow();
 }
 
 QLabel* AboutWindow::MakeCentredLabel(const QRect& rect, int fontSize, const QString& text) {

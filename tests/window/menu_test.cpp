@@ -197,7 +197,9 @@ TEST_F(MenuTest, ReturnPressesOkAndTheBoxGoesAway) {
     ASSERT_EQ(OpenAboutBoxes().size(), 1u);
     QPointer<AboutWindow> box = OpenAboutBoxes().front();
     EXPECT_TRUE(box->PushButton1->isDefault());
-    QTest::keyClick(box.data(), Qt::Key_Return);
+    // The key goes where the keyboard sends it: to the active window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isActiveWindow(); }));
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_Return);
     EXPECT_TRUE(OpenAboutBoxes().empty());
     DeleteClosedWindows();
     EXPECT_TRUE(box.isNull());
