@@ -39,7 +39,7 @@ bool IsAccountName(const std::string& name) {
 void CheckAccountList(const std::vector<AccountRecord>& records, std::vector<Finding>& findings) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string where = "勘定科目 record " + std::to_string(i + 1);
+        const std::string where = "勘定科目 " + std::to_string(i + 1) + "件目";
         const std::string& name = records[i].name;
         if (static_cast<int>(i) >= kButtonsForAccounts) {
             findings.push_back({kBeyondButtons, where, name});
@@ -71,7 +71,7 @@ class UnknownAccounts {
     void Report(std::vector<Finding>& findings) const {
         for (const auto& [name, place] : firstPlace_) {
             findings.push_back({kUnknownAccount, place.first,
-                                name + " (" + std::to_string(place.second) + " times)"});
+                                name + "（" + std::to_string(place.second) + "箇所）"});
         }
     }
 
@@ -92,9 +92,9 @@ void CheckDate(const std::string& date, const std::string& month, const std::str
     const std::string day = MidCharacters(monthDay, 4, 2);
     const bool dayInRange = IsDigits(day) && day.size() == 2 && day >= "01" && day <= "31";
     if (!dayInRange) {
-        findings.push_back({kDayOutOfRange, where, "date \"" + date + "\""});
+        findings.push_back({kDayOutOfRange, where, "日付「" + date + "」"});
     } else if (lineMonth != month || MidCharacters(monthDay, 3, 1) != "/") {
-        findings.push_back({kDateOutsideMonth, where, "date \"" + date + "\""});
+        findings.push_back({kDateOutsideMonth, where, "日付「" + date + "」"});
     }
 }
 
@@ -103,7 +103,13 @@ std::string AmountsText(double debit, double credit) {
         const std::string formatted = FormatAmount(amount);
         return formatted.empty() ? std::string("0") : formatted;
     };
-    return "debit " + text(debit) + " credit " + text(credit);
+    return "借方 " + text(debit) + " 貸方 " + text(credit);
+}
+
+// "12行目", or "12〜14行目" for a slip of several lines.
+std::string LinesText(int first, int last) {
+    const std::string lastLine = std::to_string(last) + "行目";
+    return first == last ? lastLine : std::to_string(first) + "〜" + lastLine;
 }
 
 void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
@@ -114,7 +120,7 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
         const int firstLine = lineNumber + 1;
         double debit = 0, credit = 0;
         for (const SlipLine& line : slip->lines) {
-            const std::string where = fileName + " line " + std::to_string(++lineNumber);
+            const std::string where = fileName + " " + std::to_string(++lineNumber) + "行目";
             CheckDate(line.date, month, where, findings);
             unknown.Note(line.debitAccount, where);
             unknown.Note(line.creditAccount, where);
@@ -122,9 +128,7 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
             credit += ChangeSequence(line.creditAmount);
         }
         if (debit != credit) {
-            findings.push_back({kUnbalancedSlip,
-                                fileName + " lines " + std::to_string(firstLine) + "-" +
-                                    std::to_string(lineNumber),
+            findings.push_back({kUnbalancedSlip, fileName + " " + LinesText(firstLine, lineNumber),
                                 AmountsText(debit, credit)});
         }
     }
@@ -186,8 +190,8 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
             const auto forward = CarriedForward(carried, name);
             if (totals == forward) continue;
             findings.push_back({kCarryForwardMismatch, fileName + " " + name,
-                                AmountsText(forward.first, forward.second) + "; 累計 of " +
-                                    MidCharacters(previous, 1, 8) + ": " +
+                                AmountsText(forward.first, forward.second) + "、" +
+                                    MidCharacters(previous, 1, 8) + "の累計は" +
                                     AmountsText(totals.first, totals.second)});
         }
     }
@@ -211,7 +215,7 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
     const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
     for (std::size_t i = 0; i < carried.size(); ++i) {
-        unknown.Note(carried[i].name, carryName + " record " + std::to_string(i + 1));
+        unknown.Note(carried[i].name, carryName + " " + std::to_string(i + 1) + "件目");
     }
     unknown.Report(findings);
     CheckCarryForwards(basicPath, monthText, carried, carryName, findings);

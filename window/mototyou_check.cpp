@@ -10,7 +10,8 @@
 
 namespace {
 
-// Findings listed in the message; the rest are counted.
+// Findings listed in the message, each with its detail on a line of its
+// own; the rest are counted.
 constexpr std::size_t kListedFindings = 20;
 
 QString KindText(const std::string& kind) {
@@ -29,7 +30,7 @@ QString FindingsText(const std::vector<Finding>& findings) {
     for (std::size_t i = 0; i < findings.size() && i < kListedFindings; ++i) {
         const Finding& finding = findings[i];
         text += QStringLiteral("\n") + KindText(finding.kind) + QStringLiteral("　") +
-                QString::fromStdString(finding.where) + QStringLiteral("　") +
+                QString::fromStdString(finding.where) + QStringLiteral("\n　") +
                 QString::fromStdString(finding.detail);
     }
     if (findings.size() > kListedFindings) {

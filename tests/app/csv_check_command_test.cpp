@@ -271,8 +271,8 @@ TEST(CheckCommand, ListsFindingsOnePerLineAndExitsOneOrZero) {
     EXPECT_EQ(RunCheckCommand(Options({"--check", "--month", "2014-05"}), books.basicPath(), found),
               1);
     EXPECT_EQ(found.str(),
-              "unbalanced-slip\t振伝2014:05 lines 1-1\tdebit 1,000 credit 900\n"
-              "unknown-account\t振伝2014:05 line 1\t雑収入 (1 times)\n");
+              "unbalanced-slip\t振伝2014:05 1行目\t借方 1,000 貸方 900\n"
+              "unknown-account\t振伝2014:05 1行目\t雑収入（1箇所）\n");
 }
 
 TEST(CheckCommand, TheDemoBooksAreClean) {

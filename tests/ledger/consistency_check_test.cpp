@@ -43,7 +43,7 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
                                      Line("2014/06/02", "300", "現金", "入金", "", ""),
                                      Line("2014/06/02", "", "", "一部", "売上", "100")});
          },
-         {{kUnbalancedSlip, "振伝2014:06 lines 2-3", "debit 300 credit 100"}}},
+         {{kUnbalancedSlip, "振伝2014:06 2〜3行目", "借方 300 貸方 100"}}},
         {"dates outside the month and days outside 1 to 31",
          [](const Books& books) {
              books.slips("2014:06", {Line("2014/05/31", "1", "現金", "a", "売上", "1"),
@@ -51,10 +51,10 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
                                      Line("", "1", "現金", "c", "売上", "1"),
                                      Line("2014/06/00", "1", "現金", "d", "売上", "1")});
          },
-         {{kDateOutsideMonth, "振伝2014:06 line 1", "date \"2014/05/31\""},
-          {kDayOutOfRange, "振伝2014:06 line 2", "date \"2014/06/32\""},
-          {kDayOutOfRange, "振伝2014:06 line 3", "date \"\""},
-          {kDayOutOfRange, "振伝2014:06 line 4", "date \"2014/06/00\""}}},
+         {{kDateOutsideMonth, "振伝2014:06 1行目", "日付「2014/05/31」"},
+          {kDayOutOfRange, "振伝2014:06 2行目", "日付「2014/06/32」"},
+          {kDayOutOfRange, "振伝2014:06 3行目", "日付「」"},
+          {kDayOutOfRange, "振伝2014:06 4行目", "日付「2014/06/00」"}}},
         {"accounts the list lacks, on slips and carry-forwards",
          [](const Books& books) {
              books.slips("2014:06", {Line("2014/06/01", "200", "現金", "a", "雑収入", "200"),
@@ -62,21 +62,21 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
              books.carryForwards(
                  "2014:06", {{"現金", "1500", "0"}, {"売上", "0", "1500"}, {"仮受金", "0", "0"}});
          },
-         {{kUnknownAccount, "繰越2014:06 record 3", "仮受金 (1 times)"},
-          {kUnknownAccount, "振伝2014:06 line 1", "雑収入 (2 times)"}}},
+         {{kUnknownAccount, "繰越2014:06 3件目", "仮受金（1箇所）"},
+          {kUnknownAccount, "振伝2014:06 1行目", "雑収入（2箇所）"}}},
         {"carry-forwards that differ from May's cumulative totals",
          [](const Books& books) {
              books.carryForwards("2014:06", {{"現金", "1400", "0"}});
          },
          {{kCarryForwardMismatch, "繰越2014:06 現金",
-           "debit 1,400 credit 0; 累計 of 2014年05月: debit 1,500 credit 0"},
+           "借方 1,400 貸方 0、2014年05月の累計は借方 1,500 貸方 0"},
           {kCarryForwardMismatch, "繰越2014:06 売上",
-           "debit 0 credit 0; 累計 of 2014年05月: debit 0 credit 1,500"}}},
+           "借方 0 貸方 0、2014年05月の累計は借方 0 貸方 1,500"}}},
         {"an account listed twice",
          [](const Books& books) {
              books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {" 現金", "0", ""}});
          },
-         {{kDuplicateAccount, "勘定科目 record 3", "現金"}}},
+         {{kDuplicateAccount, "勘定科目 3件目", "現金"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,8 +96,8 @@ TEST(CheckMonth, RecordsBeyondTheButtonsAreNamed) {
     accounts[135] = {"予備二", "0", ""};
     books.accounts(accounts);
     EXPECT_EQ(CheckMonth(books.basicPath(), kJune),
-              (std::vector<Finding>{{kBeyondButtons, "勘定科目 record 135", "予備一"},
-                                    {kBeyondButtons, "勘定科目 record 136", "予備二"}}));
+              (std::vector<Finding>{{kBeyondButtons, "勘定科目 135件目", "予備一"},
+                                    {kBeyondButtons, "勘定科目 136件目", "予備二"}}));
 }
 
 TEST(CheckMonth, AprilAndAMonthWithoutAPreviousOneAreNotComparedWithIt) {

@@ -110,7 +110,7 @@ TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
     ASSERT_EQ(answers.messages.size(), 1);
     EXPECT_EQ(answers.messages[0].toStdString(),
               std::string("この月のデータに次の点があります。\n\n"
-                          "貸借の合わない伝票　振伝2014:06 lines 1-1　debit 1,000 credit 900"));
+                          "貸借の合わない伝票　振伝2014:06 1行目\n　借方 1,000 貸方 900"));
 
     QTest::keyClick(window.get(), Qt::Key_Left, Qt::ControlModifier);
     EXPECT_TRUE(window->CheckMark->isHidden());
