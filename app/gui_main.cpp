@@ -13,6 +13,7 @@
 #include "grobal.h"
 #include "mototyou.h"
 #include "pdf_command.h"
+#include "qt_translations.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
     }
     App app(argc, argv);
     InstallFontSubstitutions();
+    const std::unique_ptr<QTranslator> qtTexts = LoadQtJapaneseTexts();
+    if (qtTexts) app.installTranslator(qtTexts.get());
     Mototyou window;
     window.Event_Open();
     return app.exec();
