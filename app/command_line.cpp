@@ -52,6 +52,8 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
                 std::string& error) {
     const std::string& argument = arguments[i];
     if (argument == "--base") return TakeValue(arguments, i, "a folder", options.base, error);
+    if (argument == "--help" || argument == "-h") return options.help = true;
+    if (argument == "--version") return options.version = true;
     if (argument == "--accounts" || argument == "--check") {
         (argument == "--accounts" ? options.accounts : options.check) = true;
         return true;
@@ -80,6 +82,7 @@ std::vector<std::string> Modes(const CommandLine& options) {
 
 // What is wrong with the options taken together; empty when nothing is.
 std::string CombinationError(const CommandLine& options) {
+    if (options.help || options.version) return {};
     const std::vector<std::string> modes = Modes(options);
     if (modes.size() > 1) return modes[0] + " and " + modes[1] + " cannot be combined";
     const bool needsMonth = !modes.empty() && modes[0] != "--accounts";
@@ -115,6 +118,28 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     parsed.error = CombinationError(parsed.options);
     return parsed;
+}
+
+std::string UsageText() {
+    return "usage: mototyou [--base DIR] [Qt options]\n"
+           "       mototyou [--base DIR] --accounts\n"
+           "       mototyou [--base DIR] --month YYYY-MM --ledger NAME\n"
+           "       mototyou [--base DIR] --month YYYY-MM --pdf FILE [--print posted|all|NAME]\n"
+           "       mototyou [--base DIR] --month YYYY-MM --csv FILE [--print posted|all|NAME]\n"
+           "                [--encoding utf-8|cp932]\n"
+           "       mototyou [--base DIR] --month YYYY-MM --check\n"
+           "       mototyou --help | --version\n"
+           "\n"
+           "Without a mode the window opens on the books in the base folder.\n"
+           "  --base DIR        the books' folder instead of the program's own\n"
+           "  --accounts        list the account buttons: column, row, name, class\n"
+           "  --ledger NAME     print the month's ledger of NAME as its button shows it\n"
+           "  --pdf FILE        print the month's ledgers into a PDF file\n"
+           "  --csv FILE        write the month's ledgers into a CSV file\n"
+           "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
+           "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
+           "  --check           list what is inconsistent in the month's files; exit 1 if any\n"
+           "Bad arguments print one line on stderr and exit 2.\n";
 }
 
 bool PrintsText(const CommandLine& options) {

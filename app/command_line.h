@@ -23,6 +23,9 @@ struct CommandLine {
     bool check = false;
     // Qt's -platform was given: Qt picks the display.
     bool platformChosen = false;
+    // --help or -h: print how to call the program; --version: print its version.
+    bool help = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {
@@ -33,8 +36,12 @@ struct ParsedCommandLine {
 // Reads the arguments after the program name, passing over Qt's own options
 // (qt_options.h), which QApplication takes. The modes exclude each other;
 // every mode but --accounts needs --month, four digits, "-" and a month 01 to
-// 12; --print needs --pdf or --csv, --encoding needs --csv.
+// 12; --print needs --pdf or --csv, --encoding needs --csv. --help and
+// --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// How to call the program, for --help: the calls, then each option.
+std::string UsageText();
 
 // "2014-05", as the command line has checked it, as the date label shows it.
 std::string MonthTextOfOption(const std::string& month);

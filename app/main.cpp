@@ -10,6 +10,7 @@
 #include "grobal.h"
 #include "gui_loader.h"
 #include "headless_commands.h"
+#include "version.h"
 #include "visible_text.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "総勘定元帳 " << kProgramVersion << '\n';
+        return 0;
+    }
     if (PrintsText(options)) {
         Grobal::gBasicPath = BasicPathFor(options.base);
         if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, std::cout);

@@ -118,6 +118,37 @@ TEST(ParseCommandLine, CsvAndCheck) {
     EXPECT_TRUE(PrintsText(check.options));
 }
 
+TEST(ParseCommandLine, HelpAndVersionGoBeforeTheModes) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool help, version;
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, true, false},
+        {"short help", {"-h"}, true, false},
+        {"version", {"--version"}, false, true},
+        {"help beside a mode without its month", {"--ledger", "現金", "--help"}, true, false},
+        {"version beside a malformed month", {"--month", "2014-13", "--version"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.help, c.help);
+        EXPECT_EQ(parsed.options.version, c.version);
+    }
+    EXPECT_EQ(ParseCommandLine({"--help", "--colour"}).error, "unknown option: --colour");
+}
+
+TEST(UsageText, NamesEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* option : {"--base", "--accounts", "--month", "--ledger", "--pdf", "--csv",
+                               "--print", "--encoding", "--check", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
 TEST(ParseCommandLine, NotesWhenQtIsToldWhichPlatformToUse) {
     EXPECT_TRUE(ParseCommandLine({"-platform", "offscreen"}).options.platformChosen);
     EXPECT_TRUE(ParseCommandLine({"--platform", "xcb"}).options.platformChosen);

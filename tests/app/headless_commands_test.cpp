@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "books_fixture.h"
+#include "command_line.h"
 
 namespace {
 
@@ -229,6 +230,8 @@ TEST(HeadlessProgram, PrintsWithoutADisplayAndExitsTwoOnBadOptions) {
          "mototyou: malformed month: 2014\uFFFD05 (expected YYYY-MM, month 01 to 12)\n"},
         {"unknown account", base + " --month 2014-05 --ledger 現", 2, "",
          "mototyou: no account button is named \"現\"\n"},
+        {"help", "--help", 0, UsageText(), ""},
+        {"version", "--version", 0, "総勘定元帳 3.0.0\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
