@@ -24,3 +24,9 @@ std::string ExecutableFolder() {
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     return FolderText(error ? fs::current_path() : executable.parent_path());
 }
+
+std::string BaseFolderError(const std::string& baseOption) {
+    std::error_code error;
+    if (baseOption.empty() || fs::is_directory(baseOption, error)) return {};
+    return "--base names no folder: " + baseOption;
+}

@@ -11,3 +11,8 @@ std::string BasicPathFor(const std::string& baseOption);
 // The folder that holds the running executable, ending in "/" (the current
 // folder when it cannot be found out).
 std::string ExecutableFolder();
+
+// What is wrong with the folder --base names, in one line: it must be an
+// existing folder (a mistyped name would otherwise show empty books). Empty
+// when nothing is wrong or no folder was named.
+std::string BaseFolderError(const std::string& baseOption);

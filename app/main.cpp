@@ -21,6 +21,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& options = parsed.options;
+    if (const std::string error = BaseFolderError(options.base); !error.empty()) {
+        std::cerr << "mototyou: " << VisibleText(error) << '\n';
+        return 2;
+    }
     if (options.help) {
         std::cout << UsageText();
         return 0;

@@ -33,3 +33,15 @@ TEST(BasicPathFor, WithoutOptionIsTheExecutablesFolder) {
     const std::string path = BasicPathFor("");
     EXPECT_EQ(path, fs::read_symlink("/proc/self/exe").parent_path().string() + "/");
 }
+
+TEST(BaseFolderError, OnlyAnExistingFolderWillDo) {
+    const Books books;
+    fs::create_directories(books.base());
+    const std::string file = (books.base() / "勘定科目").string();
+    std::ofstream(file) << "x";
+    const std::string missing = (books.base() / "無い").string();
+    EXPECT_EQ(BaseFolderError(""), "");
+    EXPECT_EQ(BaseFolderError(books.base().string()), "");
+    EXPECT_EQ(BaseFolderError(missing), "--base names no folder: " + missing);
+    EXPECT_EQ(BaseFolderError(file), "--base names no folder: " + file);
+}

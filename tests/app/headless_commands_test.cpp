@@ -230,6 +230,8 @@ TEST(HeadlessProgram, PrintsWithoutADisplayAndExitsTwoOnBadOptions) {
          "mototyou: malformed month: 2014\uFFFD05 (expected YYYY-MM, month 01 to 12)\n"},
         {"unknown account", base + " --month 2014-05 --ledger 現", 2, "",
          "mototyou: no account button is named \"現\"\n"},
+        {"a base folder that is not there", "--base /nonexistent/books --accounts", 2, "",
+         "mototyou: --base names no folder: /nonexistent/books\n"},
         {"help", "--help", 0, UsageText(), ""},
         {"version", "--version", 0, "総勘定元帳 3.0.0\n", ""},
     };
