@@ -21,10 +21,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& options = parsed.options;
-    if (const std::string error = BaseFolderError(options.base); !error.empty()) {
-        std::cerr << "mototyou: " << VisibleText(error) << '\n';
-        return 2;
-    }
     if (options.help) {
         std::cout << UsageText();
         return 0;
@@ -32,6 +28,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "総勘定元帳 " << kProgramVersion << '\n';
         return 0;
+    }
+    if (const std::string error = BaseFolderError(options.base); !error.empty()) {
+        std::cerr << "mototyou: " << VisibleText(error) << '\n';
+        return 2;
     }
     if (PrintsText(options)) {
         Grobal::gBasicPath = BasicPathFor(options.base);
