@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::cout << "総勘定元帳 " << kProgramVersion << '\n';
+        std::cout << VersionText() << '\n';
         return 0;
     }
     if (const std::string error = BaseFolderError(options.base); !error.empty()) {

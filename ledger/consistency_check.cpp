@@ -36,10 +36,19 @@ bool IsAccountName(const std::string& name) {
     return !Trim(name).empty() && !SameAccount(name, kInertAccountName);
 }
 
+// "3件目": where the record at `index` (from 0) of a file stands.
+std::string RecordText(std::size_t index) { return std::to_string(index + 1) + "件目"; }
+
+// "12行目", or "12〜14行目" for the lines of a slip.
+std::string LinesText(int first, int last) {
+    const std::string lastLine = std::to_string(last) + "行目";
+    return first == last ? lastLine : std::to_string(first) + "〜" + lastLine;
+}
+
 void CheckAccountList(const std::vector<AccountRecord>& records, std::vector<Finding>& findings) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::string where = "勘定科目 " + std::to_string(i + 1) + "件目";
+        const std::string where = "勘定科目 " + RecordText(i);
         const std::string& name = records[i].name;
         if (static_cast<int>(i) >= kButtonsForAccounts) {
             findings.push_back({kBeyondButtons, where, name});
@@ -106,12 +115,6 @@ std::string AmountsText(double debit, double credit) {
     return "借方 " + text(debit) + " 貸方 " + text(credit);
 }
 
-// "12行目", or "12〜14行目" for a slip of several lines.
-std::string LinesText(int first, int last) {
-    const std::string lastLine = std::to_string(last) + "行目";
-    return first == last ? lastLine : std::to_string(first) + "〜" + lastLine;
-}
-
 void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
                 UnknownAccounts& unknown, std::vector<Finding>& findings) {
     RecordStream stream(file);
@@ -120,7 +123,8 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
         const int firstLine = lineNumber + 1;
         double debit = 0, credit = 0;
         for (const SlipLine& line : slip->lines) {
-            const std::string where = fileName + " " + std::to_string(++lineNumber) + "行目";
+            ++lineNumber;
+            const std::string where = fileName + " " + LinesText(lineNumber, lineNumber);
             CheckDate(line.date, month, where, findings);
             unknown.Note(line.debitAccount, where);
             unknown.Note(line.creditAccount, where);
@@ -215,7 +219,7 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
     const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
     for (std::size_t i = 0; i < carried.size(); ++i) {
-        unknown.Note(carried[i].name, carryName + " " + std::to_string(i + 1) + "件目");
+        unknown.Note(carried[i].name, carryName + " " + RecordText(i));
     }
     unknown.Report(findings);
     CheckCarryForwards(basicPath, monthText, carried, carryName, findings);

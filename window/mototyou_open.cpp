@@ -1,6 +1,5 @@
 // The ledger window's start-up sequence.
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "mototyou.h"
 #include "page_setup.h"
 #include "text_helpers.h"
+#include "version.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void Mototyou::Event_Open() {
     // folder before the window exists, and every file below is found from it.
     MakeFolder(Grobal::gBasicPath + "設定");
     Grobal::gPrintSettings = LoadPageSetup(Grobal::gBasicPath);
-    Grobal::gVersionString = "総勘定元帳 " + QCoreApplication::applicationVersion().toStdString();
+    Grobal::gVersionString = VersionText();
     Grobal::gCompanyType = "朝霧工房";
     const QDate today = environment_.today ? environment_.today() : QDate::currentDate();
     DateField->setText(QString::fromStdString(MonthInForceText(today.year(), today.month())));
