@@ -32,8 +32,6 @@ int GetDayOfWeek(int year, int month) {
     return static_cast<int>(days % 7);
 }
 
-YearMonth AddMonths(YearMonth ym, int delta) { return FromMonthIndex(MonthIndex(ym) + delta); }
-
 YearMonth ClampMiddleMonth(YearMonth ym) {
     const int first = MonthIndex({kFirstCalendarYear, 2});
     const int last = MonthIndex({kLastCalendarYear, 11});
