@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "account.h"
+#include "account_buttons.h"
 #include "account_list.h"
 #include "button_tables.h"
 #include "command_line.h"
@@ -41,13 +42,10 @@ void PrintGrid(const CellTable& cells, std::ostream& out) {
 
 void PrintAccounts(const std::string& basicPath, std::ostream& out) {
     const ButtonTables buttons = LoadButtons(basicPath);
-    for (int column = 1; column <= buttons.ColCount; ++column) {
-        for (int row = 1; row <= buttons.RowCount; ++row) {
-            const std::string& name = buttons.ButtonName[column][row];
-            if (name.empty()) continue;
-            out << column << '\t' << row << '\t' << VisibleText(name) << '\t'
-                << buttons.ButtonColor[column][row] << '\n';
-        }
+    for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::List)) {
+        out << cell.column << '\t' << cell.row << '\t'
+            << VisibleText(buttons.ButtonName[cell.column][cell.row]) << '\t'
+            << buttons.ButtonColor[cell.column][cell.row] << '\n';
     }
 }
 
