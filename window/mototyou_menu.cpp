@@ -4,6 +4,7 @@
 
 #include "aboutwindow.h"
 #include "grobal.h"
+#include "ledger_walk.h"
 #include "menu.h"
 #include "mototyou.h"
 
@@ -34,9 +35,9 @@ void Mototyou::Event_EnableMenuItems() {
                              "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
-    // CSV書き出し writes the ledger on show; before an account is chosen there
-    // is none.
-    menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(!KamokuName->text().isEmpty());
+    // CSV書き出し writes the ledger on show; before an account is chosen, and
+    // after a month change, there is none.
+    menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(HoldsLedger(LedgerOnShow()));
 }
 
 // The box shows itself and goes away when closed; nothing waits for it.

@@ -33,3 +33,7 @@ LedgerPageSource Mototyou::LoadAccountForPrint(const LedgerMonth& month, const s
 LedgerPageSource Mototyou::LedgerOnShow() const {
     return {MainList->Cell, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_, DateFieldText()};
 }
+
+void Mototyou::HoldMonthReading() { monthBooks_.Hold(); }
+
+void Mototyou::ReleaseMonthReading() { monthBooks_.Release(); }
