@@ -20,9 +20,9 @@ void EnableItems(Menu& menu, const Mototyou& window) {
                              "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
-    // CSV書き出し writes the ledger on show; before an account is chosen there
-    // is none.
-    menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(!window.KamokuNameText().empty());
+    // CSV書き出し writes the ledger on show; before an account is chosen, and
+    // after a month change, there is none.
+    menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(window.ShowsLedger());
 }
 
 }  // namespace

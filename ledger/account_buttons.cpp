@@ -8,13 +8,12 @@
 namespace {
 
 // What a walk does at a button.
-enum class Visit { Take, Pass, End };
+enum class Visit { Take, Pass };
 
 Visit VisitOf(ButtonWalk walk, const std::string& name, const std::string& placeholder) {
     switch (walk) {
         case ButtonWalk::Print:
-            if (name.empty()) return Visit::End;
-            return name == placeholder ? Visit::Pass : Visit::Take;
+            return name.empty() || name == placeholder ? Visit::Pass : Visit::Take;
         case ButtonWalk::Step:
             return name.empty() || SameAccount(name, placeholder) ? Visit::Pass : Visit::Take;
         case ButtonWalk::List:
@@ -37,9 +36,9 @@ std::vector<ButtonCell> AccountButtonsInOrder(const ButtonTables& buttons, Butto
             // A grid of one cell is the exception: its one cell is visited.
             const bool lastCell = column == columns && row == rows && columns * rows > 1;
             if (walk == ButtonWalk::Print && lastCell) return cells;
-            const Visit visit = VisitOf(walk, buttons.ButtonName[column][row], placeholder);
-            if (visit == Visit::End) return cells;
-            if (visit == Visit::Take) cells.push_back({column, row});
+            if (VisitOf(walk, buttons.ButtonName[column][row], placeholder) == Visit::Take) {
+                cells.push_back({column, row});
+            }
         }
     }
     return cells;

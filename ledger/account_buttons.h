@@ -9,9 +9,10 @@
 // (column 1 rows 1..RowCount, then column 2, ...), within the button tables.
 // Each walk keeps its own rule for the cells that hold no account:
 enum class ButtonWalk {
-    // Printing every account and --csv --print: an empty name ends the walk,
-    // a button named exactly as the placeholder is passed over, and the
-    // grid's last cell, which the account list never fills, is not visited.
+    // Printing every account and --csv --print: empty names (a record
+    // without a name between two accounts) and buttons named exactly as the
+    // placeholder are passed over, and the grid's last cell, which the
+    // account list never fills, is not visited.
     Print,
     // The account keys: empty names and placeholders (SameAccount) are
     // passed over.

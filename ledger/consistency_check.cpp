@@ -1,5 +1,6 @@
 #include "consistency_check.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -71,23 +72,29 @@ std::set<std::string> KnownNames(const std::vector<AccountRecord>& records) {
 class UnknownAccounts {
   public:
     explicit UnknownAccounts(std::set<std::string> known) : known_(std::move(known)) {}
-    void Note(const std::string& name, const std::string& where) {
+    void Note(const std::string& name, const std::string& where,
+              std::optional<SlipPlace> slip = std::nullopt) {
         const std::string trimmed = Trim(name);
         if (trimmed.empty() || known_.count(trimmed) > 0) return;
-        const auto [entry, added] = firstPlace_.try_emplace(trimmed, where, 0);
+        const auto [entry, added] = firstPlace_.try_emplace(trimmed, Place{where, slip, 0});
         (void)added;
-        ++entry->second.second;
+        ++entry->second.count;
     }
     void Report(std::vector<Finding>& findings) const {
         for (const auto& [name, place] : firstPlace_) {
-            findings.push_back({kUnknownAccount, place.first,
-                                name + "（" + std::to_string(place.second) + "箇所）"});
+            findings.push_back({kUnknownAccount, place.where,
+                                name + "（" + std::to_string(place.count) + "箇所）", place.slip});
         }
     }
 
   private:
+    struct Place {
+        std::string where;
+        std::optional<SlipPlace> slip;
+        int count;
+    };
     std::set<std::string> known_;
-    std::map<std::string, std::pair<std::string, int>> firstPlace_;
+    std::map<std::string, Place> firstPlace_;
 };
 
 bool IsDigits(const std::string& text) {
@@ -96,15 +103,15 @@ bool IsDigits(const std::string& text) {
 
 // The ledger dates a posting by the last five characters of its date, "MM/DD".
 void CheckDate(const std::string& date, const std::string& month, const std::string& where,
-               std::vector<Finding>& findings) {
+               const SlipPlace& slip, std::vector<Finding>& findings) {
     const std::string monthDay = RightCharacters(date, 5);
     const std::string lineMonth = MidCharacters(monthDay, 1, 2);
     const std::string day = MidCharacters(monthDay, 4, 2);
     const bool dayInRange = IsDigits(day) && day.size() == 2 && day >= "01" && day <= "31";
     if (!dayInRange) {
-        findings.push_back({kDayOutOfRange, where, "日付「" + date + "」"});
+        findings.push_back({kDayOutOfRange, where, "日付「" + date + "」", slip});
     } else if (lineMonth != month || MidCharacters(monthDay, 3, 1) != "/") {
-        findings.push_back({kDateOutsideMonth, where, "日付「" + date + "」"});
+        findings.push_back({kDateOutsideMonth, where, "日付「" + date + "」", slip});
     }
 }
 
@@ -116,26 +123,49 @@ std::string AmountsText(double debit, double credit) {
     return "借方 " + text(debit) + " 貸方 " + text(credit);
 }
 
+// The first 摘要 the slip's lines give.
+std::string FirstDescription(const std::vector<SlipLine>& lines) {
+    for (const SlipLine& line : lines) {
+        if (!line.description.empty()) return line.description;
+    }
+    return "";
+}
+
+// A slip as a bookkeeper finds it in the slip book: its date, its first
+// 摘要 and its sums, "2014/06/02「入金」借方 300 貸方 100".
+std::string SlipName(const std::vector<SlipLine>& lines, double debit, double credit) {
+    const std::string date = lines.empty() ? std::string() : lines.front().date;
+    return date + "「" + FirstDescription(lines) + "」" + AmountsText(debit, credit);
+}
+
 void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
                 UnknownAccounts& unknown, std::vector<Finding>& findings) {
     // The slips as every ledger groups them.
     const MonthSlips slips(file, 0);
     int lineNumber = 0;
-    for (std::size_t slip = 0; slip < slips.SlipCount(); ++slip) {
-        const int firstLine = lineNumber + 1;
+    std::size_t slipIndex = 0;
+    for (; slipIndex < slips.SlipCount(); ++slipIndex) {
+        const std::vector<SlipLine> lines = slips.Lines(slipIndex);
         double debit = 0, credit = 0;
-        for (const SlipLine& line : slips.Lines(slip)) {
-            ++lineNumber;
-            const std::string where = fileName + " " + LinesText(lineNumber, lineNumber);
-            CheckDate(line.date, month, where, findings);
-            unknown.Note(line.debitAccount, where);
-            unknown.Note(line.creditAccount, where);
+        for (const SlipLine& line : lines) {
             debit += ChangeSequence(line.debitAmount);
             credit += ChangeSequence(line.creditAmount);
         }
+        const std::string name = fileName + " " + SlipName(lines, debit, credit);
+        const int firstLine = lineNumber + 1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SlipLine& line = lines[i];
+            ++lineNumber;
+            const std::string where = name + "（" + LinesText(lineNumber, lineNumber) + "）";
+            const SlipPlace place{slipIndex, i};
+            CheckDate(line.date, month, where, place, findings);
+            unknown.Note(line.debitAccount, where, place);
+            unknown.Note(line.creditAccount, where, place);
+        }
         if (debit != credit) {
-            findings.push_back({kUnbalancedSlip, fileName + " " + LinesText(firstLine, lineNumber),
-                                AmountsText(debit, credit)});
+            findings.push_back(
+                {kUnbalancedSlip, name + "（" + LinesText(firstLine, lineNumber) + "）",
+                 "貸借差額 " + FormatAmount(std::abs(debit - credit)), SlipPlace{slipIndex, 0}});
         }
     }
 }
@@ -151,12 +181,16 @@ std::pair<double, double> CumulativeTotals(const MonthBooks& books, YearMonth mo
             static_cast<double>(totals.credit.value_or(0))};
 }
 
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
 bool MonthHasFiles(const std::string& basicPath, const std::string& monthText) {
     const std::string folder = YearFolderPath(basicPath, monthText);
     if (folder.empty()) return false;
-    std::error_code error;
-    return std::filesystem::exists(SlipFilePath(folder, monthText), error) ||
-           std::filesystem::exists(CarryForwardFilePath(folder, monthText, ""), error);
+    return FileExists(SlipFilePath(folder, monthText)) ||
+           FileExists(CarryForwardFilePath(folder, monthText, ""));
 }
 
 // The record of `name` as the carry-forward row takes it: the first one.
@@ -206,13 +240,23 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
     const std::string folder = YearFolderPath(basicPath, monthText);
     if (folder.empty()) return findings;
 
-    UnknownAccounts unknown(KnownNames(accounts));
     const std::string slipFile = SlipFilePath(folder, monthText);
     const std::string slipName = std::filesystem::path(slipFile).filename().string();
-    CheckSlips(slipFile, slipName, MonthTextMonth(monthText), unknown, findings);
-
     const std::string carryFile = CarryForwardFilePath(folder, monthText, "");
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
+    // Without any file every account would seem to differ from the month
+    // before; the one thing to say is that the month has no books.
+    if (!FileExists(slipFile) && !FileExists(carryFile)) {
+        findings.push_back({kNoBooks, MidCharacters(monthText, 1, 8), "この月の帳簿はありません"});
+        return findings;
+    }
+    if (!FileExists(slipFile)) {
+        findings.push_back({kNoSlipFile, slipName, "振替伝票のファイルがありません"});
+    }
+
+    UnknownAccounts unknown(KnownNames(accounts));
+    CheckSlips(slipFile, slipName, MonthTextMonth(monthText), unknown, findings);
+
     const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
     for (std::size_t i = 0; i < carried.size(); ++i) {
         unknown.Note(carried[i].name, carryName + " " + RecordText(i));

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
+
+// Where a finding stands in the month's slip file: the slip, counted from 0
+// in file order as the month's slips group them (MonthSlips), and its line
+// the finding is about, counted from 0 within the slip.
+struct SlipPlace {
+    std::size_t slip = 0;
+    std::size_t line = 0;
+    bool operator==(const SlipPlace&) const = default;
+};
 
 // What the month check found: something in the month's files that makes a
 // ledger incomplete or contradicts another file.
 struct Finding {
     std::string kind;    // what was found, one of the kinds below
-    std::string where;   // the file and the record or line
+    std::string where;   // the file and the slip, record or line
     std::string detail;  // names and amounts that show it
+    // The slip the finding is about, when it is about one.
+    std::optional<SlipPlace> slip = std::nullopt;
     bool operator==(const Finding&) const = default;
 };
 
@@ -20,14 +33,21 @@ inline constexpr const char* kUnknownAccount = "unknown-account";
 inline constexpr const char* kBeyondButtons = "beyond-buttons";
 inline constexpr const char* kDuplicateAccount = "duplicate-account";
 inline constexpr const char* kCarryForwardMismatch = "carry-forward-mismatch";
+inline constexpr const char* kNoBooks = "no-books";
+inline constexpr const char* kNoSlipFile = "no-slip-file";
 
 // Checks the books under `basicPath` for the month of `monthText`
 // ("YYYY年MM月現在"), in this order:
 // - the account list: records the 134 account buttons cannot show, and
 //   names listed more than once (placeholders "***" aside);
+// - a month with neither a slip file nor a carry-forward file gives one
+//   finding, no-books, and nothing more of the month is checked; a month
+//   with a carry-forward file but no slip file gives no-slip-file;
 // - the slip file: lines whose date is not in the month or whose day is not
 //   1 to 31, a slip still unbalanced when the file ends, and accounts named
-//   on a line but absent from the account list (one finding per name);
+//   on a line but absent from the account list (one finding per name). A
+//   slip is named as a bookkeeper knows it: its date, its first 摘要 and its
+//   debit and credit sums, then its lines in the file;
 // - the carry-forward file: accounts absent from the account list, and,
 //   for every month but April, accounts whose carry-forwards differ from
 //   the cumulative totals (累計) the previous month's ledger shows. That

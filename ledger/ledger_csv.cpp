@@ -1,5 +1,8 @@
 #include "ledger_csv.h"
 
+#include <string_view>
+
+#include "data_paths.h"
 #include "ledger_columns.h"
 #include "text_helpers.h"
 
@@ -26,11 +29,16 @@ bool IsWholeNumber(const std::string& text) {
            text.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
-std::vector<std::string> RowFields(const CellTable& cells, int row,
-                                   const std::string& accountName) {
-    std::vector<std::string> fields{accountName};
-    for (int column = kDateColumn; column <= kSupplementColumn; ++column) {
-        fields.push_back(Trim(cells.at(row, column)));
+bool IsDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+std::vector<std::string> RowFields(const CellTable& cells, int row, const std::string& accountName,
+                                   const std::string& monthText) {
+    std::vector<std::string> fields{SpreadsheetText(accountName),
+                                    CsvDate(Trim(cells.at(row, kDateColumn)), monthText)};
+    for (int column = kDateColumn + 1; column <= kSupplementColumn; ++column) {
+        fields.push_back(SpreadsheetText(Trim(cells.at(row, column))));
     }
     for (int column = kDebitColumn; column <= kBalanceColumn; ++column) {
         fields.push_back(PlainAmount(cells.at(row, column)));
@@ -40,8 +48,8 @@ std::vector<std::string> RowFields(const CellTable& cells, int row,
 
 std::string TotalRecord(const std::string& accountName, const std::string& caption,
                         const std::string& debit, const std::string& credit) {
-    return CsvRecord(
-        {accountName, "", "", "", caption, "", PlainAmount(debit), PlainAmount(credit), ""});
+    return CsvRecord({SpreadsheetText(accountName), "", "", "", caption, "", PlainAmount(debit),
+                      PlainAmount(credit), ""});
 }
 
 }  // namespace
@@ -66,12 +74,28 @@ std::string LedgerCsvHeader() {
 }
 
 std::string LedgerCsvRows(const CellTable& cells, const LedgerTotalTexts& totals,
-                          const std::string& accountName) {
-    std::string rows = CsvRecord(RowFields(cells, kCarryForwardRow, accountName));
+                          const std::string& accountName, const std::string& monthText) {
+    std::string rows = CsvRecord(RowFields(cells, kCarryForwardRow, accountName, monthText));
     for (int row = kCarryForwardRow + 1; !cells.at(row, kDescriptionColumn).empty(); ++row) {
-        rows += CsvRecord(RowFields(cells, row, accountName));
+        rows += CsvRecord(RowFields(cells, row, accountName, monthText));
     }
     rows += TotalRecord(accountName, "当月合計", totals.kari, totals.kasi);
     rows += TotalRecord(accountName, "累計", totals.allKari, totals.allKasi);
     return rows;
+}
+
+std::string CsvDate(const std::string& cell, const std::string& monthText) {
+    if (cell.empty()) return cell;
+    const std::size_t slash = cell.rfind('/');
+    const std::string day = slash == std::string::npos ? cell : cell.substr(slash + 1);
+    if (!IsDigits(day) || day.size() > 2) return cell;
+    return MonthTextYear(monthText) + "/" + MonthTextMonth(monthText) + "/" +
+           (day.size() == 1 ? "0" + day : day);
+}
+
+std::string SpreadsheetText(const std::string& field) {
+    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string::npos) {
+        return field;
+    }
+    return "'" + field;
 }

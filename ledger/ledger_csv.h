@@ -9,7 +9,9 @@
 // header row, then per account the carry-forward row, the postings, and the
 // 当月合計 and 累計 rows. Records end in CR LF. Amounts are the figures the
 // ledger shows as plain integers, without separators or padding; a cell the
-// ledger leaves empty stays empty.
+// ledger leaves empty stays empty. A posting's date carries its year
+// (YYYY/MM/DD); text a spreadsheet would run as a formula is led by an
+// apostrophe (SpreadsheetText).
 
 // "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高" and the record end.
 std::string LedgerCsvHeader();
@@ -19,10 +21,21 @@ struct LedgerTotalTexts {
     std::string kari, kasi, allKari, allKasi;
 };
 
-// The rows of the ledger in `cells` (the grid) with its `totals`, every row
-// led by `accountName`.
+// The rows of the ledger in `cells` (the grid) with its `totals` for the
+// month of `monthText` ("YYYY年MM月現在"), every row led by `accountName`.
 std::string LedgerCsvRows(const CellTable& cells, const LedgerTotalTexts& totals,
-                          const std::string& accountName);
+                          const std::string& accountName, const std::string& monthText);
+
+// The date of a posting whose grid date cell is `cell` ("MM/DD") in the
+// ledger of `monthText`: the ledger's year and month and the cell's day,
+// "2014/05/07". An empty cell (the carry-forward row) stays empty; a cell
+// without a day of one or two digits after its last "/" is kept as it is.
+std::string CsvDate(const std::string& cell, const std::string& monthText);
+
+// `field` as a spreadsheet must take it for text: a field beginning with
+// "=", "+", "-", "@", TAB or CR, which a spreadsheet would run as a formula,
+// is led by an apostrophe ("'=SUM(A1)"); any other is kept as it is.
+std::string SpreadsheetText(const std::string& field);
 
 // `fields` joined by "," as one record; a field holding a comma, a double
 // quote, CR or LF is enclosed in double quotes, its double quotes doubled.

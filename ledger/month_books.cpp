@@ -22,6 +22,7 @@ MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& mo
 }
 
 const MonthBooks& MonthBooksCache::Books(const std::string& basicPath, const LedgerMonth& month) {
+    if (held_ && checkedSinceHold_ && SameMonth(basicPath, month)) return books_;
     // The files are looked at before they are read: a file that changes
     // meanwhile is read again next time.
     Key key = KeyOf(basicPath, month);
@@ -29,7 +30,24 @@ const MonthBooks& MonthBooksCache::Books(const std::string& basicPath, const Led
         books_ = ReadMonthBooks(basicPath, month);
         key_ = std::move(key);
     }
+    checkedSinceHold_ = true;
     return books_;
+}
+
+bool MonthBooksCache::IsCurrent(const std::string& basicPath, const LedgerMonth& month) const {
+    return key_ == KeyOf(basicPath, month);
+}
+
+void MonthBooksCache::Hold() {
+    held_ = true;
+    checkedSinceHold_ = false;
+}
+
+void MonthBooksCache::Release() { held_ = false; }
+
+bool MonthBooksCache::SameMonth(const std::string& basicPath, const LedgerMonth& month) const {
+    return key_ && key_->basicPath == basicPath && key_->monthText == month.monthText &&
+           key_->departmentIndex == month.departmentIndex;
 }
 
 MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath,

@@ -35,6 +35,17 @@ class MonthBooksCache {
   public:
     const MonthBooks& Books(const std::string& basicPath, const LedgerMonth& month);
 
+    // True when the books kept are those of `month` under `basicPath` and
+    // its files are as they were when read.
+    bool IsCurrent(const std::string& basicPath, const LedgerMonth& month) const;
+
+    // From Hold to Release the books of a month, once looked at and read,
+    // are given again without looking at the files, so that a job reading
+    // every account gives each one the same reading of the month even while
+    // the files are being written. Another month is read as ever.
+    void Hold();
+    void Release();
+
   private:
     // What identifies a file's content without reading it; nothing for a
     // file that is not there.
@@ -59,6 +70,11 @@ class MonthBooksCache {
     static Key KeyOf(const std::string& basicPath, const LedgerMonth& month);
     static std::optional<FileStamp> StampOf(const std::string& path);
 
+    bool SameMonth(const std::string& basicPath, const LedgerMonth& month) const;
+
     std::optional<Key> key_;
     MonthBooks books_;
+    bool held_ = false;
+    // The books were looked at, and read when needed, since Hold.
+    bool checkedSinceHold_ = false;
 };

@@ -19,3 +19,7 @@ struct SlipTotals {
 // overflow mark when an amount or the sum is beyond exact whole yen or an
 // amount is written with an exponent.
 SlipTotals TotalsOf(const std::vector<SlipLine>& lines);
+
+// How far the debit and credit totals of `lines` lie apart, shown as
+// TotalsOf shows a total; empty when the two totals read the same.
+std::string SlipDifference(const std::vector<SlipLine>& lines);

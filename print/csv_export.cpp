@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "data_paths.h"
-#include "ledger_columns.h"
 #include "ledger_csv.h"
 #include "ledger_walk.h"
 #include "whole_file.h"
@@ -69,28 +68,19 @@ CsvBytes Encode(const std::vector<std::pair<std::string, std::string>>& ledgers,
     return {codec->fromUnicode(WithCp932Twins(QString::fromStdString(text))), {}};
 }
 
-// A grid with no row in use, as before any account is shown, holds no
-// ledger; it is left out as the print job leaves it out.
-bool HasRows(const CellTable& cells) {
-    for (int row = 1; row <= cells.lastRow(); ++row) {
-        if (!cells.at(row, kDescriptionColumn).empty()) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
                           LedgerPrintSource& source) {
     std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(choice, source,
-                        [&](const std::string& title, const LedgerPageSource& ledger) {
-                            if (!HasRows(ledger.cells)) return true;
-                            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal,
-                                                          ledger.AllKariTotal, ledger.AllKasiTotal};
-                            ledgers.emplace_back(title, LedgerCsvRows(ledger.cells, totals, title));
-                            return true;
-                        });
+    ForEachChosenLedger(
+        choice, source, [&](const std::string& title, const LedgerPageSource& ledger) {
+            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
+                                          ledger.AllKasiTotal};
+            ledgers.emplace_back(title,
+                                 LedgerCsvRows(ledger.cells, totals, title, ledger.DateField));
+            return true;
+        });
     CsvExport result;
     result.ledgers = static_cast<int>(ledgers.size());
     if (ledgers.empty()) return result;

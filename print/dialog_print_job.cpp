@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "grobal.h"
+#include "ledger_walk.h"
 #include "page_setup_text.h"
 
 namespace {
@@ -27,6 +28,10 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
 
 PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                                   const PrintEnvironment& environment, QWidget* parent) {
+    if (!AnyChosenLedger(choice, source)) {
+        ShowMessage(environment, parent, kNothingToPrint);
+        return {};
+    }
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
     NameJob(printer, source);
@@ -43,8 +48,12 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
     return outcome;
 }
 
-void PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
+bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                           const PrintEnvironment& environment, QWidget* parent) {
+    if (!AnyChosenLedger(choice, source)) {
+        ShowMessage(environment, parent, kNothingToPrint);
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
     NameJob(printer, source);
@@ -57,4 +66,6 @@ void PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
     } else {
         preview.exec();
     }
+    // The preview accepts itself once it has printed; closing it rejects.
+    return preview.result() == QDialog::Accepted;
 }

@@ -11,6 +11,9 @@ class QWidget;
 // The message shown when no print job could be opened: the print dialog was
 // cancelled, or the printer it chose cannot be printed on.
 inline const QString kPrinterNotOpened = QStringLiteral("プリンタが開けませんでした");
+// The message shown instead of any dialog when the choice selects no ledger:
+// no ledger on show, or no account the walk would print.
+inline const QString kNothingToPrint = QStringLiteral("印刷する元帳がありません");
 // The message shown when the printer fails part-way through a job.
 inline const QString kPrintingBrokeOff = QStringLiteral("印刷を最後まで続けられませんでした");
 
@@ -18,11 +21,13 @@ inline const QString kPrintingBrokeOff = QStringLiteral("印刷を最後まで�
 // (gPrintSettings, A4 portrait when it cannot be read), the platform's print
 // dialog for it, then the chosen ledgers. Changes made in the print dialog
 // hold for this job only. Returns what was printed; nothing when no job
-// could be opened, after telling the user.
+// could be opened or nothing is to be printed, after telling the user.
 PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                                   const PrintEnvironment& environment, QWidget* parent);
 
 // The same job shown in the print preview: the pages are drawn by the same
-// code as the printer's, and printing from the preview prints them.
-void PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
+// code as the printer's, and printing from the preview prints them. True
+// when the user printed from the preview; false when it was closed, or not
+// opened because nothing is to be printed, which the user is told.
+bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                           const PrintEnvironment& environment, QWidget* parent);

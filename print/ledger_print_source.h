@@ -30,6 +30,12 @@ class LedgerPrintSource {
                                                  int accountClass) = 0;
     // The grid and totals on show as they stand, with the month label.
     virtual LedgerPageSource LedgerOnShow() const = 0;
+    // A walk calls Hold before its first LoadAccountForPrint and Release
+    // after its last; in between every account is to be loaded from one
+    // reading of the month's files, whatever is written to them meanwhile.
+    // A source that reads nothing from files needs neither.
+    virtual void HoldMonthReading() {}
+    virtual void ReleaseMonthReading() {}
 
   protected:
     ~LedgerPrintSource() = default;

@@ -13,9 +13,19 @@ using LedgerVisit = std::function<bool(const std::string& title, const LedgerPag
 // Visits the ledgers a print choice selects. For AccountOnShow that is the
 // ledger on show as it stands, under the account name on show; nothing is
 // reloaded. Otherwise the account buttons are walked down each column and
-// then across: an empty name ends the walk, a button named BadName is
-// skipped, and the grid's last cell is never visited. Each account is loaded
+// then across: an empty cell and a button named BadName are passed over,
+// and the grid's last cell is never visited. Each account is loaded
 // as a click would load it (LoadAccountForPrint, which leaves the ledger on
 // show alone); under PostedAccounts it is visited only when its grid row 2
 // is in use (a posting stands there).
+// A grid with no row in use (before any account is shown, or after a month
+// change) holds no ledger and is not visited.
 void ForEachChosenLedger(PrintChoice choice, LedgerPrintSource& source, const LedgerVisit& visit);
+
+// True when a row of `ledger` is in use: a grid before any account is shown,
+// or emptied by a month change, holds no ledger.
+bool HoldsLedger(const LedgerPageSource& ledger);
+
+// True when `choice` selects at least one ledger; the walk stops at the
+// first one it finds.
+bool AnyChosenLedger(PrintChoice choice, LedgerPrintSource& source);

@@ -20,9 +20,9 @@ struct PrintTally {
 
 // Draws the chosen ledgers onto `page`. For AccountOnShow the ledger on show
 // prints under the account name on show; nothing is reloaded. Otherwise the
-// account buttons are walked down each column and then across: an empty name
-// ends the walk, a button named BadName is skipped, and the grid's last cell
-// is never visited. Each account is loaded into the source as a click would
+// account buttons are walked down each column and then across: an empty cell
+// and a button named BadName are passed over, and the grid's last cell is
+// never visited. Each account is loaded into the source as a click would
 // load it; under PostedAccounts it prints only when its grid row 2 is in use
 // (a posting stands there). Every printed ledger starts on a new page; no
 // blank page follows the last. The drawing offsets are 0 again on return.

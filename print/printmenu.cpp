@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "dialog_print_job.h"
+#include "ledger_walk.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ PrintMenu::PrintMenu(LedgerPrintSource& source, PrintEnvironment environment, QW
     setFixedSize(kSize);
     setFont(CaptionFont());
     CreateControls();
+    // Without a ledger on show there is nothing for 現在表示中の科目を印刷.
+    RadioButton3->setEnabled(HoldsLedger(source_.LedgerOnShow()));
     connect(PushButton1, &QPushButton::clicked, this, &PrintMenu::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintMenu::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &PrintMenu::PushButton3_Action);
@@ -89,6 +92,7 @@ void PrintMenu::PushButton1_Action() {
 
 void PrintMenu::PushButton2_Action() { close(); }
 
+// Printing from the preview ends the dialog's work as 印刷... does.
 void PrintMenu::PushButton3_Action() {
-    PreviewThroughDialog(Choice(), source_, environment_, this);
+    if (PreviewThroughDialog(Choice(), source_, environment_, this)) close();
 }

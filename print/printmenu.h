@@ -14,7 +14,9 @@ class QRadioButton;
 // (accounts with postings, every account, or the account on screen), then
 // 印刷... to print them, プレビュー... to see the same pages first, or
 // キャンセル. A new dialog is made for every opening and remembers nothing;
-// it closes itself after printing or cancelling, whatever the outcome.
+// it closes itself after printing (from 印刷... or from the preview) or
+// cancelling, whatever the outcome. 現在表示中の科目を印刷 is disabled while
+// no ledger is on show.
 class PrintMenu : public QDialog {
     Q_OBJECT
   public:

@@ -28,6 +28,8 @@ class StandaloneLedger : public LedgerPrintSource {
     LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                          int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
+    void HoldMonthReading() override { monthBooks_.Hold(); }
+    void ReleaseMonthReading() override { monthBooks_.Release(); }
 
   private:
     std::string basicPath_;

@@ -41,6 +41,7 @@ Mototyou::Mototyou(MototyouEnvironment environment, QWidget* parent)
     ConnectHandlers();
     CreateScrollKeys();
     ConnectDrillDown();
+    ConnectMonthFileWatch();
 }
 
 void Mototyou::CreateControls() {
@@ -111,7 +112,7 @@ QLabel* Mototyou::CreateTotalBox(FramedRectangle*& box, const QRect& boxRect, co
                                  const QRect& labelRect) {
     box = new FramedRectangle(1, Qt::black, fill, content_);
     box->setGeometry(boxRect);
-    return MakeLabel(box, content_, labelRect, {kAnitoL, 18, Qt::AlignRight});
+    return MakeLabel(box, content_, labelRect, {kAnitoL, kTotalTextSize, Qt::AlignRight});
 }
 
 void Mototyou::CreateHeading() {

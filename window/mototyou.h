@@ -20,6 +20,8 @@
 
 class aList;
 class CellButton;
+class CheckWindow;
+class MonthFileWatch;
 class FramedRectangle;
 class QComboBox;
 class QKeyEvent;
@@ -41,10 +43,14 @@ struct MototyouEnvironment {
     // the preview); the platform's own when empty.
     PrintEnvironment print = {};
     // Asks where the ledger on show goes as CSV, offering `suggested`; a file
-    // dialog when empty. Nothing when the user cancels.
+    // dialog in the folder and with the encoding last chosen when empty.
+    // Nothing when the user cancels.
     std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>
         chooseCsvFile = {};
 };
+
+// Told when CSV書き出し finds no ledger to write.
+inline const QString kNothingToWriteAsCsv = QStringLiteral("CSVに書き出す元帳がありません");
 
 // The ledger window: the program's one main window. It shows one account's
 // ledger for one month with its totals, the month in force and the account
@@ -130,6 +136,11 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                          int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
+    // Whether a ledger is on show: not before an account is chosen, nor
+    // after a month change.
+    bool ShowsLedger() const;
+    void HoldMonthReading() override;
+    void ReleaseMonthReading() override;
 
   protected:
     // Return or Enter, unmodified, shows the slip behind the row the grid's
@@ -155,15 +166,32 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void ConnectHandlers();
     void CreateScrollKeys();
     void ConnectDrillDown();
+    void ConnectMonthFileWatch();
     // Shows the slip behind the posting on grid row `row` in the slip window,
     // made at the first drill-down; the carry-forward row and rows without a
     // posting show nothing.
     void ShowSlipOfRow(int row);
+    // Shows `lines` in the slip window, made at its first use, line
+    // `highlighted` highlighted.
+    void ShowSlip(const std::vector<SlipLine>& lines, std::size_t highlighted);
+    // Shows the slip a finding of the month check is about.
+    void ShowSlipOfFinding(SlipPlace place);
+    // The slip window shows a slip of the ledger on show; when that ledger
+    // goes, the window goes with it.
+    void CloseSlipWindow();
 
     void CentreOnScreen();
     void ConfigureMainList();
     void ConfigureMainButton();
     void ShowMonthPicker();
+    // Loads the account of the button as a click does, leaving the grid's
+    // scroll position to the caller.
+    void LoadAccountOfButton(int column, int row);
+    // Watches the files of the month in force (mototyou_reload.cpp).
+    void WatchMonthInForce();
+    // When the month's files have changed since they were read: checks the
+    // month again and reloads the ledger on show where it was scrolled to.
+    void MonthFiles_Changed();
     void FitScrollRangeToLedger();
     void ShowMonthAfter(int months);
     void PressAccountButton(std::optional<ButtonCell> cell);
@@ -188,4 +216,10 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     WalkLedger walkLedger_;
     // The one slip window, a child of this window; made at the first drill-down.
     SlipWindow* slipWindow_ = nullptr;
+    // The list of the month check's findings, a child of this window; made
+    // when the mark is first clicked.
+    CheckWindow* checkWindow_ = nullptr;
+    // The month's slip and carry-forward files, which the companion program
+    // may write while the window is open.
+    MonthFileWatch* monthFileWatch_ = nullptr;
 };

@@ -1,45 +1,15 @@
-// The month check's mark beside the month frame.
+// The month check's mark beside the month frame and the list of findings it
+// opens.
 #include <QLabel>
 #include <QPushButton>
-#include <map>
 
+#include "check_window.h"
 #include "consistency_check.h"
 #include "grobal.h"
+#include "month_books.h"
 #include "mototyou.h"
 #include "screen_font.h"
-
-namespace {
-
-// Findings listed in the message, each with its detail on a line of its
-// own; the rest are counted.
-constexpr std::size_t kListedFindings = 20;
-
-QString KindText(const std::string& kind) {
-    static const std::map<std::string, const char*> kTexts{
-        {kUnbalancedSlip, "貸借の合わない伝票"},         {kDateOutsideMonth, "月の外の日付"},
-        {kDayOutOfRange, "日が1〜31でない日付"},         {kUnknownAccount, "勘定科目にない科目"},
-        {kBeyondButtons, "ボタンに並ばない科目"},        {kDuplicateAccount, "二度ある科目名"},
-        {kCarryForwardMismatch, "前月の累計と違う繰越"},
-    };
-    const auto text = kTexts.find(kind);
-    return QString::fromUtf8(text == kTexts.end() ? kind.c_str() : text->second);
-}
-
-QString FindingsText(const std::vector<Finding>& findings) {
-    QString text = QStringLiteral("この月のデータに次の点があります。\n");
-    for (std::size_t i = 0; i < findings.size() && i < kListedFindings; ++i) {
-        const Finding& finding = findings[i];
-        text += QStringLiteral("\n") + KindText(finding.kind) + QStringLiteral("　") +
-                QString::fromStdString(finding.where) + QStringLiteral("\n　") +
-                QString::fromStdString(finding.detail);
-    }
-    if (findings.size() > kListedFindings) {
-        text += QStringLiteral("\nほか %1 件").arg(findings.size() - kListedFindings);
-    }
-    return text;
-}
-
-}  // namespace
+#include "slip_window.h"
 
 // In the free band between the month frame and the 印刷 button.
 void Mototyou::CreateCheckMark() {
@@ -57,11 +27,33 @@ void Mototyou::CreateCheckMark() {
     connect(CheckMark, &QPushButton::clicked, this, &Mototyou::CheckMark_Action);
 }
 
+// An open list follows the month: it shows what the check finds now, and
+// goes when nothing is found.
 void Mototyou::CheckMonthInForce() {
     findings_ = CheckMonth(Grobal::gBasicPath, DateField->text().toStdString());
     CheckMark->setVisible(!findings_.empty());
+    if (checkWindow_ != nullptr) {
+        checkWindow_->ShowFindings(findings_);
+        if (findings_.empty()) checkWindow_->hide();
+    }
 }
 
 void Mototyou::CheckMark_Action() {
-    ShowMessage(environment_.print, this, FindingsText(findings_));
+    if (checkWindow_ == nullptr) {
+        checkWindow_ = new CheckWindow(this);
+        connect(checkWindow_, &CheckWindow::SlipRequested, this, &Mototyou::ShowSlipOfFinding);
+    }
+    checkWindow_->ShowFindings(findings_);
+    checkWindow_->show();
+    checkWindow_->raise();
+    checkWindow_->activateWindow();
+}
+
+// The check counts slips over the whole file, as the month's books group
+// them for the whole company.
+void Mototyou::ShowSlipOfFinding(SlipPlace place) {
+    const LedgerMonth month{DateField->text().toStdString(), 0};
+    const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
+    if (!books.slips || place.slip >= books.slips->SlipCount()) return;
+    ShowSlip(books.slips->Lines(place.slip), place.line);
 }

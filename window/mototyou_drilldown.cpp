@@ -27,14 +27,22 @@ void Mototyou::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void Mototyou::CloseSlipWindow() {
+    if (slipWindow_ != nullptr) slipWindow_->hide();
+}
+
 // One slip window serves every drill-down: the next one shows its slip in
 // the same window, where the user left it, rather than piling windows up
 // over the ledger.
 void Mototyou::ShowSlipOfRow(int row) {
     const std::optional<PostingSource> source = ledgerSources_.At(row);
     if (!source || !ledgerSources_.slips) return;
+    ShowSlip(ledgerSources_.slips->Lines(source->slip), source->line);
+}
+
+void Mototyou::ShowSlip(const std::vector<SlipLine>& lines, std::size_t highlighted) {
     if (slipWindow_ == nullptr) slipWindow_ = new SlipWindow(this);
-    slipWindow_->ShowSlip(ledgerSources_.slips->Lines(source->slip), source->line);
+    slipWindow_->ShowSlip(lines, highlighted);
     slipWindow_->show();
     slipWindow_->raise();
     slipWindow_->activateWindow();

@@ -9,31 +9,44 @@
 #include "alist.h"
 #include "cellbutton.h"
 #include "grobal.h"
+#include "layout_fonts.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_sort.h"
 #include "mototyou.h"
+#include "screen_font.h"
+#include "whole_figure_label.h"
 
 LedgerView Mototyou::Ledger() {
     return LedgerView{MainList->Cell, kariTotal_,    kasiTotal_,
                       allKariTotal_,  allKasiTotal_, &ledgerSources_};
 }
 
+// A figure of up to 13 characters, as the grid's amount cells hold, is wider
+// than the debit labels in the ledger's face; it shows in a smaller size.
 void Mototyou::ShowTotals() {
-    KariTotal->setText(QString::fromStdString(kariTotal_));
-    KasiTotal->setText(QString::fromStdString(kasiTotal_));
-    AllKariTotal->setText(QString::fromStdString(allKariTotal_));
-    AllKasiTotal->setText(QString::fromStdString(allKasiTotal_));
+    const QFont font = ScreenFont(kAnitoL, kTotalTextSize);
+    ShowWholeFigure(*KariTotal, QString::fromStdString(kariTotal_), font);
+    ShowWholeFigure(*KasiTotal, QString::fromStdString(kasiTotal_), font);
+    ShowWholeFigure(*AllKariTotal, QString::fromStdString(allKariTotal_), font);
+    ShowWholeFigure(*AllKasiTotal, QString::fromStdString(allKasiTotal_), font);
 }
 
 // Clicking the account on show loads it again, from the data files as they
 // are now.
 void Mototyou::MainButton_MouseClick(int column, int row) {
     if (!ButtonTables::contains(column, row)) return;
+    LoadAccountOfButton(column, row);
+    ScrollToFirstRow();
+}
+
+void Mototyou::LoadAccountOfButton(int column, int row) {
+    CloseSlipWindow();
     const ButtonTables& buttons = MainButton->Tables();
     const std::string& name = buttons.ButtonName[column][row];
     // The name shows before the loading starts.
     KamokuName->setText(QString::fromStdString(name));
+    KamokuName->show();
     KamokuName->repaint();
     LedgerView view = Ledger();
     const LedgerMonth month{DateField->text().toStdString(), PopupMenu1->currentIndex()};
@@ -42,7 +55,6 @@ void Mototyou::MainButton_MouseClick(int column, int row) {
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
-    ScrollToFirstRow();
 }
 
 // The bar's range is that of the grid's own rows; a month with more postings
@@ -72,12 +84,17 @@ void Mototyou::PushButton1_Action() { QApplication::quit(); }
 void Mototyou::SetMonthText(const QString& text) {
     DateField->setText(text);
     CheckMonthInForce();
+    WatchMonthInForce();
 }
 
+// The account last shown is kept, for the month keys and the next click,
+// but its name is not shown above a grid that holds none of its ledger.
 void Mototyou::MainListClear() {
+    CloseSlipWindow();
     LedgerView view = Ledger();
     ::MainListClear(view, Grobal::gFileReadRecord);
     ShowTotals();
+    KamokuName->hide();
 }
 
 void Mototyou::RefreshMainList() { MainList->aListRefresh(); }

@@ -6,6 +6,7 @@
 #include "cellbutton.h"
 #include "grobal.h"
 #include "ledger_load.h"
+#include "ledger_walk.h"
 #include "mototyou.h"
 #include "printmenu.h"
 
@@ -33,3 +34,9 @@ LedgerPageSource Mototyou::LoadAccountForPrint(const LedgerMonth& month, const s
 LedgerPageSource Mototyou::LedgerOnShow() const {
     return {MainList->Cell, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_, DateFieldText()};
 }
+
+bool Mototyou::ShowsLedger() const { return HoldsLedger(LedgerOnShow()); }
+
+void Mototyou::HoldMonthReading() { monthBooks_.Hold(); }
+
+void Mototyou::ReleaseMonthReading() { monthBooks_.Release(); }

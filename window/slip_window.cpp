@@ -30,6 +30,14 @@ constexpr int kCellPadding = 8;
 // for a wider figure.
 const QString kTypicalWidestTotal = QStringLiteral("9,999,999,999");
 
+// Totals that do not agree.
+const QColor kUnbalancedText(0xCC, 0x00, 0x00);
+
+QPalette RedText(QPalette palette) {
+    palette.setColor(QPalette::WindowText, kUnbalancedText);
+    return palette;
+}
+
 // The ledger grid's cursor row: the line behind the ledger row reads the same.
 const QColor kHighlightFill(0, 0, 64);
 const QColor kHighlightText(255, 255, 255);
@@ -83,6 +91,9 @@ SlipWindow::SlipWindow(QWidget* parent) : QDialog(parent) {
     CreateLineTable();
     DebitTotal = CreateTotalLabel();
     CreditTotal = CreateTotalLabel();
+    Difference = new QLabel(this);
+    Difference->setPalette(RedText(Difference->palette()));
+    Difference->hide();
 
     auto* totals = new QHBoxLayout;
     totals->addStretch();
@@ -91,6 +102,8 @@ SlipWindow::SlipWindow(QWidget* parent) : QDialog(parent) {
     totals->addSpacing(24);
     totals->addWidget(new QLabel(QStringLiteral("貸方合計"), this));
     totals->addWidget(CreditTotal);
+    totals->addSpacing(24);
+    totals->addWidget(Difference);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LineTable);
     layout->addLayout(totals);
@@ -131,9 +144,7 @@ void SlipWindow::ShowSlip(const std::vector<SlipLine>& lines, std::size_t highli
     for (std::size_t i = 0; i < lines.size(); ++i) {
         FillLine(static_cast<int>(i), lines[i], i == highlighted);
     }
-    const SlipTotals totals = TotalsOf(lines);
-    DebitTotal->setText(QString::fromStdString(totals.debit));
-    CreditTotal->setText(QString::fromStdString(totals.credit));
+    ShowTotals(lines);
     FitTableToLines();
     if (highlighted < lines.size()) {
         LineTable->scrollToItem(LineTable->item(static_cast<int>(highlighted), 0));
@@ -168,4 +179,17 @@ void SlipWindow::FitTableToLines() {
     const int height = frame + LineTable->horizontalHeader()->sizeHint().height() +
                        linesInView * LineTable->verticalHeader()->defaultSectionSize();
     LineTable->setFixedSize(width, height);
+}
+
+// An unbalanced slip's totals are red, and its difference shows beside them.
+void SlipWindow::ShowTotals(const std::vector<SlipLine>& lines) {
+    const SlipTotals totals = TotalsOf(lines);
+    DebitTotal->setText(QString::fromStdString(totals.debit));
+    CreditTotal->setText(QString::fromStdString(totals.credit));
+    const std::string difference = SlipDifference(lines);
+    const QPalette look = difference.empty() ? palette() : RedText(palette());
+    DebitTotal->setPalette(look);
+    CreditTotal->setPalette(look);
+    Difference->setText(QStringLiteral("差額 ") + QString::fromStdString(difference));
+    Difference->setVisible(!difference.empty());
 }

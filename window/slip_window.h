@@ -13,7 +13,8 @@ class QTableWidget;
 // of the slip (日付, 借方科目, 借方金額, 摘要, 補助, 貸方科目, 貸方金額, 部門) with
 // the texts as filed, amounts right-aligned; the line behind the ledger row
 // the user asked about is highlighted, and the slip's debit and credit totals
-// stand below. The window blocks nothing; Escape closes it.
+// stand below, in red with their difference when they differ. The window
+// blocks nothing; Escape closes it.
 class SlipWindow : public QDialog {
     Q_OBJECT
   public:
@@ -30,10 +31,14 @@ class SlipWindow : public QDialog {
     QTableWidget* LineTable = nullptr;
     QLabel* DebitTotal = nullptr;   // beside 借方合計
     QLabel* CreditTotal = nullptr;  // beside 貸方合計
+    // "差額 N" in red beside the totals of a slip whose sides differ;
+    // hidden while they agree.
+    QLabel* Difference = nullptr;
 
   private:
     void CreateLineTable();
     QLabel* CreateTotalLabel();
     void FillLine(int row, const SlipLine& line, bool highlighted);
     void FitTableToLines();
+    void ShowTotals(const std::vector<SlipLine>& lines);
 };

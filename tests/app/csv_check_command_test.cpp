@@ -169,8 +169,22 @@ TEST(CsvCommand, QuotesADescriptionWithACommaAndADoubleQuote) {
     const fs::path csv = books.base().parent_path() / "cash.csv";
     ASSERT_EQ(
         RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--print", "現金"}).status, 0);
-    EXPECT_NE(ReadWhole(csv).find("現金,05/07,売上,,\"特価品, \"\"限定\"\"\",,1000,0,1000\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        ReadWhole(csv).find("現金,2014/05/07,売上,,\"特価品, \"\"限定\"\"\",,1000,0,1000\r\n"),
+        std::string::npos);
+}
+
+// A spreadsheet opening the file sees the posting's full date and the
+// description as text, not as a formula to run.
+TEST(CsvCommand, DatesCarryTheYearAndFormulaTextIsGuarded) {
+    Books books;
+    WriteBooksDescribing(books, "=1+2");
+    const fs::path csv = books.base().parent_path() / "cash.csv";
+    ASSERT_EQ(
+        RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--print", "現金"}).status, 0);
+    const std::string text = ReadWhole(csv);
+    EXPECT_NE(text.find("現金,2014/05/07,売上,,'=1+2,,1000,0,1000\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("現金,,,,当月合計,,1000,,\r\n"), std::string::npos) << text;
 }
 
 TEST(CsvCommand, Cp932WritesTheDataBytesOfCharactersItNamesOtherwise) {
@@ -271,8 +285,39 @@ TEST(CheckCommand, ListsFindingsOnePerLineAndExitsOneOrZero) {
     EXPECT_EQ(RunCheckCommand(Options({"--check", "--month", "2014-05"}), books.basicPath(), found),
               1);
     EXPECT_EQ(found.str(),
-              "unbalanced-slip\t振伝2014:05 1行目\t借方 1,000 貸方 900\n"
-              "unknown-account\t振伝2014:05 1行目\t雑収入（1箇所）\n");
+              "unbalanced-slip\t振伝2014:05 2014/05/07「入金」借方 1,000 貸方 900（1行目）"
+              "\t貸借差額 100\n"
+              "unknown-account\t振伝2014:05 2014/05/07「入金」借方 1,000 貸方 900（1行目）"
+              "\t雑収入（1箇所）\n");
+}
+
+// A month without books is one finding, not a difference per account from
+// the month before; a carry-forward file without its slip file is a fault.
+TEST(CheckCommand, AMonthWithoutItsFilesIsOneFinding) {
+    struct Case {
+        const char* name;
+        void (*write)(const Books&);
+        std::string out;
+    };
+    const Case cases[] = {
+        {"neither file", [](const Books&) {}, "no-books\t2014年06月\tこの月の帳簿はありません\n"},
+        {"a carry-forward file alone",
+         [](const Books& books) {
+             books.carryForwards("2014:06", {{"現金", "1000", "0"}, {"売上", "0", "1000"}});
+         },
+         "no-slip-file\t振伝2014:06\t振替伝票のファイルがありません\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+        books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "入金", "売上", "1,000")});
+        c.write(books);
+        std::ostringstream out;
+        EXPECT_EQ(
+            RunCheckCommand(Options({"--check", "--month", "2014-06"}), books.basicPath(), out), 1);
+        EXPECT_EQ(out.str(), c.out);
+    }
 }
 
 TEST(CheckCommand, TheDemoBooksAreClean) {

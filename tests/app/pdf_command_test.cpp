@@ -161,6 +161,60 @@ TEST_F(PdfCommand, PrintsTheChosenLedgersWithTheirTextsAndPages) {
     }
 }
 
+// An unnamed record of the account list leaves an empty button between two
+// accounts: the PDF and the CSV of every account and of the posted ones
+// still hold the accounts after it.
+TEST_F(PdfCommand, AnEmptyButtonBetweenAccountsDoesNotEndAWalk) {
+    books.accounts({{"現金", "0", ""},
+                    {"", "0", ""},
+                    {"売上", "1", ""},
+                    {"仕入", "5", ""},
+                    {"売掛金", "0", ""}});
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::vector<std::string> accounts;
+        std::string written;
+    };
+    const fs::path pdf = Pdf("gap.pdf");
+    const fs::path csv = Pdf("gap.csv");
+    const Case cases[] = {
+        {"pdf, every account",
+         "--pdf " + Quoted(pdf.string()) + " --print all",
+         {"現金", "売上", "仕入", "売掛金"},
+         "4 ledgers on 5 pages"},
+        {"pdf, posted",
+         "--pdf " + Quoted(pdf.string()) + " --print posted",
+         {"現金", "売上", "仕入"},
+         "3 ledgers on 4 pages"},
+        {"csv, every account",
+         "--csv " + Quoted(csv.string()) + " --print all",
+         {"現金", "売上", "仕入", "売掛金"},
+         "4 ledgers"},
+        {"csv, posted",
+         "--csv " + Quoted(csv.string()) + " --print posted",
+         {"現金", "売上", "仕入"},
+         "3 ledgers"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = RunProgram(books, "--month 2014-05 " + c.arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_NE(run.err.find(c.written + " written to"), std::string::npos) << run.err;
+        const bool isPdf = fs::exists(pdf);
+        std::string text = isPdf ? PdfText(pdf) : std::string();
+        if (!isPdf) {
+            std::ifstream in(csv, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        for (const std::string& account : c.accounts) {
+            EXPECT_NE(text.find(account), std::string::npos) << account;
+        }
+        fs::remove(pdf);
+        fs::remove(csv);
+    }
+}
+
 TEST_F(PdfCommand, PrintsFiguresAndTotalsOfTheLedgers) {
     const fs::path pdf = Pdf("cash.pdf");
     ASSERT_EQ(

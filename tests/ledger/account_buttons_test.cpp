@@ -28,10 +28,10 @@ TEST(AccountButtonsInOrder, EachWalkKeepsItsRuleForCellsWithoutAnAccount) {
     const std::vector<std::string> mixed = {"現金", "***", "", " ***", "\u3000", "売上"};
     const std::vector<std::string> full = {"a", "b", "c", "d", "e", "f"};
     const Case cases[] = {
-        {"printing ends at an empty name and passes the exact placeholder",
+        {"printing passes an empty name and the exact placeholder and goes on",
          mixed,
          ButtonWalk::Print,
-         {{1, 1}}},
+         {{1, 1}, {2, 1}, {2, 2}}},
         {"printing never visits the grid's last cell",
          full,
          ButtonWalk::Print,

@@ -43,7 +43,8 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
                                      Line("2014/06/02", "300", "現金", "入金", "", ""),
                                      Line("2014/06/02", "", "", "一部", "売上", "100")});
          },
-         {{kUnbalancedSlip, "振伝2014:06 2〜3行目", "借方 300 貸方 100"}}},
+         {{kUnbalancedSlip, "振伝2014:06 2014/06/02「入金」借方 300 貸方 100（2〜3行目）",
+           "貸借差額 200", SlipPlace{1, 0}}}},
         {"dates outside the month and days outside 1 to 31",
          [](const Books& books) {
              books.slips("2014:06", {Line("2014/05/31", "1", "現金", "a", "売上", "1"),
@@ -51,10 +52,13 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
                                      Line("", "1", "現金", "c", "売上", "1"),
                                      Line("2014/06/00", "1", "現金", "d", "売上", "1")});
          },
-         {{kDateOutsideMonth, "振伝2014:06 1行目", "日付「2014/05/31」"},
-          {kDayOutOfRange, "振伝2014:06 2行目", "日付「2014/06/32」"},
-          {kDayOutOfRange, "振伝2014:06 3行目", "日付「」"},
-          {kDayOutOfRange, "振伝2014:06 4行目", "日付「2014/06/00」"}}},
+         {{kDateOutsideMonth, "振伝2014:06 2014/05/31「a」借方 1 貸方 1（1行目）",
+           "日付「2014/05/31」", SlipPlace{0, 0}},
+          {kDayOutOfRange, "振伝2014:06 2014/06/32「b」借方 1 貸方 1（2行目）",
+           "日付「2014/06/32」", SlipPlace{1, 0}},
+          {kDayOutOfRange, "振伝2014:06 「c」借方 1 貸方 1（3行目）", "日付「」", SlipPlace{2, 0}},
+          {kDayOutOfRange, "振伝2014:06 2014/06/00「d」借方 1 貸方 1（4行目）",
+           "日付「2014/06/00」", SlipPlace{3, 0}}}},
         {"accounts the list lacks, on slips and carry-forwards",
          [](const Books& books) {
              books.slips("2014:06", {Line("2014/06/01", "200", "現金", "a", "雑収入", "200"),
@@ -63,7 +67,8 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
                  "2014:06", {{"現金", "1500", "0"}, {"売上", "0", "1500"}, {"仮受金", "0", "0"}});
          },
          {{kUnknownAccount, "繰越2014:06 3件目", "仮受金（1箇所）"},
-          {kUnknownAccount, "振伝2014:06 1行目", "雑収入（2箇所）"}}},
+          {kUnknownAccount, "振伝2014:06 2014/06/01「a」借方 200 貸方 200（1行目）",
+           "雑収入（2箇所）", SlipPlace{0, 0}}}},
         {"carry-forwards that differ from May's cumulative totals",
          [](const Books& books) {
              books.carryForwards("2014:06", {{"現金", "1400", "0"}});
@@ -87,6 +92,61 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
     }
 }
 
+// The slip and line a finding stands at: the line within its slip, and the
+// slip named by its first 摘要 even when its first line has none.
+TEST(CheckMonth, AFindingOnALaterLineNamesItsSlipAndLine) {
+    Books books;
+    WriteCleanBooks(books);
+    books.slips("2014:06", {Line("2014/06/01", "200", "現金", "売上入金", "売上", "200"),
+                            Line("2014/06/03", "300", "現金", "", "", ""),
+                            Line("2014/07/03", "", "", "家賃", "売上", "300")});
+    EXPECT_EQ(CheckMonth(books.basicPath(), kJune),
+              (std::vector<Finding>{{kDateOutsideMonth,
+                                     "振伝2014:06 2014/06/03「家賃」借方 300 貸方 300（3行目）",
+                                     "日付「2014/07/03」", SlipPlace{1, 1}}}));
+}
+
+// Nothing but the account list is checked in a month without books.
+TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
+    struct Case {
+        const char* name;
+        void (*write)(const Books&);
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        {"neither file: one finding, not one per account",
+         [](const Books&) {},
+         {{kNoBooks, "2014年07月", "この月の帳簿はありません"}}},
+        {"a carry-forward file alone",
+         [](const Books& books) {
+             books.carryForwards("2014:07", {{"現金", "1700", "0"}, {"売上", "0", "1700"}});
+         },
+         {{kNoSlipFile, "振伝2014:07", "振替伝票のファイルがありません"}}},
+        {"a carry-forward file alone that differs from June",
+         [](const Books& books) {
+             books.carryForwards("2014:07", {{"現金", "1700", "0"}});
+         },
+         {{kNoSlipFile, "振伝2014:07", "振替伝票のファイルがありません"},
+          {kCarryForwardMismatch, "繰越2014:07 売上",
+           "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700"}}},
+        {"a slip file alone is a month's books, its carry-forwards missing",
+         [](const Books& books) {
+             books.slips("2014:07", {Line("2014/07/01", "1", "現金", "a", "売上", "1")});
+         },
+         {{kCarryForwardMismatch, "繰越2014:07 現金",
+           "借方 0 貸方 0、2014年06月の累計は借方 1,700 貸方 0"},
+          {kCarryForwardMismatch, "繰越2014:07 売上",
+           "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        WriteCleanBooks(books);
+        c.write(books);
+        EXPECT_EQ(CheckMonth(books.basicPath(), "2014年07月現在"), c.expected);
+    }
+}
+
 TEST(CheckMonth, RecordsBeyondTheButtonsAreNamed) {
     Books books;
     WriteCleanBooks(books);
@@ -107,6 +167,7 @@ TEST(CheckMonth, AprilAndAMonthWithoutAPreviousOneAreNotComparedWithIt) {
     books.slips("2014:04", {});
     EXPECT_EQ(CheckMonth(books.basicPath(), "2014年04月現在"), std::vector<Finding>{});
     books.carryForwards("2014:03", {{"現金", "5", "0"}});
+    books.slips("2014:03", {});
     EXPECT_EQ(CheckMonth(books.basicPath(), "2014年03月現在"), std::vector<Finding>{});
 }
 

@@ -51,6 +51,67 @@ TEST(PlainAmount, FiguresLoseTheirPaddingAndSeparators) {
     }
 }
 
+TEST(CsvDate, APostingsDayInTheLedgersYearAndMonth) {
+    struct Case {
+        const char* name;
+        std::string cell, month, date;
+    };
+    const Case cases[] = {
+        {"a posting", "05/07", "2014年05月現在", "2014/05/07"},
+        {"the ledger's month, not the cell's", "04/30", "2015年01月現在", "2015/01/30"},
+        {"a one-digit day", "05/7", "2014年05月現在", "2014/05/07"},
+        {"the carry-forward row has none", "", "2014年05月現在", ""},
+        {"no day after the slash is kept", "05/xx", "2014年05月現在", "05/xx"},
+        {"a day of three digits is kept", "05/123", "2014年05月現在", "05/123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CsvDate(c.cell, c.month), c.date);
+    }
+}
+
+TEST(SpreadsheetText, FormulaLeadersGetAnApostrophe) {
+    struct Case {
+        const char* name;
+        std::string field, written;
+    };
+    const Case cases[] = {
+        {"equals", "=SUM(A1:A9)", "'=SUM(A1:A9)"},
+        {"plus", "+81 3", "'+81 3"},
+        {"minus", "-5 値引", "'-5 値引"},
+        {"at", "@cmd", "'@cmd"},
+        {"tab", "\tx", "'\tx"},
+        {"carriage return", "\rx", "'\rx"},
+        {"inside the text", "a=b-c", "a=b-c"},
+        {"Japanese text", "現金売上", "現金売上"},
+        {"empty", "", ""},
+        {"full-width equals is text", "＝合計", "＝合計"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpreadsheetText(c.field), c.written);
+    }
+}
+
+// Account names, 科目, 摘要 and 補助 are guarded; negative amounts stay numbers.
+TEST(LedgerCsvRows, TextFieldsAreGuardedAndAmountsStayNumbers) {
+    CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+    cells.set(1, 4, "前　月　繰　越");
+    cells.set(1, 6, "       -5,000");
+    cells.set(1, 8, "       -5,000");
+    cells.set(2, 1, "05/07");
+    cells.set(2, 2, "-仮");
+    cells.set(2, 4, "=HYPERLINK(\"x\")");
+    cells.set(2, 5, "@note");
+    cells.set(2, 6, "        1,000");
+    cells.set(2, 8, "       -4,000");
+    EXPECT_EQ(LedgerCsvRows(cells, {"1,000", "", "-4,000", ""}, "+現金", "2014年05月現在"),
+              "'+現金,,,,前　月　繰　越,,-5000,,-5000\r\n"
+              "'+現金,2014/05/07,'-仮,,\"'=HYPERLINK(\"\"x\"\")\",'@note,1000,,-4000\r\n"
+              "'+現金,,,,当月合計,,1000,,\r\n"
+              "'+現金,,,,累計,,-4000,,\r\n");
+}
+
 TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     Books books;
     books.accounts({{"現金", "0", ""}});
@@ -61,11 +122,11 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     LedgerView view{cells, kari, kasi, allKari, allKasi};
     LoadLedger(view, records, books.basicPath(), LedgerMonth{"2014年05月現在", 0}, "現金", 1);
     EXPECT_EQ(LedgerCsvHeader(), "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n");
-    EXPECT_EQ(LedgerCsvRows(cells, {kari, kasi, allKari, allKasi}, "現金"),
+    EXPECT_EQ(LedgerCsvRows(cells, {kari, kasi, allKari, allKasi}, "現金", "2014年05月現在"),
               "現金,,,,前　月　繰　越,,100000,,100000\r\n"
-              "現金,05/07,諸口,,入金,,1000,0,101000\r\n"
-              "現金,05/12,売上,,売上入金,,10000,0,111000\r\n"
-              "現金,05/20,買掛金,01,買掛金支払,振込,0,8800,102200\r\n"
+              "現金,2014/05/07,諸口,,入金,,1000,0,101000\r\n"
+              "現金,2014/05/12,売上,,売上入金,,10000,0,111000\r\n"
+              "現金,2014/05/20,買掛金,01,買掛金支払,振込,0,8800,102200\r\n"
               "現金,,,,当月合計,,11000,8800,\r\n"
               "現金,,,,累計,,111000,8800,\r\n");
 }

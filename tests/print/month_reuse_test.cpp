@@ -8,6 +8,7 @@
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
+#include "ledger_walk.h"
 #include "print_job.h"
 #include "recording_page_context.h"
 #include "standalone_ledger.h"
@@ -73,6 +74,32 @@ TEST(MonthReadOnce, PrintsEveryLedgerAsTheFilesGiveIt) {
         }
         EXPECT_EQ(keptPages.lines().size(), freshPages.lines().size());
     }
+}
+
+// A save of the slip file while every account is being printed or written
+// out does not mix two versions of the month in one output: the walk reads
+// the month once, start to end, and the next walk reads the saved file.
+TEST(MonthReadOnce, AFileSavedDuringAWalkIsReadByTheNextWalk) {
+    Books books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+    books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "入金", "売上", "1,000")});
+    StandaloneLedger ledger(books.basicPath(), "2014年05月現在");
+    const auto walk = [&](bool saveOnTheWay) {
+        std::vector<std::string> totals;
+        ForEachChosenLedger(
+            PrintChoice::AllAccounts, ledger,
+            [&](const std::string& title, const LedgerPageSource& page) {
+                totals.push_back(title + " " + page.KariTotal + "/" + page.KasiTotal);
+                if (saveOnTheWay && totals.size() == 1) {
+                    books.slips("2014:05",
+                                {Line("2014/05/07", "2,000", "現金", "入金", "売上", "2,000")});
+                }
+                return true;
+            });
+        return totals;
+    };
+    EXPECT_EQ(walk(true), (std::vector<std::string>{"現金 1,000/", "売上 /1,000"}));
+    EXPECT_EQ(walk(false), (std::vector<std::string>{"現金 2,000/", "売上 /2,000"}));
 }
 
 }  // namespace

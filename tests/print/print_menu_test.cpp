@@ -33,9 +33,13 @@ struct Answers {
     QString pdfPath;  // empty: the print dialog is cancelled
     QStringList messages;
     int previewPages = -1;
+    int printDialogs = 0;
+    // The user prints from the preview rather than closing it.
+    bool printFromPreview = false;
 
     PrintEnvironment environment() {
         return {[this](QPrinter& printer, QWidget*) {
+                    ++printDialogs;
                     if (pdfPath.isEmpty()) return false;
                     printer.setOutputFormat(QPrinter::PdfFormat);
                     printer.setOutputFileName(pdfPath);
@@ -47,6 +51,8 @@ struct Answers {
                     ASSERT_NE(pages, nullptr);
                     pages->updatePreview();
                     previewPages = pages->pageCount();
+                    // The preview accepts itself once it has printed.
+                    if (printFromPreview) preview.accept();
                 }};
     }
 };
@@ -134,6 +140,75 @@ TEST_F(PrintMenuTest, ACancelledPrintDialogShowsTheMessageAndPrintsNothing) {
     EXPECT_EQ(gScreenY, 0);
 }
 
+// With nothing to print the user is told so at once: neither the platform's
+// print dialog nor the preview opens.
+TEST_F(PrintMenuTest, NothingToPrintIsToldBeforeAnyDialog) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> accounts;
+        QRadioButton* PrintMenu::*choice;
+        QPushButton* PrintMenu::*button;
+    };
+    const Case cases[] = {
+        {"no ledger on show", {"現金"}, &PrintMenu::RadioButton3, &PrintMenu::PushButton1},
+        {"no ledger on show, preview", {"現金"}, &PrintMenu::RadioButton3, &PrintMenu::PushButton3},
+        {"no account to walk", {}, &PrintMenu::RadioButton2, &PrintMenu::PushButton1},
+        {"only placeholders and gaps",
+         {"***", "", "***"},
+         &PrintMenu::RadioButton2,
+         &PrintMenu::PushButton1},
+        {"no account with a posting",
+         {"現金", "売上"},
+         &PrintMenu::RadioButton1,
+         &PrintMenu::PushButton1},
+        {"no account with a posting, preview",
+         {"現金", "売上"},
+         &PrintMenu::RadioButton1,
+         &PrintMenu::PushButton3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLedgerSource source(c.accounts);
+        Answers answers;
+        answers.pdfPath = folder.filePath(QStringLiteral("nothing.pdf"));
+        QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+        (*menu.*c.choice)->setChecked(true);
+        (*menu.*c.button)->click();
+        EXPECT_EQ(answers.messages, QStringList{kNothingToPrint});
+        EXPECT_EQ(answers.printDialogs, 0);
+        EXPECT_EQ(answers.previewPages, -1);
+        EXPECT_FALSE(QFile::exists(answers.pdfPath));
+        if (menu) menu->close();
+        ProcessDeletions();
+    }
+}
+
+TEST_F(PrintMenuTest, TheAccountOnShowIsOfferedOnlyWhileALedgerIsOnShow) {
+    FakeLedgerSource source({"現金", "売上"});
+    EXPECT_FALSE(PrintMenu(source).RadioButton3->isEnabled());
+    source.Load("売上");
+    EXPECT_TRUE(PrintMenu(source).RadioButton3->isEnabled());
+}
+
+// Printing from the preview ends the dialog as 印刷... does; closing the
+// preview leaves it open for another choice.
+TEST_F(PrintMenuTest, PrintingFromThePreviewClosesTheDialog) {
+    for (const bool printed : {true, false}) {
+        SCOPED_TRACE(printed ? "printed from the preview" : "preview closed");
+        FakeLedgerSource source({"現金", "売上"});
+        source.SetPostings("現金", 2);
+        Answers answers;
+        answers.printFromPreview = printed;
+        QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+        menu->PushButton3->click();
+        ProcessDeletions();
+        EXPECT_EQ(answers.previewPages, 1);
+        EXPECT_EQ(menu.isNull(), printed);
+        if (menu) menu->close();
+        ProcessDeletions();
+    }
+}
+
 // On a machine without printers the platform's print dialog offers a PDF
 // file; printing there needs no printer.
 TEST_F(PrintMenuTest, PrintsTheChosenLedgersIntoThePrintDialogsFile) {
@@ -144,7 +219,9 @@ TEST_F(PrintMenuTest, PrintsTheChosenLedgersIntoThePrintDialogsFile) {
         std::vector<std::string> loaded;
     };
     const Case cases[] = {
-        {"accounts with postings", &PrintMenu::RadioButton1, 2, {"現金", "売掛金", "売上"}},
+        // Before the print dialog opens, the walk looks for a first account
+        // with a posting, so that nothing to print is told at once.
+        {"accounts with postings", &PrintMenu::RadioButton1, 2, {"現金", "現金", "売掛金", "売上"}},
         {"every account", &PrintMenu::RadioButton2, 4, {"現金", "売掛金", "売上"}},
         {"the account on show", &PrintMenu::RadioButton3, 1, {}},
     };

@@ -20,7 +20,7 @@ Names PrintedTitles(const RecordingPageContext& page) {
     return titles;
 }
 
-TEST(PrintWalk, VisitsTheButtonsDownEachColumnUntilTheFirstEmptyName) {
+TEST(PrintWalk, VisitsTheButtonsDownEachColumnPassingOverPlaceholdersAndGaps) {
     struct Case {
         const char* name;
         Names buttons;
@@ -30,7 +30,10 @@ TEST(PrintWalk, VisitsTheButtonsDownEachColumnUntilTheFirstEmptyName) {
     for (int i = 1; i <= 16; ++i) sixteen.push_back("account " + std::to_string(i));
     const Case cases[] = {
         {"placeholders are skipped", {"現金", "***", "売上", "***"}, {"現金", "売上"}},
-        {"the first empty cell ends the walk", {"現金", "", "売上"}, {"現金"}},
+        {"an empty cell between accounts is passed over", {"現金", "", "売上"}, {"現金", "売上"}},
+        {"gaps at the foot of a column and the top of the next",
+         {"現金", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "売上"},
+         {"現金", "売上"}},
         {"an empty grid loads nothing", {}, {}},
         {"the walk goes on at the top of the next column", sixteen, sixteen},
     };

@@ -6,6 +6,7 @@
 
 #include "alist.h"
 #include "headless_commands.h"
+#include "whole_figure_label.h"
 #include "window_fixture.h"
 
 namespace {
@@ -52,6 +53,43 @@ TEST(AccountClickTest, CashLedgerOfMayIsShownWithItsTotals) {
     EXPECT_EQ(window->KasiTotal->text(), QStringLiteral("8,800"));
     EXPECT_EQ(window->AllKariTotal->text(), QStringLiteral("111,000"));
     EXPECT_EQ(window->AllKasiTotal->text(), QStringLiteral("8,800"));
+}
+
+// A figure of 13 characters is wider than a debit label in the ledger's
+// face: it shows whole, in a smaller size, in the same box; a short one keeps
+// the face's size.
+TEST(AccountClickTest, TotalsOfThirteenCharactersShowWholeInTheirBoxes) {
+    Books books;
+    WriteMayBooks(books);
+    books.carryForwards("2014:05", {{"売上", "0", "1021469980"}, {"現金", "1021958980", "0"}});
+    auto window = OpenWindow(books.basicPath());
+    const QRect debitBox = window->AllKariTotal->geometry();
+    struct Case {
+        const char* name;
+        int column, row;
+        QLabel* Mototyou::*label;
+        QString figure;
+    };
+    const Case cases[] = {
+        {"cumulative debit", 1, 1, &Mototyou::AllKariTotal, QStringLiteral("1,021,969,980")},
+        {"cumulative credit", 1, 3, &Mototyou::AllKasiTotal, QStringLiteral("1,021,480,580")},
+        {"month's debit, short", 1, 1, &Mototyou::KariTotal, QStringLiteral("11,000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickAccount(*window, c.column, c.row);
+        const QLabel& label = *(window.get()->*c.label);
+        EXPECT_EQ(label.text(), c.figure);
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), TextRoom(label));
+        EXPECT_GE(label.font().pixelSize(), 12);
+        if (c.figure.size() < 13) {
+            EXPECT_EQ(label.font().pixelSize(), 18);
+        }
+    }
+    EXPECT_EQ(window->AllKariTotal->geometry(), debitBox);
+    // The next account's short figure is back in the face's size.
+    ClickAccount(*window, 1, 4 + 1);
+    EXPECT_EQ(window->AllKariTotal->font().pixelSize(), 18);
 }
 
 TEST(AccountClickTest, InertButtonChangesNothing) {

@@ -261,6 +261,38 @@ TEST(DrillDownTest, TheSlipWindowBlocksNothingAndGoesWithTheLedgerWindow) {
     EXPECT_TRUE(slipWindow.isNull());
 }
 
+// The slip window shows a slip of the ledger on show; whatever replaces or
+// empties that ledger closes it.
+TEST(DrillDownTest, TheSlipWindowClosesWhenTheLedgerOnShowChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(Mototyou&)> change;
+    };
+    const Case cases[] = {
+        {"another account", [](Mototyou& w) { ClickAccount(w, 1, kPayables); }},
+        {"the same account again", [](Mototyou& w) { ClickAccount(w, 1, kCash); }},
+        {"a month changed with 変更",
+         [](Mototyou& w) {
+             QTest::mousePress(w.Rectangle10, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+         }},
+        {"the next month's key",
+         [](Mototyou& w) { QTest::keyClick(&w, Qt::Key_Right, Qt::ControlModifier); }},
+        {"the next account's key",
+         [](Mototyou& w) { QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier); }},
+    };
+    Books books;
+    WriteDrillBooks(books);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = OpenLedger(books, kCash);
+        DoubleClickGridRow(*window, 2);
+        ASSERT_NE(ShownSlipWindow(*window), nullptr);
+        ActivateLedger(*window);
+        c.change(*window);
+        EXPECT_EQ(ShownSlipWindow(*window), nullptr);
+    }
+}
+
 // Every posting opened both ways leaves the ledger as it was, and typing into
 // the slip window's table changes none of its texts.
 TEST(DrillDownTest, DrillingDownChangesNeitherTheLedgerNorTheSlipShown) {

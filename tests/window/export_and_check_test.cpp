@@ -2,15 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "check_window.h"
+#include "csv_file_choice.h"
 #include "grobal.h"
 #include "menu.h"
+#include "slip_window.h"
 #include "window_app.h"
 #include "window_fixture.h"
 
@@ -25,8 +35,15 @@ struct Answers {
     QStringList messages;
 };
 
+// The user's settings, where the CSV choice is kept, in the test's own folder.
+void KeepSettingsIn(const Books& books) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString((books.base().parent_path() / "settings").string()));
+}
+
 std::unique_ptr<Mototyou> OpenAnswered(const Books& books, Answers& answers) {
     EnsureWindowApp();
+    KeepSettingsIn(books);
     Grobal::gBasicPath = books.basicPath();
     MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
                                     PickMiddleMonth};
@@ -67,7 +84,7 @@ TEST(CsvExportTest, WritesTheLedgerOnShowUnderTheSuggestedName) {
     EXPECT_TRUE(answers.messages.isEmpty());
     const std::string text = ReadWhole(csv);
     EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_NE(text.find("現金,05/20,買掛金,01,買掛金支払,振込,0,8800,102200\r\n"),
+    EXPECT_NE(text.find("現金,2014/05/20,買掛金,01,買掛金支払,振込,0,8800,102200\r\n"),
               std::string::npos);
 }
 
@@ -91,6 +108,40 @@ TEST(CsvExportTest, CancellingWritesNothingAndAFailureIsTold) {
     EXPECT_FALSE(fs::exists(csv));
 }
 
+// The folder and encoding of a CSV written are where the next save dialog
+// opens; before any choice it opens at home in UTF-8.
+TEST(CsvExportTest, TheNextSaveDialogOpensWithTheLastFolderAndEncoding) {
+    Books books;
+    WriteMayBooks(books);
+    Answers answers;
+    auto window = OpenAnswered(books, answers);
+    EXPECT_EQ(LastCsvChoice().path, QDir::homePath());
+    EXPECT_EQ(LastCsvChoice().encoding, CsvEncoding::Utf8);
+
+    const fs::path folder = books.base().parent_path() / "exports";
+    fs::create_directory(folder);
+    answers.csvTarget =
+        CsvTarget{QString::fromStdString((folder / "cash.csv").string()), CsvEncoding::Cp932};
+    ClickAccount(*window, 1, 1);
+    ExportCsv();
+    ASSERT_TRUE(fs::exists(folder / "cash.csv"));
+    EXPECT_EQ(LastCsvChoice().path, QString::fromStdString(folder.string()));
+    EXPECT_EQ(LastCsvChoice().encoding, CsvEncoding::Cp932);
+
+    QString openedIn, fileType;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        openedIn = dialog->directory().absolutePath();
+        fileType = dialog->selectedNameFilter();
+        dialog->reject();
+    });
+    EXPECT_FALSE(
+        ChooseCsvFileInDialog(window.get(), QStringLiteral("元帳_現金_201405.csv")).has_value());
+    EXPECT_EQ(openedIn, QString::fromStdString(folder.string()));
+    EXPECT_EQ(fileType, QStringLiteral("CSV Shift_JIS cp932 (*.csv)"));
+}
+
 TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
     Books books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
@@ -108,13 +159,91 @@ TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
     ASSERT_EQ(window->DateField->text(), QStringLiteral("2014年06月現在"));
     EXPECT_FALSE(window->CheckMark->isHidden());
     QTest::mouseClick(window->CheckMark, Qt::LeftButton);
-    ASSERT_EQ(answers.messages.size(), 1);
-    EXPECT_EQ(answers.messages[0].toStdString(),
-              std::string("この月のデータに次の点があります。\n\n"
-                          "貸借の合わない伝票　振伝2014:06 1行目\n　借方 1,000 貸方 900"));
+    const CheckWindow* list = window->findChild<CheckWindow*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->Heading->text(), QStringLiteral("この月のデータに次の点があります。"));
+    ASSERT_EQ(list->FindingList->count(), 1);
+    EXPECT_EQ(list->FindingList->item(0)->text().toStdString(),
+              std::string("貸借の合わない伝票　振伝2014:06 2014/06/02「入金」借方 1,000 貸方 900"
+                          "（1行目）\n　貸借差額 100"));
+    EXPECT_TRUE(answers.messages.isEmpty());
 
     QTest::keyClick(window.get(), Qt::Key_Left, Qt::ControlModifier);
     EXPECT_TRUE(window->CheckMark->isHidden());
+    EXPECT_FALSE(list->isVisible()) << "nothing is left to list in May";
+}
+
+// A click on a finding about a slip shows that slip, its differing totals
+// in red with their difference; a finding about no slip opens nothing.
+TEST(CheckMarkTest, AClickOnAFindingShowsItsSlip) {
+    Books books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"売上", "1", ""}});
+    books.slips("2014:05", {Line("2014/05/02", "500", "現金", "入金", "売上", "500"),
+                            Line("2014/05/07", "1,000", "現金", "前受", "", ""),
+                            Line("2014/05/07", "", "", "一部", "売上", "900")});
+    Answers answers;
+    auto window = OpenAnswered(books, answers);
+    ASSERT_FALSE(window->CheckMark->isHidden());
+    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
+    CheckWindow* list = window->findChild<CheckWindow*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->FindingList->count(), 2);
+    const auto click = [list](int row) {
+        QListWidget& findings = *list->FindingList;
+        QTest::mouseClick(findings.viewport(), Qt::LeftButton, {},
+                          findings.visualItemRect(findings.item(row)).center());
+    };
+    click(0);  // 二度ある科目名: about the account list
+    EXPECT_EQ(window->findChild<SlipWindow*>(), nullptr);
+
+    click(1);  // 貸借の合わない伝票
+    const SlipWindow* slip = window->findChild<SlipWindow*>();
+    ASSERT_NE(slip, nullptr);
+    EXPECT_TRUE(slip->isVisible());
+    ASSERT_EQ(slip->LineTable->rowCount(), 2);
+    EXPECT_EQ(slip->LineTable->item(0, 3)->text(), QStringLiteral("前受"));
+    EXPECT_EQ(slip->DebitTotal->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(slip->CreditTotal->text(), QStringLiteral("900"));
+    EXPECT_TRUE(slip->Difference->isVisible());
+    EXPECT_EQ(slip->Difference->text(), QStringLiteral("差額 100"));
+    const QColor red(0xCC, 0x00, 0x00);
+    for (const QLabel* label : {slip->DebitTotal, slip->CreditTotal, slip->Difference}) {
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), red);
+    }
+}
+
+// A balanced slip shows no difference and its totals in the usual colour.
+TEST(CheckMarkTest, ABalancedSlipShowsNoDifference) {
+    Books books;
+    WriteMayBooks(books);
+    Answers answers;
+    auto window = OpenAnswered(books, answers);
+    ClickAccount(*window, 1, 1);
+    window->MainList_DoubleClick(2, 4);
+    const SlipWindow* slip = window->findChild<SlipWindow*>();
+    ASSERT_NE(slip, nullptr);
+    EXPECT_TRUE(slip->Difference->isHidden());
+    EXPECT_EQ(slip->DebitTotal->palette().color(QPalette::WindowText),
+              window->palette().color(QPalette::WindowText));
+}
+
+// A month without books is one finding in the list.
+TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
+    Books books;
+    WriteMayBooks(books);
+    Answers answers;
+    auto window = OpenAnswered(books, answers);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_FALSE(window->CheckMark->isHidden());
+    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
+    const CheckWindow* list = window->findChild<CheckWindow*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->FindingList->count(), 1);
+    EXPECT_EQ(list->FindingList->item(0)->text(),
+              QStringLiteral("帳簿のない月　2014年06月\n　この月の帳簿はありません"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "alist.h"
+#include "dialog_print_job.h"
 #include "grobal.h"
 #include "printmenu.h"
 #include "screen_offset.h"
@@ -26,9 +27,11 @@ struct PrintAnswers {
     QTemporaryDir folder;
     QString pdfPath = folder.filePath(QStringLiteral("ledgers.pdf"));
     QStringList messages;
+    int printDialogs = 0;
 
     PrintEnvironment environment() {
         return {[this](QPrinter& printer, QWidget*) {
+                    ++printDialogs;
                     printer.setOutputFormat(QPrinter::PdfFormat);
                     printer.setOutputFileName(pdfPath);
                     return true;
@@ -119,6 +122,31 @@ TEST_F(PrintButtonTest, EveryAccountPrintsAndTheWindowKeepsTheLedgerOnShow) {
     EXPECT_EQ(gScreenY, 0);
 }
 
+// An unnamed record of the account list leaves an empty button between two
+// accounts; both choices of the walk go on past it.
+TEST_F(PrintButtonTest, AnEmptyButtonBetweenAccountsDoesNotEndTheWalk) {
+    books.accounts({{"現金", "0", ""},
+                    {"", "0", ""},
+                    {"売上", "1", ""},
+                    {"仕入", "5", ""},
+                    {"売掛金", "0", ""}});
+    const struct Case {
+        const char* name;
+        QRadioButton* PrintMenu::*choice;
+        int pages;
+    } cases[] = {
+        {"every account", &PrintMenu::RadioButton2, 4},
+        {"accounts with postings", &PrintMenu::RadioButton1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(answers.pdfPath);
+        auto window = OpenPrintingWindow(books, answers);
+        PrintFromTheWindow(*window, c.choice);
+        EXPECT_EQ(PdfPageCount(answers.pdfPath), c.pages);
+    }
+}
+
 TEST_F(PrintButtonTest, TheDefaultChoicePrintsTheAccountsWithPostings) {
     auto window = OpenPrintingWindow(books, answers);
     PrintFromTheWindow(*window, &PrintMenu::RadioButton1);
@@ -135,11 +163,14 @@ TEST_F(PrintButtonTest, TheAccountOnShowPrintsAsItStands) {
     EXPECT_EQ(window->MainList->Cell.at(2, 4), "edited on screen") << "nothing is reloaded";
 }
 
+// An empty grid has nothing to print, and the user is told so instead of
+// being shown the print dialog.
 TEST_F(PrintButtonTest, AnEmptyGridPrintsNothing) {
     auto window = OpenPrintingWindow(books, answers);
     PrintFromTheWindow(*window, &PrintMenu::RadioButton3);
     EXPECT_TRUE(OpenDialogs(*window).isEmpty());
-    EXPECT_TRUE(answers.messages.isEmpty());
+    EXPECT_EQ(answers.messages, QStringList{kNothingToPrint});
+    EXPECT_EQ(answers.printDialogs, 0);
     EXPECT_FALSE(QFile::exists(answers.pdfPath));
 }
 

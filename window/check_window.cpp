@@ -1,0 +1,67 @@
+#include "check_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "layout_fonts.h"
+#include "screen_font.h"
+
+namespace {
+
+constexpr int kTextSize = 14;
+const QSize kListSize(760, 360);
+
+QString KindText(const std::string& kind) {
+    static const std::map<std::string, const char*> kTexts{
+        {kUnbalancedSlip, "貸借の合わない伝票"},
+        {kDateOutsideMonth, "月の外の日付"},
+        {kDayOutOfRange, "日が1〜31でない日付"},
+        {kUnknownAccount, "勘定科目にない科目"},
+        {kBeyondButtons, "ボタンに並ばない科目"},
+        {kDuplicateAccount, "二度ある科目名"},
+        {kCarryForwardMismatch, "前月の累計と違う繰越"},
+        {kNoBooks, "帳簿のない月"},
+        {kNoSlipFile, "振替伝票のない月"},
+    };
+    const auto text = kTexts.find(kind);
+    return QString::fromUtf8(text == kTexts.end() ? kind.c_str() : text->second);
+}
+
+}  // namespace
+
+QString FindingText(const Finding& finding) {
+    return KindText(finding.kind) + QStringLiteral("　") + QString::fromStdString(finding.where) +
+           QStringLiteral("\n　") + QString::fromStdString(finding.detail);
+}
+
+CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("データの点検"));
+    setFont(ScreenFont(kOsakaMono, kTextSize));
+    Heading = new QLabel(QStringLiteral("この月のデータに次の点があります。"), this);
+    FindingList = new QListWidget(this);
+    FindingList->setFixedSize(kListSize);
+    FindingList->setWordWrap(true);
+    FindingList->setAlternatingRowColors(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Heading);
+    layout->addWidget(FindingList);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(FindingList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { FindingList_Clicked(FindingList->row(item)); });
+}
+
+void CheckWindow::ShowFindings(const std::vector<Finding>& findings) {
+    findings_ = findings;
+    FindingList->clear();
+    for (const Finding& finding : findings_) {
+        auto* item = new QListWidgetItem(FindingText(finding), FindingList);
+        if (finding.slip) item->setToolTip(QStringLiteral("クリックで伝票を表示します"));
+    }
+}
+
+void CheckWindow::FindingList_Clicked(int row) {
+    if (row < 0 || row >= static_cast<int>(findings_.size())) return;
+    if (const std::optional<SlipPlace> place = findings_[row].slip) emit SlipRequested(*place);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// Watches the data files of the month on show and the folder they lie in,
+// and says once things have been still for a moment that they may have
+// changed: a program saving a file writes it in several steps, or writes a
+// new file and renames it over the old one, which only the folder sees.
+class MonthFileWatch : public QObject {
+    Q_OBJECT
+  public:
+    explicit MonthFileWatch(QObject* parent = nullptr);
+
+    // Watches `files` and `folder` in place of what was watched; a file or
+    // folder not there yet is watched through the folder, or from the next
+    // change on.
+    void Watch(const QStringList& files, const QString& folder);
+
+  signals:
+    void FilesChanged();
+
+  private:
+    void Settled();
+    void AddPaths();
+
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    QStringList files_;
+    QString folder_;
+};
