@@ -21,9 +21,29 @@ namespace {
 
 constexpr int kButtonsForAccounts = kAccountColumns * kAccountRows - 1;
 
-std::vector<AccountRecord> ReadAccountList(const std::string& basicPath) {
+// Where the checks put what they find; it goes on to the caller at once.
+class Findings {
+  public:
+    explicit Findings(const std::function<void(const Finding&)>& each) : each_(each) {}
+    void push_back(const Finding& finding) { each_(finding); }
+
+  private:
+    const std::function<void(const Finding&)>& each_;
+};
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+void NoteUnreadable(const RecordStream& stream, const std::string& path, Findings& findings) {
+    if (!stream.error().empty())
+        findings.push_back({kUnreadableFile, FileName(path), stream.error()});
+}
+
+std::vector<AccountRecord> ReadAccountList(const std::string& basicPath, Findings& findings) {
     std::vector<AccountRecord> records;
     RecordStream stream(AccountListPath(basicPath));
+    NoteUnreadable(stream, AccountListPath(basicPath), findings);
     while (!stream.atEnd()) {
         std::optional<AccountRecord> record = ReadAccountRecord(stream);
         if (!record) break;
@@ -45,7 +65,7 @@ std::string LinesText(int first, int last) {
     return first == last ? lastLine : std::to_string(first) + "〜" + lastLine;
 }
 
-void CheckAccountList(const std::vector<AccountRecord>& records, std::vector<Finding>& findings) {
+void CheckAccountList(const std::vector<AccountRecord>& records, Findings& findings) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string where = "勘定科目 " + RecordText(i);
@@ -77,7 +97,7 @@ class UnknownAccounts {
         (void)added;
         ++entry->second.second;
     }
-    void Report(std::vector<Finding>& findings) const {
+    void Report(Findings& findings) const {
         for (const auto& [name, place] : firstPlace_) {
             findings.push_back({kUnknownAccount, place.first,
                                 name + "（" + std::to_string(place.second) + "箇所）"});
@@ -95,7 +115,7 @@ bool IsDigits(const std::string& text) {
 
 // The ledger dates a posting by the last five characters of its date, "MM/DD".
 void CheckDate(const std::string& date, const std::string& month, const std::string& where,
-               std::vector<Finding>& findings) {
+               Findings& findings) {
     const std::string monthDay = RightCharacters(date, 5);
     const std::string lineMonth = MidCharacters(monthDay, 1, 2);
     const std::string day = MidCharacters(monthDay, 4, 2);
@@ -116,8 +136,9 @@ std::string AmountsText(double debit, double credit) {
 }
 
 void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
-                UnknownAccounts& unknown, std::vector<Finding>& findings) {
+                UnknownAccounts& unknown, Findings& findings) {
     RecordStream stream(file);
+    NoteUnreadable(stream, file, findings);
     int lineNumber = 0;
     while (std::optional<Slip> slip = ReadSlip(stream, 0)) {
         const int firstLine = lineNumber + 1;
@@ -177,7 +198,7 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
 
 void CheckCarryForwards(const std::string& basicPath, const std::string& monthText,
                         const std::vector<CarryForwardRecord>& carried, const std::string& fileName,
-                        std::vector<Finding>& findings) {
+                        Findings& findings) {
     const std::string previous = PreviousMonthText(monthText);
     if (MonthTextMonth(monthText) == "04" || !MonthHasFiles(basicPath, previous)) return;
     ButtonTables buttons;
@@ -205,10 +226,27 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
 
 std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string& monthText) {
     std::vector<Finding> findings;
-    const std::vector<AccountRecord> accounts = ReadAccountList(basicPath);
+    CheckMonth(basicPath, monthText, [&](const Finding& finding) { findings.push_back(finding); });
+    return findings;
+}
+
+KeptFindings CheckMonthKeeping(const std::string& basicPath, const std::string& monthText,
+                               std::size_t kept) {
+    KeptFindings findings;
+    CheckMonth(basicPath, monthText, [&](const Finding& finding) {
+        if (findings.first.size() < kept) findings.first.push_back(finding);
+        ++findings.count;
+    });
+    return findings;
+}
+
+void CheckMonth(const std::string& basicPath, const std::string& monthText,
+                const std::function<void(const Finding&)>& each) {
+    Findings findings(each);
+    const std::vector<AccountRecord> accounts = ReadAccountList(basicPath, findings);
     CheckAccountList(accounts, findings);
     const std::optional<std::string> folder = MakeYearFolder(basicPath, monthText);
-    if (!folder) return findings;
+    if (!folder) return;
 
     UnknownAccounts unknown(KnownNames(accounts));
     const std::string slipFile = SlipFilePath(*folder, monthText);
@@ -217,11 +255,12 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
 
     const std::string carryFile = CarryForwardFilePath(*folder, monthText, "");
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
-    const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
+    std::string carryError;
+    const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile, carryError);
+    if (!carryError.empty()) findings.push_back({kUnreadableFile, carryName, carryError});
     for (std::size_t i = 0; i < carried.size(); ++i) {
         unknown.Note(carried[i].name, carryName + " " + RecordText(i));
     }
     unknown.Report(findings);
     CheckCarryForwards(basicPath, monthText, carried, carryName, findings);
-    return findings;
 }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "font_check.h"
 #include "grobal.h"
 #include "page_setup_text.h"
 
@@ -27,6 +28,10 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
 
 PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                                   const PrintEnvironment& environment, QWidget* parent) {
+    if (!JapaneseFontInstalled()) {
+        ShowMessage(environment, parent, QString::fromUtf8(kNoJapaneseFontMessage));
+        return {};
+    }
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
     NameJob(printer, source);

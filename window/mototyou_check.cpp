@@ -19,22 +19,22 @@ QString KindText(const std::string& kind) {
         {kUnbalancedSlip, "貸借の合わない伝票"},         {kDateOutsideMonth, "月の外の日付"},
         {kDayOutOfRange, "日が1〜31でない日付"},         {kUnknownAccount, "勘定科目にない科目"},
         {kBeyondButtons, "ボタンに並ばない科目"},        {kDuplicateAccount, "二度ある科目名"},
-        {kCarryForwardMismatch, "前月の累計と違う繰越"},
+        {kCarryForwardMismatch, "前月の累計と違う繰越"}, {kUnreadableFile, "読めないファイル"},
     };
     const auto text = kTexts.find(kind);
     return QString::fromUtf8(text == kTexts.end() ? kind.c_str() : text->second);
 }
 
-QString FindingsText(const std::vector<Finding>& findings) {
+QString FindingsText(const KeptFindings& findings) {
     QString text = QStringLiteral("この月のデータに次の点があります。\n");
-    for (std::size_t i = 0; i < findings.size() && i < kListedFindings; ++i) {
-        const Finding& finding = findings[i];
+    for (std::size_t i = 0; i < findings.first.size() && i < kListedFindings; ++i) {
+        const Finding& finding = findings.first[i];
         text += QStringLiteral("\n") + KindText(finding.kind) + QStringLiteral("　") +
                 QString::fromStdString(finding.where) + QStringLiteral("\n　") +
                 QString::fromStdString(finding.detail);
     }
-    if (findings.size() > kListedFindings) {
-        text += QStringLiteral("\nほか %1 件").arg(findings.size() - kListedFindings);
+    if (findings.count > kListedFindings) {
+        text += QStringLiteral("\nほか %1 件").arg(findings.count - kListedFindings);
     }
     return text;
 }
@@ -58,8 +58,10 @@ void Mototyou::CreateCheckMark() {
 }
 
 void Mototyou::CheckMonthInForce() {
-    findings_ = CheckMonth(Grobal::gBasicPath, DateField->text().toStdString());
-    CheckMark->setVisible(!findings_.empty());
+    // Only the findings the message lists are kept, however many there are.
+    findings_ =
+        CheckMonthKeeping(Grobal::gBasicPath, DateField->text().toStdString(), kListedFindings);
+    CheckMark->setVisible(findings_.count > 0);
 }
 
 void Mototyou::CheckMark_Action() {

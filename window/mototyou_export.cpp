@@ -1,5 +1,6 @@
 // The ledger on show written out as CSV.
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 
 #include "csv_export.h"
@@ -27,8 +28,8 @@ void Mototyou::_FileExportCsv_Action() {
         environment_.chooseCsvFile ? environment_.chooseCsvFile : ChooseCsvFileInDialog;
     const std::optional<CsvTarget> target = choose(this, DefaultCsvFileName(*this));
     if (!target) return;
-    const CsvExport csv = WriteLedgersCsv(target->path.toStdString(), target->encoding,
-                                          PrintChoice::AccountOnShow, *this);
+    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
+                                          target->encoding, PrintChoice::AccountOnShow, *this);
     if (!csv.error.empty()) {
         ShowMessage(environment_.print, this,
                     QStringLiteral("CSVファイルを書き出せませんでした\n") +
