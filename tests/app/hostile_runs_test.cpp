@@ -290,6 +290,25 @@ TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
     }
 }
 
+// A base folder so deep that the account list's path passes the system's
+// limit of 4,096 bytes: the list cannot be named, which is told, not taken
+// for an empty list.
+TEST(HostileRuns, AnAccountListBeyondThePathLimitIsNamed) {
+    Books books;
+    fs::path base = books.base();
+    while (base.string().size() < 4085 - 201) base /= std::string(200, 'd');
+    base /= std::string(4085 - base.string().size() - 1, 'e');
+    fs::create_directories(base / "設定");
+    const fs::path list = base / "設定" / "勘定科目";
+    ProgramSetup setup;
+    setup.arguments = {"--base", base.string(), "--accounts"};
+    setup.folder = RunFolder(books);
+    const ProgramResult run = RunProgram(setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mototyou: cannot read " + list.string() + ": File name too long\n");
+    EXPECT_EQ(run.out, "");
+}
+
 TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
     const passwd* nobody = getpwnam("nobody");
     if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
