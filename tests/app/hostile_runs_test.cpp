@@ -11,6 +11,7 @@
 #include <sys/un.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -414,6 +415,13 @@ TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
         fs::resize_file(SlipFile(books), std::uintmax_t{256} << 20);
         ProgramSetup setup;
         setup.addressSpace = kAddressSpaceCapWorks ? kMemoryCap : 0;
+        if (!kAddressSpaceCapWorks) {
+            // The sanitizer keeps freed memory aside (256 MB by default) to
+            // catch late uses; that is its memory, not the program's.
+            const char* options = std::getenv("ASAN_OPTIONS");
+            setup.environment = {
+                {"ASAN_OPTIONS", std::string(options ? options : "") + ":quarantine_size_mb=16"}};
+        }
         setup.out = StandardOutput::Drained;
         setup.timeLimit = std::chrono::seconds(300);
         const ProgramResult run = RunOn(books, c.arguments, setup);
