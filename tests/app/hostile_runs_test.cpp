@@ -423,7 +423,8 @@ TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
                 {"ASAN_OPTIONS", std::string(options ? options : "") + ":quarantine_size_mb=16"}};
         }
         setup.out = StandardOutput::Drained;
-        setup.timeLimit = std::chrono::seconds(300);
+        // Only a guard against a hang: an unoptimised sanitizer build is slow.
+        setup.timeLimit = std::chrono::seconds(900);
         const ProgramResult run = RunOn(books, c.arguments, setup);
         EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
         EXPECT_EQ(run.status, c.status) << run.err;
