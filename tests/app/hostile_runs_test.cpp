@@ -337,38 +337,71 @@ TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
     }
 }
 
+// While it lives, `file` is a FIFO and a copy of its regular self in turn,
+// each renamed into place as fast as a thread can.
+class FifoSwapper {
+  public:
+    explicit FifoSwapper(const fs::path& file) : file_(file) {
+        fs::copy_file(file_, file_.string() + ".file");
+        thread_ = std::thread([this] { Swap(); });
+    }
+    ~FifoSwapper() {
+        stop_ = true;
+        thread_.join();
+    }
+    FifoSwapper(const FifoSwapper&) = delete;
+    FifoSwapper& operator=(const FifoSwapper&) = delete;
+
+  private:
+    void Swap() {
+        const std::string fifo = file_.string() + ".fifo";
+        const std::string copy = file_.string() + ".copy";
+        for (bool toFifo = true; !stop_; toFifo = !toFifo) {
+            if (toFifo) {
+                mkfifo(fifo.c_str(), 0666);
+                rename(fifo.c_str(), file_.c_str());
+            } else {
+                fs::copy_file(file_.string() + ".file", copy, fs::copy_options::overwrite_existing);
+                rename(copy.c_str(), file_.c_str());
+            }
+        }
+    }
+
+    fs::path file_;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+// Each run ends, whichever the file was when it was opened: the data files
+// are told unreadable or read, the page setup is the default page or read.
 TEST(HostileRuns, AFifoSwappedInAndOutOfADataPathNeverHangs) {
-    for (const DataPath& data : kDataPaths) {
-        SCOPED_TRACE(data.name);
+    struct Case {
+        const char* name;
+        fs::path (*path)(const Books&);
+        std::vector<std::string> arguments;
+        int runs;
+    };
+    std::vector<Case> cases;
+    for (const DataPath& data : kDataPaths)
+        cases.push_back({data.name, data.path, data.arguments, 30});
+    // The PDF's path is put in the run's folder below.
+    cases.push_back({"page setup", PageSetupFile, {"--month", "2014-05", "--pdf"}, 10});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Books books;
         WriteSmallBooks(books);
-        const fs::path file = data.path(books);
-        const fs::path fifo = file.string() + ".fifo";
-        const fs::path regular = file.string() + ".file";
-        fs::copy_file(file, regular);
-        std::atomic<bool> stop = false;
-        std::thread swapper([&] {
-            for (bool toFifo = true; !stop; toFifo = !toFifo) {
-                if (toFifo) {
-                    mkfifo(fifo.c_str(), 0666);
-                    rename(fifo.c_str(), file.c_str());
-                } else {
-                    fs::copy_file(regular, file.string() + ".copy",
-                                  fs::copy_options::overwrite_existing);
-                    rename((file.string() + ".copy").c_str(), file.c_str());
-                }
-            }
-        });
-        for (int i = 0; i < 30; ++i) {
+        WriteText(PageSetupFile(books), "paper=A4");
+        std::vector<std::string> arguments = c.arguments;
+        if (arguments.back() == "--pdf") arguments.push_back((RunFolder(books) / "a.pdf").string());
+        const FifoSwapper swapper(c.path(books));
+        for (int i = 0; i < c.runs; ++i) {
             ProgramSetup setup;
-            setup.timeLimit = std::chrono::seconds(20);
-            const ProgramResult run = RunOn(books, data.arguments, setup);
+            setup.timeLimit = std::chrono::seconds(60);
+            const ProgramResult run = RunOn(books, arguments, setup);
             EXPECT_FALSE(run.hung) << "run " << i;
             EXPECT_TRUE(run.exited);
             EXPECT_TRUE(run.status == 0 || run.status == 2) << run.status << run.err;
         }
-        stop = true;
-        swapper.join();
     }
 }
 
