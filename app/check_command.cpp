@@ -1,15 +1,23 @@
 #include "check_command.h"
 
+#include <string_view>
+
 #include "command_line.h"
 #include "consistency_check.h"
 #include "visible_text.h"
 
 int RunCheckCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
-    const std::vector<Finding> findings =
-        CheckMonth(basicPath, MonthTextOfOption(options.month.value_or("")));
-    for (const Finding& finding : findings) {
-        out << finding.kind << '\t' << VisibleText(finding.where) << '\t'
-            << VisibleText(finding.detail) << '\n';
-    }
-    return findings.empty() ? 0 : 1;
+    // Printed as they are found, so that a month of millions of findings
+    // needs no more memory than one.
+    bool found = false, unreadable = false;
+    CheckMonth(basicPath, MonthTextOfOption(options.month.value_or("")),
+               [&](const Finding& finding) {
+                   found = true;
+                   unreadable |= finding.kind == std::string_view(kUnreadableFile);
+                   if (!out) return;
+                   out << finding.kind << '\t' << VisibleText(finding.where) << '\t'
+                       << VisibleText(finding.detail) << '\n';
+               });
+    if (unreadable) return 2;
+    return found ? 1 : 0;
 }

@@ -48,18 +48,31 @@ constexpr ValueOption kValueOptions[] = {
     {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
 };
 
+// An option given a second time is refused rather than one of the two
+// silently winning.
+bool Once(bool given, const std::string& argument, std::string& error) {
+    if (given) error = argument + " given twice";
+    return !given;
+}
+
 bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& options,
-                std::string& error) {
+                std::string& error, bool& baseGiven) {
     const std::string& argument = arguments[i];
-    if (argument == "--base") return TakeValue(arguments, i, "a folder", options.base, error);
+    if (argument == "--base") {
+        if (!Once(baseGiven, argument, error)) return false;
+        baseGiven = true;
+        return TakeValue(arguments, i, "a folder", options.base, error);
+    }
     if (argument == "--help" || argument == "-h") return options.help = true;
     if (argument == "--version") return options.version = true;
     if (argument == "--accounts" || argument == "--check") {
-        (argument == "--accounts" ? options.accounts : options.check) = true;
-        return true;
+        bool& mode = argument == "--accounts" ? options.accounts : options.check;
+        if (!Once(mode, argument, error)) return false;
+        return mode = true;
     }
     for (const ValueOption& option : kValueOptions) {
         if (argument != option.name) continue;
+        if (!Once((options.*option.field).has_value(), argument, error)) return false;
         std::string value;
         if (!TakeValue(arguments, i, option.need, value, error)) return false;
         options.*option.field = value;
@@ -107,6 +120,7 @@ std::string CombinationError(const CommandLine& options) {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     ParsedCommandLine parsed;
+    bool baseGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         // Qt's own options are left for QApplication, which takes them itself.
         if (const std::size_t qtLength = QtOptionLength(arguments, i); qtLength > 0) {
@@ -114,7 +128,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             i += qtLength - 1;
             continue;
         }
-        if (!ReadOption(arguments, i, parsed.options, parsed.error)) return parsed;
+        if (!ReadOption(arguments, i, parsed.options, parsed.error, baseGiven)) return parsed;
     }
     parsed.error = CombinationError(parsed.options);
     return parsed;
@@ -139,7 +153,8 @@ std::string UsageText() {
            "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
            "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
            "  --check           list what is inconsistent in the month's files; exit 1 if any\n"
-           "Bad arguments print one line on stderr and exit 2.\n";
+           "Bad arguments, an option given twice, a data file that is there but cannot be\n"
+           "read and an output that cannot be written print one line on stderr and exit 2.\n";
 }
 
 bool PrintsText(const CommandLine& options) {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "visible_text.h"
+
 std::string Counted(int count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -11,4 +13,9 @@ std::string AbsolutePath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     return error ? path : absolute.lexically_normal().string();
+}
+
+bool ReportUnreadable(const std::vector<std::string>& unreadable, std::ostream& err) {
+    for (const std::string& line : unreadable) err << "mototyou: " << VisibleText(line) << '\n';
+    return !unreadable.empty();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 // Pieces of the command line's one-line reports.
 
@@ -9,3 +11,9 @@ std::string Counted(int count, const char* one, const char* many);
 
 // `path` made absolute, as a report names the file it wrote.
 std::string AbsolutePath(const std::string& path);
+
+// Writes the lines naming files that are there but cannot be read, one each
+// on `err` after "mototyou: "; true when there were any. Their content would
+// read as empty, and an empty list or ledger printed as if complete would be
+// a wrong result.
+bool ReportUnreadable(const std::vector<std::string>& unreadable, std::ostream& err);

@@ -1,7 +1,9 @@
 #include "gui_main.h"
 
+#include <QMessageBox>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +11,13 @@
 #include "base_folder.h"
 #include "command_line.h"
 #include "csv_command.h"
+#include "font_check.h"
 #include "fonts.h"
 #include "grobal.h"
 #include "ledger_window_shell.h"
 #include "mototyou.h"
 #include "pdf_command.h"
+#include "platform_start.h"
 #include "qt_translations.h"
 
 namespace {
@@ -32,8 +36,14 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
                      " for example: xvfb-run -a mototyou --base DIR\n";
         return 1;
     }
+    std::optional<PlatformStart> start(std::in_place, argc, argv);
     App app(argc, argv);
+    start.reset();
     InstallFontSubstitutions();
+    if (!JapaneseFontInstalled()) {
+        QMessageBox::warning(nullptr, QStringLiteral("元帳"),
+                             QString::fromUtf8(kNoJapaneseFontMessage));
+    }
     const std::unique_ptr<QTranslator> qtTexts = LoadQtJapaneseTexts();
     if (qtTexts) app.installTranslator(qtTexts.get());
     Mototyou window;

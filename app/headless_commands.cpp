@@ -7,11 +7,13 @@
 #include "account_list.h"
 #include "button_tables.h"
 #include "command_line.h"
+#include "command_text.h"
 #include "data_paths.h"
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_view.h"
+#include "month_books.h"
 #include "visible_text.h"
 
 namespace {
@@ -36,6 +38,19 @@ void PrintRow(const CellTable& cells, int row, std::ostream& out) {
 void PrintGrid(const CellTable& cells, std::ostream& out) {
     PrintRow(cells, kCarryForwardRow, out);
     for (int row = 2; !cells.at(row, kDescriptionColumn).empty(); ++row) PrintRow(cells, row, out);
+}
+
+std::vector<std::string> UnreadableAccountList(const std::string& basicPath) {
+    ButtonTables buttons;
+    buttons.ColCount = kAccountColumns;
+    buttons.RowCount = kAccountRows;
+    const std::string error = ReadKamoku(basicPath, buttons);
+    if (error.empty()) return {};
+    return {error};
+}
+
+std::vector<std::string> UnreadableMonth(const std::string& basicPath, const std::string& month) {
+    return ReadMonthBooks(basicPath, LedgerMonth{MonthTextOfOption(month), 0}).unreadable;
 }
 
 }  // namespace
@@ -69,6 +84,7 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
 
 int RunHeadless(const CommandLine& options, const std::string& basicPath, std::ostream& out,
                 std::ostream& err) {
+    if (ReportUnreadable(UnreadableAccountList(basicPath), err)) return 2;
     if (options.accounts) {
         PrintAccounts(basicPath, out);
         return 0;
@@ -79,6 +95,7 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         err << "mototyou: the account button \"" << VisibleText(name) << "\" cannot be clicked\n";
         return 2;
     }
+    if (ReportUnreadable(UnreadableMonth(basicPath, options.month.value_or("")), err)) return 2;
     if (PrintLedger(basicPath, options.month.value_or(""), name, out)) return 0;
     err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
     return 2;

@@ -24,6 +24,7 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
 
 // Runs the headless mode the options ask for; returns the exit status (0, or 2
 // with one line on `err` when no button carries the --ledger name or the name
-// is that of the placeholder button, which cannot be clicked).
+// is that of the placeholder button, which cannot be clicked, and with one
+// line per file that is there but cannot be read).
 int RunHeadless(const CommandLine& options, const std::string& basicPath, std::ostream& out,
                 std::ostream& err);

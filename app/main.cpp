@@ -10,8 +10,28 @@
 #include "grobal.h"
 #include "gui_loader.h"
 #include "headless_commands.h"
+#include "standard_output.h"
 #include "version.h"
 #include "visible_text.h"
+
+namespace {
+
+// The outputs of the modes that print text, written to `out`.
+int PrintText(const CommandLine& options, std::ostream& out) {
+    if (options.help) {
+        out << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        out << VersionText() << '\n';
+        return 0;
+    }
+    Grobal::gBasicPath = BasicPathFor(options.base);
+    if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, out);
+    return RunHeadless(options, Grobal::gBasicPath, out, std::cerr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const ParsedCommandLine parsed =
@@ -21,22 +41,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& options = parsed.options;
-    if (options.help) {
-        std::cout << UsageText();
-        return 0;
+    const bool answersFirst = options.help || options.version;
+    if (!answersFirst) {
+        if (const std::string error = BaseFolderError(options.base); !error.empty()) {
+            std::cerr << "mototyou: " << VisibleText(error) << '\n';
+            return 2;
+        }
+        if (!PrintsText(options)) return RunGuiLibrary(argc, argv);
     }
-    if (options.version) {
-        std::cout << VersionText() << '\n';
-        return 0;
-    }
-    if (const std::string error = BaseFolderError(options.base); !error.empty()) {
-        std::cerr << "mototyou: " << VisibleText(error) << '\n';
-        return 2;
-    }
-    if (PrintsText(options)) {
-        Grobal::gBasicPath = BasicPathFor(options.base);
-        if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, std::cout);
-        return RunHeadless(options, Grobal::gBasicPath, std::cout, std::cerr);
-    }
-    return RunGuiLibrary(argc, argv);
+    CheckedOutput output(1);
+    std::ostream out(&output);
+    const int status = PrintText(options, out);
+    return FinishOutput(out, output, status, std::cerr);
 }

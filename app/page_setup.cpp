@@ -2,12 +2,9 @@
 
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <system_error>
 
+#include "data_file.h"
 #include "page_setup_text.h"
 #include "text_helpers.h"
 #include "whole_file.h"
@@ -15,6 +12,8 @@
 namespace {
 
 const char* const kPageSetupFileName = "元帳プリンター設定";
+// A saved setup is one line of some 80 bytes.
+constexpr std::size_t kLongestPageSetup = 64 * 1024;
 
 // The settings folder, made when missing; nothing when it cannot be named.
 std::optional<std::string> SettingsFolder(const std::string& basicPath) {
@@ -31,14 +30,9 @@ bool RunPageSetupDialog(QPrinter& printer) {
 std::string LoadPageSetup(const std::string& basicPath) {
     const std::optional<std::string> folder = SettingsFolder(basicPath);
     if (!folder) return {};
-    const std::filesystem::path path = *folder + kPageSetupFileName;
-    // A missing file, or a folder or device in its place, reads as nothing.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return file.good() ? content.str() : std::string();
+    // A missing file, a FIFO, folder or device in its place, or one far
+    // longer than any setup this program writes reads as nothing.
+    return ReadSmallFile(*folder + kPageSetupFileName, kLongestPageSetup).value_or("");
 }
 
 void FilePageSetup(const std::string& basicPath, std::string& printSettings,

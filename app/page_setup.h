@@ -16,7 +16,7 @@ using PageSetupDialogFunction = std::function<bool(QPrinter& printer)>;
 bool RunPageSetupDialog(QPrinter& printer);
 
 // The saved page setup under `basicPath`, byte for byte; empty text when the
-// file is missing or cannot be read.
+// file is missing, cannot be read, is no regular file or is longer than 64 KiB.
 std::string LoadPageSetup(const std::string& basicPath);
 
 // The page-setup command. Runs `dialog` on a printer restored from

@@ -12,6 +12,7 @@
 int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
     const std::string month = options.month.value_or("");
     StandaloneLedger ledger(basicPath, MonthTextOfOption(month));
+    if (ReportUnreadable(ledger.UnreadableFiles(), err)) return 2;
     const std::optional<PrintChoice> choice = ChooseLedgers(options.print, ledger, err);
     if (!choice) return 2;
     const std::string path = AbsolutePath(options.pdf.value_or(""));

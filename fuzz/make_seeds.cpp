@@ -158,8 +158,14 @@ Seeds PrintEngineSeeds() {
 }
 
 const std::map<std::string, std::function<Seeds()>> kSeedsByHarness = {
-    {"account_list", AccountListSeeds}, {"carry_forward", CarryForwardSeeds}, {"slip", SlipSeeds},
-    {"ledger_build", LedgerBuildSeeds}, {"print_engine", PrintEngineSeeds},
+    {"account_list", AccountListSeeds},
+    {"carry_forward", CarryForwardSeeds},
+    {"slip", SlipSeeds},
+    {"ledger_build", LedgerBuildSeeds},
+    {"print_engine", PrintEngineSeeds},
+    // The month check and the CSV rows read the same three files.
+    {"month_check", LedgerBuildSeeds},
+    {"csv_rows", LedgerBuildSeeds},
 };
 
 void WriteSeeds(const Seeds& seeds, const std::filesystem::path& dir) {
@@ -175,8 +181,8 @@ void WriteSeeds(const Seeds& seeds, const std::filesystem::path& dir) {
 int main(int argc, char* argv[]) {
     const auto harness = argc == 3 ? kSeedsByHarness.find(argv[1]) : kSeedsByHarness.end();
     if (harness == kSeedsByHarness.end()) {
-        std::cerr
-            << "usage: fuzz_seeds account_list|carry_forward|slip|ledger_build|print_engine DIR\n";
+        std::cerr << "usage: fuzz_seeds account_list|carry_forward|slip|ledger_build|print_engine|"
+                     "month_check|csv_rows DIR\n";
         return 2;
     }
     WriteSeeds(harness->second(), argv[2]);

@@ -3,7 +3,8 @@
 #
 #   fuzz/run.sh NAME [SECONDS] [libFuzzer options...]
 #
-# NAME is account_list, carry_forward, slip, ledger_build or print_engine;
+# NAME is account_list, carry_forward, slip, ledger_build, print_engine,
+# month_check or csv_rows;
 # SECONDS (600 by default) bounds the run. Installs clang and its libFuzzer runtime when
 # missing. The corpus grows in build-fuzz/corpus/NAME (seeded by fuzz_seeds on
 # the first run) and inputs that crash land in

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "account.h"
+#include "data_file.h"
 #include "data_paths.h"
 #include "data_records.h"
 #include "record_stream.h"
@@ -43,14 +44,17 @@ bool CanTake(const ButtonCell& cell, const ButtonTables& buttons) {
 
 }  // namespace
 
-void ReadKamoku(const std::string& basicPath, ButtonTables& buttons) {
-    RecordStream stream(AccountListPath(basicPath));
+std::string ReadKamoku(const std::string& basicPath, ButtonTables& buttons) {
+    const std::string file = AccountListPath(basicPath);
+    RecordStream stream(file);
+    if (!stream.error().empty()) return CannotReadText(file, stream.error());
     for (ButtonCell cell{1, 1}; CanTake(cell, buttons) && !stream.atEnd();
          cell = NextCell(cell, buttons.RowCount)) {
         const std::optional<AccountRecord> account = ReadAccountRecord(stream);
-        if (!account) return;
+        if (!account) break;
         StoreAccount(*account, cell, buttons);
     }
+    return {};
 }
 
 std::optional<ButtonCell> FindAccountButton(const ButtonTables& buttons,

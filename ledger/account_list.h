@@ -18,8 +18,10 @@ inline constexpr char kInertAccountName[] = "***";
 // ButtonData1. The grid's last cell (ColCount, RowCount) is never filled, so at
 // most ColCount * RowCount - 1 accounts are loaded; further records are not
 // read. A missing list fills nothing; a record cut off by the end of the file is
-// dropped. Cells without a record keep what they held.
-void ReadKamoku(const std::string& basicPath, ButtonTables& buttons);
+// dropped. Cells without a record keep what they held. Returns "cannot read
+// FILE: REASON" when the list is there but cannot be read (it then fills
+// nothing), else empty text.
+std::string ReadKamoku(const std::string& basicPath, ButtonTables& buttons);
 
 // The first button (down each column, then across) whose name names
 // `accountName`; nothing when no button carries that name.

@@ -32,7 +32,13 @@ void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::str
 }
 
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file) {
+    std::string error;
+    return ReadCarryForwardFile(file, error);
+}
+
+std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file, std::string& error) {
     RecordStream stream(file);
+    error = stream.error();
     std::vector<CarryForwardRecord> records;
     while (!stream.atEnd()) {
         std::optional<CarryForwardRecord> record = ReadCarryForwardRecord(stream);

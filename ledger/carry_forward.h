@@ -27,6 +27,8 @@ void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::str
 // The records of the carry-forward file at `file`, up to the first one cut
 // off by the end of the file; none without a file.
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file);
+// The same; `error` says why a file that is there could not be read.
+std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file, std::string& error);
 
 // Empties account slots 1..135 of the account tables: names to empty text,
 // both amounts to 0. Slot 0 and amount column 0 are left as they are.

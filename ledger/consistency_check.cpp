@@ -23,9 +23,29 @@ namespace {
 
 constexpr int kButtonsForAccounts = kAccountColumns * kAccountRows - 1;
 
-std::vector<AccountRecord> ReadAccountList(const std::string& basicPath) {
+// Where the checks put what they find; it goes on to the caller at once.
+class Findings {
+  public:
+    explicit Findings(const std::function<void(const Finding&)>& each) : each_(each) {}
+    void push_back(const Finding& finding) { each_(finding); }
+
+  private:
+    const std::function<void(const Finding&)>& each_;
+};
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+void NoteUnreadable(const RecordStream& stream, const std::string& path, Findings& findings) {
+    if (!stream.error().empty())
+        findings.push_back({kUnreadableFile, FileName(path), stream.error()});
+}
+
+std::vector<AccountRecord> ReadAccountList(const std::string& basicPath, Findings& findings) {
     std::vector<AccountRecord> records;
     RecordStream stream(AccountListPath(basicPath));
+    NoteUnreadable(stream, AccountListPath(basicPath), findings);
     while (!stream.atEnd()) {
         std::optional<AccountRecord> record = ReadAccountRecord(stream);
         if (!record) break;
@@ -47,7 +67,7 @@ std::string LinesText(int first, int last) {
     return first == last ? lastLine : std::to_string(first) + "〜" + lastLine;
 }
 
-void CheckAccountList(const std::vector<AccountRecord>& records, std::vector<Finding>& findings) {
+void CheckAccountList(const std::vector<AccountRecord>& records, Findings& findings) {
     std::set<std::string> seen;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string where = "勘定科目 " + RecordText(i);
@@ -80,7 +100,7 @@ class UnknownAccounts {
         (void)added;
         ++entry->second.count;
     }
-    void Report(std::vector<Finding>& findings) const {
+    void Report(Findings& findings) const {
         for (const auto& [name, place] : firstPlace_) {
             findings.push_back({kUnknownAccount, place.where,
                                 name + "（" + std::to_string(place.count) + "箇所）", place.slip});
@@ -103,7 +123,7 @@ bool IsDigits(const std::string& text) {
 
 // The ledger dates a posting by the last five characters of its date, "MM/DD".
 void CheckDate(const std::string& date, const std::string& month, const std::string& where,
-               const SlipPlace& slip, std::vector<Finding>& findings) {
+               const SlipPlace& slip, Findings& findings) {
     const std::string monthDay = RightCharacters(date, 5);
     const std::string lineMonth = MidCharacters(monthDay, 1, 2);
     const std::string day = MidCharacters(monthDay, 4, 2);
@@ -139,9 +159,12 @@ std::string SlipName(const std::vector<SlipLine>& lines, double debit, double cr
 }
 
 void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
-                UnknownAccounts& unknown, std::vector<Finding>& findings) {
+                UnknownAccounts& unknown, Findings& findings) {
     // The slips as every ledger groups them.
     const MonthSlips slips(file, 0);
+    if (!slips.ReadError().empty()) {
+        findings.push_back({kUnreadableFile, FileName(file), slips.ReadError()});
+    }
     int lineNumber = 0;
     std::size_t slipIndex = 0;
     for (; slipIndex < slips.SlipCount(); ++slipIndex) {
@@ -206,7 +229,7 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
 
 void CheckCarryForwards(const std::string& basicPath, const std::string& monthText,
                         const std::vector<CarryForwardRecord>& carried, const std::string& fileName,
-                        std::vector<Finding>& findings) {
+                        Findings& findings) {
     const YearMonth previousMonth = AddMonths(MonthOfText(monthText).value_or(YearMonth{}), -1);
     const std::string previous = MonthInForceText(previousMonth);
     if (MonthTextMonth(monthText) == "04" || !MonthHasFiles(basicPath, previous)) return;
@@ -234,11 +257,28 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
 
 std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string& monthText) {
     std::vector<Finding> findings;
-    const std::vector<AccountRecord> accounts = ReadAccountList(basicPath);
+    CheckMonth(basicPath, monthText, [&](const Finding& finding) { findings.push_back(finding); });
+    return findings;
+}
+
+KeptFindings CheckMonthKeeping(const std::string& basicPath, const std::string& monthText,
+                               std::size_t kept) {
+    KeptFindings findings;
+    CheckMonth(basicPath, monthText, [&](const Finding& finding) {
+        if (findings.first.size() < kept) findings.first.push_back(finding);
+        ++findings.count;
+    });
+    return findings;
+}
+
+void CheckMonth(const std::string& basicPath, const std::string& monthText,
+                const std::function<void(const Finding&)>& each) {
+    Findings findings(each);
+    const std::vector<AccountRecord> accounts = ReadAccountList(basicPath, findings);
     CheckAccountList(accounts, findings);
     // The check only reads: it creates no folder.
     const std::string folder = YearFolderPath(basicPath, monthText);
-    if (folder.empty()) return findings;
+    if (folder.empty()) return;
 
     const std::string slipFile = SlipFilePath(folder, monthText);
     const std::string slipName = std::filesystem::path(slipFile).filename().string();
@@ -248,7 +288,7 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
     // before; the one thing to say is that the month has no books.
     if (!FileExists(slipFile) && !FileExists(carryFile)) {
         findings.push_back({kNoBooks, MidCharacters(monthText, 1, 8), "この月の帳簿はありません"});
-        return findings;
+        return;
     }
     if (!FileExists(slipFile)) {
         findings.push_back({kNoSlipFile, slipName, "振替伝票のファイルがありません"});
@@ -257,11 +297,12 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
     UnknownAccounts unknown(KnownNames(accounts));
     CheckSlips(slipFile, slipName, MonthTextMonth(monthText), unknown, findings);
 
-    const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
+    std::string carryError;
+    const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile, carryError);
+    if (!carryError.empty()) findings.push_back({kUnreadableFile, carryName, carryError});
     for (std::size_t i = 0; i < carried.size(); ++i) {
         unknown.Note(carried[i].name, carryName + " " + RecordText(i));
     }
     unknown.Report(findings);
     CheckCarryForwards(basicPath, monthText, carried, carryName, findings);
-    return findings;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ inline constexpr const char* kDuplicateAccount = "duplicate-account";
 inline constexpr const char* kCarryForwardMismatch = "carry-forward-mismatch";
 inline constexpr const char* kNoBooks = "no-books";
 inline constexpr const char* kNoSlipFile = "no-slip-file";
+// A file that is there but cannot be read (its place is the file's name, its
+// detail the reason): the month is then not what it seems.
+inline constexpr const char* kUnreadableFile = "unreadable-file";
 
 // Checks the books under `basicPath` for the month of `monthText`
 // ("YYYY年MM月現在"), in this order:
@@ -52,5 +56,20 @@ inline constexpr const char* kNoSlipFile = "no-slip-file";
 //   for every month but April, accounts whose carry-forwards differ from
 //   the cumulative totals (累計) the previous month's ledger shows. That
 //   comparison is skipped when the previous month has no files at all.
+// Each of the three files that is there but cannot be read is a finding of
+// its own, before what could be read of the others.
 // Reads only; an empty list means the month is consistent.
 std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string& monthText);
+
+// The same, each finding given to `each` as it is found: memory stays
+// bounded however many there are.
+void CheckMonth(const std::string& basicPath, const std::string& monthText,
+                const std::function<void(const Finding&)>& each);
+
+// The first `kept` findings of the month, and how many there are in all.
+struct KeptFindings {
+    std::vector<Finding> first;
+    std::size_t count = 0;
+};
+KeptFindings CheckMonthKeeping(const std::string& basicPath, const std::string& monthText,
+                               std::size_t kept);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "carry_forward.h"
+#include "data_file.h"
 #include "data_paths.h"
 #include "departments.h"
 
@@ -12,13 +13,21 @@ MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month
 
 MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& month) {
     if (yearFolder.empty()) {
-        return {std::make_shared<const MonthSlips>("", month.departmentIndex), {}};
+        return {std::make_shared<const MonthSlips>("", month.departmentIndex), {}, {}};
     }
+    const std::string slipFile = SlipFilePath(yearFolder, month.monthText);
     const std::string carryForwardFile = CarryForwardFilePath(
         yearFolder, month.monthText, CarryForwardPrefix(month.departmentIndex));
-    return {std::make_shared<const MonthSlips>(SlipFilePath(yearFolder, month.monthText),
-                                               month.departmentIndex),
-            ReadCarryForwardFile(carryForwardFile)};
+    MonthBooks books{std::make_shared<const MonthSlips>(slipFile, month.departmentIndex), {}, {}};
+    if (!books.slips->ReadError().empty()) {
+        books.unreadable.push_back(CannotReadText(slipFile, books.slips->ReadError()));
+    }
+    std::string carryForwardError;
+    books.carryForwards = ReadCarryForwardFile(carryForwardFile, carryForwardError);
+    if (!carryForwardError.empty()) {
+        books.unreadable.push_back(CannotReadText(carryForwardFile, carryForwardError));
+    }
+    return books;
 }
 
 const MonthBooks& MonthBooksCache::Books(const std::string& basicPath, const LedgerMonth& month) {

@@ -14,11 +14,14 @@
 struct MonthBooks {
     std::shared_ptr<const MonthSlips> slips;
     std::vector<CarryForwardRecord> carryForwards;
+    // "cannot read FILE: REASON" for each of the two files that is there but
+    // could not be read; it then reads as empty, which the month is not.
+    std::vector<std::string> unreadable;
 };
 
 // Reads the books of `month` (for its department) under `basicPath`,
 // creating the data and year folders when missing. Missing files read as
-// empty.
+// empty; unreadable ones too, and are named in `unreadable`.
 MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month);
 
 // The same from the year folder `yearFolder` (YearFolderPath), creating

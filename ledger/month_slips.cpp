@@ -13,10 +13,6 @@ namespace {
 
 // Whole numbers of up to 15 digits are exact in a double, read either way.
 constexpr int kExactDigits = 15;
-// The bytes of a line whose eight texts are all empty: their length bytes,
-// the two gaps and the short tail. No file holds more lines than its size
-// over this.
-constexpr std::size_t kShortestLine = 8 + 2 * kSlipGap + kSlipShortTail;
 
 // The value of an amount as slip-entry programs write it: an optional "-",
 // then digits with "," between groups, and nothing else. Such bytes decode
@@ -120,6 +116,38 @@ class NameNumbers {
     std::vector<std::size_t> slots_;
 };
 
+// How one slip ended, as ReadSlip ends it.
+struct SlipEnd {
+    std::uint32_t lineCount = 0;
+    bool otherDepartment = false;
+    bool namesAccount = false;
+};
+
+// Reads the lines of the slip that starts where `stream` stands, giving each
+// to `each(offset, line)`; nothing when no complete line is left.
+template <typename Each>
+std::optional<SlipEnd> ReadSlipEnd(RecordStream& stream, int departmentIndex, Each&& each) {
+    SlipEnd slip;
+    SlipBalance balance;
+    while (!stream.atEnd()) {
+        const std::size_t offset = stream.position();
+        const std::optional<SlipLineBytes> line = ReadSlipLineBytes(stream);
+        if (!line) break;  // cut off by the end of the file
+        each(offset, *line);
+        ++slip.lineCount;
+        slip.namesAccount |= !line->debitAccount.empty() || !line->creditAccount.empty();
+        const bool balanced =
+            balance.Add(FieldAmount(line->debitAmount), FieldAmount(line->creditAmount));
+        slip.otherDepartment =
+            departmentIndex != 0 &&
+            OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);
+        if (balanced || slip.otherDepartment) return slip;
+    }
+    // A slip that has not balanced when the file ends stands as it is.
+    if (slip.lineCount == 0) return std::nullopt;
+    return slip;
+}
+
 }  // namespace
 
 MonthSlips::MonthSlips(const std::filesystem::path& file, int departmentIndex)
@@ -129,47 +157,89 @@ MonthSlips MonthSlips::FromBytes(std::string_view bytes, int departmentIndex) {
     return MonthSlips(RecordStream::FromBytes(bytes), departmentIndex);
 }
 
-MonthSlips::MonthSlips(RecordStream stream, int departmentIndex) : stream_(std::move(stream)) {
-    Group(departmentIndex);
+MonthSlips::MonthSlips(RecordStream stream, int departmentIndex)
+    : stream_(std::move(stream)), departmentIndex_(departmentIndex) {
+    Group();
 }
 
-// One pass over the file: each complete line is indexed, its account fields
-// interned, and the slips ended where ReadSlip ends them.
-void MonthSlips::Group(int departmentIndex) {
+// One pass over the file: each complete line of a slip that names an account
+// is indexed, its account fields interned, and the slips ended where ReadSlip
+// ends them.
+void MonthSlips::Group() {
     NameNumbers numbers;
-    const auto nameId = [&](std::string_view bytes) { return numbers.Of(bytes, nameBytes_); };
-    // Room for every line the file can hold, so that the tables are never
-    // copied as they grow; only the part used is ever touched.
-    lines_.reserve(stream_.size() / kShortestLine);
-    slips_.reserve(stream_.size() / kShortestLine);
-    SlipExtent slip{0, 0, false};
-    SlipBalance balance;
-    while (!stream_.atEnd()) {
+    const auto nameId = [&](std::string_view bytes) {
+        return static_cast<std::uint32_t>(numbers.Of(bytes, nameBytes_));
+    };
+    const auto index = [&](std::size_t offset, const SlipLineBytes& line) {
+        lines_.push_back({offset, nameId(line.debitAccount), nameId(line.creditAccount)});
+    };
+    while (true) {
+        const auto firstLine = static_cast<std::uint32_t>(lines_.size());
         const std::size_t offset = stream_.position();
-        const std::optional<SlipLineBytes> line = ReadSlipLineBytes(stream_);
-        if (!line) break;  // cut off by the end of the file
-        lines_.push_back({offset, static_cast<std::uint32_t>(nameId(line->debitAccount)),
-                          static_cast<std::uint32_t>(nameId(line->creditAccount))});
-        ++slip.lineCount;
-        const bool balanced =
-            balance.Add(FieldAmount(line->debitAmount), FieldAmount(line->creditAmount));
-        slip.otherDepartment =
-            departmentIndex != 0 &&
-            OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);
-        if (balanced || slip.otherDepartment) {
-            slips_.push_back(slip);
-            slip = {static_cast<std::uint32_t>(lines_.size()), 0, false};
-            balance = SlipBalance();
+        const std::optional<SlipEnd> slip = ReadSlipEnd(stream_, departmentIndex_, index);
+        if (!slip) break;
+        if (slip->namesAccount) {
+            slips_.push_back({firstLine, slip->lineCount, slip->otherDepartment});
+            slipNumbers_.push_back(static_cast<std::uint32_t>(slipCount_));
+        } else {
+            lines_.resize(firstLine);
+            KeepNameless(offset);
         }
+        ++slipCount_;
     }
-    // A slip that has not balanced when the file ends stands as it is.
-    if (slip.lineCount > 0) slips_.push_back(slip);
     names_.reserve(nameBytes_.size());
     for (const std::string_view bytes : nameBytes_) names_.push_back(DecodedField(bytes));
 }
 
+void MonthSlips::KeepNameless(std::size_t offset) {
+    if (!nameless_.empty() &&
+        nameless_.back().firstSlip + nameless_.back().slipCount == slipCount_) {
+        ++nameless_.back().slipCount;
+    } else {
+        nameless_.push_back({static_cast<std::uint32_t>(slipCount_), 1, offset});
+    }
+}
+
+const std::uint32_t* MonthSlips::KeptNumber(std::size_t slip) const {
+    const auto found = std::lower_bound(slipNumbers_.begin(), slipNumbers_.end(), slip);
+    if (found == slipNumbers_.end() || *found != slip) return nullptr;
+    return &*found;
+}
+
+bool MonthSlips::OtherDepartment(std::size_t slip) const {
+    if (const std::uint32_t* kept = KeptNumber(slip)) {
+        return slips_[static_cast<std::size_t>(kept - slipNumbers_.data())].otherDepartment;
+    }
+    bool otherDepartment = false;
+    RereadLines(slip, &otherDepartment);
+    return otherDepartment;
+}
+
+std::vector<SlipLine> MonthSlips::RereadLines(std::size_t slip, bool* otherDepartment) const {
+    const auto run = std::upper_bound(
+        nameless_.begin(), nameless_.end(), slip,
+        [](std::size_t number, const NamelessRun& each) { return number < each.firstSlip; });
+    RecordStream reader = RecordStream::Over(stream_.bytes());
+    reader.seek(std::prev(run)->offset);
+    const auto skip = [](std::size_t, const SlipLineBytes&) {};
+    for (std::size_t i = std::prev(run)->firstSlip; i < slip; ++i) {
+        ReadSlipEnd(reader, departmentIndex_, skip);
+    }
+    std::vector<SlipLine> lines;
+    const std::optional<SlipEnd> end = ReadSlipEnd(
+        reader, departmentIndex_,
+        [&](std::size_t, const SlipLineBytes& bytes) { lines.push_back(DecodeSlipLine(bytes)); });
+    *otherDepartment = end && end->otherDepartment;
+    return lines;
+}
+
 std::vector<SlipLine> MonthSlips::Lines(std::size_t slip) const {
-    const SlipExtent& extent = slips_[slip];
+    const std::uint32_t* kept = KeptNumber(slip);
+    if (kept == nullptr) {
+        bool otherDepartment = false;
+        return RereadLines(slip, &otherDepartment);
+    }
+    const SlipExtent& extent = slips_[static_cast<std::size_t>(kept - slipNumbers_.data())];
     RecordStream reader = RecordStream::Over(stream_.bytes());
     reader.seek(lines_[extent.firstLine].offset);
     std::vector<SlipLine> lines;
@@ -194,7 +264,7 @@ std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName)
         const SlipExtent& extent = slips_[slip];
         for (std::size_t i = extent.firstLine; i < extent.firstLine + extent.lineCount; ++i) {
             if (named[lines_[i].debitName] || named[lines_[i].creditName]) {
-                slips.push_back(slip);
+                slips.push_back(slipNumbers_[slip]);
                 break;
             }
         }

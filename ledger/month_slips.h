@@ -26,10 +26,13 @@ class MonthSlips {
     MonthSlips(MonthSlips&&) = default;
     MonthSlips& operator=(MonthSlips&&) = default;
 
-    std::size_t SlipCount() const { return slips_.size(); }
+    // Why the file could not be read; empty when it was read or is missing.
+    const std::string& ReadError() const { return stream_.error(); }
+
+    std::size_t SlipCount() const { return slipCount_; }
     // True when a line of another department ended the slip early (only with
     // a department selected); such a slip gives no postings.
-    bool OtherDepartment(std::size_t slip) const { return slips_[slip].otherDepartment; }
+    bool OtherDepartment(std::size_t slip) const;
     // The slip's lines, decoded and trimmed as ReadSlip gives them.
     std::vector<SlipLine> Lines(std::size_t slip) const;
 
@@ -39,7 +42,12 @@ class MonthSlips {
 
   private:
     MonthSlips(RecordStream stream, int departmentIndex);
-    void Group(int departmentIndex);
+    void Group();
+    void KeepNameless(std::size_t offset);
+    // The kept slip numbered `slip`; nothing for a slip in a nameless run.
+    const std::uint32_t* KeptNumber(std::size_t slip) const;
+    // A slip of a nameless run read again from its run's start.
+    std::vector<SlipLine> RereadLines(std::size_t slip, bool* otherDepartment) const;
 
     // Line and name numbers fit 32 bits: a line takes at least 20 bytes, and
     // a file that fits in memory holds fewer than 2^32 lines.
@@ -54,9 +62,23 @@ class MonthSlips {
         bool otherDepartment;
     };
 
+    // Slips of which no line names an account are no ledger's: a file of
+    // nothing else (zeros) would otherwise be indexed slip by slip. Runs of
+    // them keep only where they start; the slips that name an account are
+    // indexed with their numbers among all slips.
+    struct NamelessRun {
+        std::uint32_t firstSlip;
+        std::uint32_t slipCount;
+        std::size_t offset;  // where its first line starts in the file
+    };
+
     RecordStream stream_;
+    int departmentIndex_;
+    std::size_t slipCount_ = 0;
     std::vector<Line> lines_;
     std::vector<SlipExtent> slips_;
+    std::vector<std::uint32_t> slipNumbers_;  // of each slip in slips_
+    std::vector<NamelessRun> nameless_;
     // The account fields that occur in the file, each once, as stored and
     // decoded; lines refer to them by index.
     std::vector<std::string_view> nameBytes_;

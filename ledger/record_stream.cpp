@@ -1,36 +1,40 @@
 #include "record_stream.h"
 
-#include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "data_file.h"
 #include "mac_japanese.h"
 
 namespace {
 
-// Reads the file's bytes into `owned` and returns them, or none when it is
-// not a readable regular file. Checking the kind first keeps folders, FIFOs
-// and devices from being opened at all.
-std::string_view ReadFileBytes(const std::filesystem::path& file, ByteBuffer& owned) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return {};
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    owned = ByteBuffer(static_cast<std::size_t>(size));
-    if (owned.data() == nullptr) return {};
-    in.seekg(0);
-    in.read(owned.data(), size);
-    if (in.bad()) return {};
-    // A file cut short while it is read keeps what could be read.
-    return {owned.data(), static_cast<std::size_t>(in.gcount())};
+// Reads the file's bytes into `owned` and returns them; none when it is
+// missing or cannot be read, `error` then saying why unless it is missing.
+// The file is opened without waiting (a FIFO or a device put in its place
+// would block the open for ever) and only then is what was opened looked at,
+// so nothing can be swapped in between the look and the read.
+std::string_view ReadFileBytes(const std::string& file, ByteBuffer& owned, std::string& error) {
+    if (file.empty()) return {};
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = OpenErrorText(file, errno);
+        return {};
+    }
+    const ReadOutcome read = ReadOpenedFile(descriptor, kLargestDataFile, owned);
+    close(descriptor);
+    error = read.error;
+    return {owned.data(), read.size};
 }
 
 }  // namespace
 
-RecordStream::RecordStream(const std::filesystem::path& file)
-    : bytes_(ReadFileBytes(file, owned_)) {}
+// The bytes are read in the body: error_ is declared after them.
+RecordStream::RecordStream(const std::filesystem::path& file) {
+    bytes_ = ReadFileBytes(file.native(), owned_, error_);
+}
 
 RecordStream RecordStream::FromBytes(std::string_view bytes) {
     RecordStream stream;

@@ -7,9 +7,11 @@
 
 #include "byte_buffer.h"
 
-// A read-only byte stream over one data file. A missing or unreadable file, or
-// a folder where a file is expected, reads as an empty stream. A read that runs
-// past the end sets failed(): the caller drops the record it was reading.
+// A read-only byte stream over one data file. A missing file reads as an
+// empty stream; so does one that cannot be read (a folder, a FIFO, a device,
+// a link to nothing, no permission, an I/O error, beyond kLargestDataFile),
+// and error() then says why. A read that runs past the end sets failed(): the
+// caller drops the record it was reading.
 //
 // The whole file is read at construction and the file closed again; reads work
 // on that copy. A read that runs past the end reads nothing, leaves the stream
@@ -37,6 +39,9 @@ class RecordStream {
     bool atEnd() const;
     // True after a read or skip ran past the end of the file.
     bool failed() const { return failed_; }
+    // Why the file could not be read ("Permission denied", "it is a FIFO");
+    // empty when it was read or is missing.
+    const std::string& error() const { return error_; }
 
     // One length-prefixed text field (a length byte, then that many bytes),
     // decoded from Mac Japanese, not trimmed. Empty text when it fails.
@@ -69,6 +74,7 @@ class RecordStream {
     std::string_view bytes_;
     std::size_t position_ = 0;
     bool failed_ = false;
+    std::string error_;
 };
 
 // The field readers run for every field of a month's slips, so they are

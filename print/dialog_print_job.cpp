@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "font_check.h"
 #include "grobal.h"
 #include "ledger_walk.h"
 #include "page_setup_text.h"
@@ -28,6 +29,10 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
 
 PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                                   const PrintEnvironment& environment, QWidget* parent) {
+    if (!JapaneseFontInstalled()) {
+        ShowMessage(environment, parent, QString::fromUtf8(kNoJapaneseFontMessage));
+        return {};
+    }
     if (!AnyChosenLedger(choice, source)) {
         ShowMessage(environment, parent, kNothingToPrint);
         return {};

@@ -1,16 +1,16 @@
 #include "pdf_export.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
+#include "font_check.h"
+#include "output_file.h"
 #include "page_setup_text.h"
 
 namespace {
@@ -19,12 +19,28 @@ std::string CannotWrite(const std::string& path, const std::string& reason) {
     return "cannot write " + path + ": " + reason;
 }
 
-// The temporary file is readable by its owner only; the PDF gets what any
-// new file of the user gets.
-void GiveNewFilePermissions(const QString& path) {
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
+// A name Qt's file layer can take for the file at `path`. Qt names files
+// with text, so a path that is not UTF-8 is reached through the descriptor
+// of its folder (`folder` keeps it open while the name is in use); the
+// temporary file's own name is UTF-8 always.
+QString QtFileName(const std::string& path, int& folder) {
+    if (IsUtf8(path)) return QFile::decodeName(QByteArray::fromStdString(path));
+    const std::size_t slash = path.rfind('/');
+    folder = open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return QStringLiteral("/proc/self/fd/%1/").arg(folder) +
+           QString::fromStdString(path.substr(slash + 1));
+}
+
+// Qt's PDF writer does not tell why a write failed; a file system with no
+// room left is the one cause worth naming.
+std::string FailureReason(const std::string& path, const char* otherwise) {
+    struct statvfs room {};
+    const std::size_t slash = path.rfind('/');
+    if (statvfs(path.substr(0, slash).c_str(), &room) == 0 &&
+        (room.f_bavail == 0 || room.f_bfree == 0)) {
+        return WriteErrorText(ENOSPC);
+    }
+    return otherwise;
 }
 
 // Qt's PDF writer goes on when the disk cuts a write short (a full disk, a
@@ -50,35 +66,36 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
                             PrintChoice choice, LedgerPrintSource& source) {
     PdfExport result;
-    const QFileInfo target(QString::fromStdString(path));
-    QTemporaryFile pages(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".XXXXXX"));
-    if (!pages.open()) return {CannotWrite(path, pages.errorString().toStdString()), {}, false};
-    pages.close();
+    // Pages of boxes are no ledgers: nothing is written.
+    if (!JapaneseFontInstalled()) return {CannotWrite(path, kNoJapaneseFont), {}, false};
+    OutputFile output(path);
+    if (!output.error().empty()) return {CannotWrite(path, output.error()), {}, false};
+    int folder = -1;
+    const QString pages = QtFileName(output.temporaryPath(), folder);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pages.fileName());
+    printer.setOutputFileName(pages);
     RestorePageSetup(printer, pageSetup);
     NameJob(printer, source);
     const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
     result.tally = outcome.tally;
+    const bool whole = outcome.finished && EndsWithItsCrossReferenceTable(pages);
+    if (folder >= 0) close(folder);
     if (!outcome.finished) {
-        result.error = CannotWrite(path, "the PDF could not be made");
+        result.error =
+            CannotWrite(path, FailureReason(output.temporaryPath(), "the PDF could not be made"));
         return result;
     }
     if (outcome.tally.ledgers == 0) return result;
-    if (!EndsWithItsCrossReferenceTable(pages.fileName())) {
-        result.error = CannotWrite(path, "the PDF was cut short");
+    if (!whole) {
+        result.error =
+            CannotWrite(path, FailureReason(output.temporaryPath(), "the PDF was cut short"));
         return result;
     }
-    GiveNewFilePermissions(pages.fileName());
-    std::error_code error;
-    std::filesystem::rename(pages.fileName().toStdString(), path, error);
-    if (error) {
-        result.error = CannotWrite(path, error.message());
+    if (!output.commit()) {
+        result.error = CannotWrite(path, output.error());
         return result;
     }
-    pages.setAutoRemove(false);
     result.written = true;
     return result;
 }

@@ -13,7 +13,16 @@ StandaloneLedger::StandaloneLedger(const std::string& basicPath, const std::stri
       cells_(Grobal::kRecordLastRow, kLastLedgerColumn) {
     buttons_.ColCount = kAccountColumns;
     buttons_.RowCount = kAccountRows;
-    ReadKamoku(basicPath_, buttons_);
+    accountListError_ = ReadKamoku(basicPath_, buttons_);
+}
+
+std::vector<std::string> StandaloneLedger::UnreadableFiles() {
+    std::vector<std::string> unreadable;
+    if (!accountListError_.empty()) unreadable.push_back(accountListError_);
+    const MonthBooks& books =
+        monthBooks_.Books(basicPath_, LedgerMonth{monthText_, DepartmentIndex()});
+    unreadable.insert(unreadable.end(), books.unreadable.begin(), books.unreadable.end());
+    return unreadable;
 }
 
 bool StandaloneLedger::ShowAccount(const std::string& name) {

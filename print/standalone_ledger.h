@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "button_tables.h"
 #include "cell_table.h"
@@ -20,6 +21,10 @@ class StandaloneLedger : public LedgerPrintSource {
     // its ledger. False, changing nothing, when no button carries the name.
     bool ShowAccount(const std::string& name);
 
+    // "cannot read FILE: REASON" for the account list and each file of the
+    // month that is there but cannot be read; empty when all could be.
+    std::vector<std::string> UnreadableFiles();
+
     const ButtonTables& AccountButtons() const override { return buttons_; }
     std::string BadName() const override;
     std::string KamokuNameText() const override { return kamokuName_; }
@@ -36,6 +41,7 @@ class StandaloneLedger : public LedgerPrintSource {
     std::string monthText_;
     ButtonTables buttons_;
     CellTable cells_;
+    std::string accountListError_;
     std::string kamokuName_;
     std::string kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_;
     MonthBooksCache monthBooks_;

@@ -24,6 +24,7 @@ QString KindText(const std::string& kind) {
         {kCarryForwardMismatch, "前月の累計と違う繰越"},
         {kNoBooks, "帳簿のない月"},
         {kNoSlipFile, "振替伝票のない月"},
+        {kUnreadableFile, "読めないファイル"},
     };
     const auto text = kTexts.find(kind);
     return QString::fromUtf8(text == kTexts.end() ? kind.c_str() : text->second);
@@ -52,12 +53,16 @@ CheckWindow::CheckWindow(QWidget* parent) : QDialog(parent) {
             [this](QListWidgetItem* item) { FindingList_Clicked(FindingList->row(item)); });
 }
 
-void CheckWindow::ShowFindings(const std::vector<Finding>& findings) {
-    findings_ = findings;
+void CheckWindow::ShowFindings(const KeptFindings& findings) {
+    findings_ = findings.first;
     FindingList->clear();
     for (const Finding& finding : findings_) {
         auto* item = new QListWidgetItem(FindingText(finding), FindingList);
         if (finding.slip) item->setToolTip(QStringLiteral("クリックで伝票を表示します"));
+    }
+    if (findings.count > findings_.size()) {
+        new QListWidgetItem(QStringLiteral("ほか %1 件").arg(findings.count - findings_.size()),
+                            FindingList);
     }
 }
 

@@ -16,8 +16,9 @@ class CheckWindow : public QDialog {
   public:
     explicit CheckWindow(QWidget* parent = nullptr);
 
-    // Shows `findings` in place of what was shown.
-    void ShowFindings(const std::vector<Finding>& findings);
+    // Shows `findings` in place of what was shown: those kept, then how many
+    // more there are.
+    void ShowFindings(const KeptFindings& findings);
 
     // Controls, in creation order.
     QLabel* Heading = nullptr;

@@ -193,6 +193,7 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // month again and reloads the ledger on show where it was scrolled to.
     void MonthFiles_Changed();
     void FitScrollRangeToLedger();
+    void TellUnreadable(const std::vector<std::string>& unreadable, const LedgerMonth& month);
     void ShowMonthAfter(int months);
     void PressAccountButton(std::optional<ButtonCell> cell);
     std::optional<ButtonCell> PressedAccountButton() const;
@@ -202,8 +203,12 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     QWidget* content_ = nullptr;
     // The scroll bar's maximum once the grid is ready.
     int readyScrollMaximum_ = 0;
-    // What the month check found in the month in force.
-    std::vector<Finding> findings_;
+    // What the month check found in the month in force: the first ones, and
+    // how many in all.
+    KeptFindings findings_;
+    // The month (and department) whose unreadable files have been told; it
+    // is told once while the month is on show.
+    std::string unreadableToldFor_;
     std::string kariTotal_;
     std::string kasiTotal_;
     std::string allKariTotal_;

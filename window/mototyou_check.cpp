@@ -11,6 +11,14 @@
 #include "screen_font.h"
 #include "slip_window.h"
 
+namespace {
+
+// The findings the list shows; the rest are counted. A month of absurd data
+// could hold millions, and the window keeps only these.
+constexpr std::size_t kListedFindings = 500;
+
+}  // namespace
+
 // In the free band between the month frame and the 印刷 button.
 void Mototyou::CreateCheckMark() {
     CheckMark = new QPushButton(QStringLiteral("⚠"), content_);
@@ -30,11 +38,12 @@ void Mototyou::CreateCheckMark() {
 // An open list follows the month: it shows what the check finds now, and
 // goes when nothing is found.
 void Mototyou::CheckMonthInForce() {
-    findings_ = CheckMonth(Grobal::gBasicPath, DateField->text().toStdString());
-    CheckMark->setVisible(!findings_.empty());
+    findings_ =
+        CheckMonthKeeping(Grobal::gBasicPath, DateField->text().toStdString(), kListedFindings);
+    CheckMark->setVisible(findings_.count > 0);
     if (checkWindow_ != nullptr) {
         checkWindow_->ShowFindings(findings_);
-        if (findings_.empty()) checkWindow_->hide();
+        if (findings_.count == 0) checkWindow_->hide();
     }
 }
 

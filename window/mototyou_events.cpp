@@ -13,6 +13,7 @@
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_sort.h"
+#include "month_books.h"
 #include "mototyou.h"
 #include "screen_font.h"
 #include "whole_figure_label.h"
@@ -50,11 +51,26 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     KamokuName->repaint();
     LedgerView view = Ledger();
     const LedgerMonth month{DateField->text().toStdString(), PopupMenu1->currentIndex()};
-    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(Grobal::gBasicPath, month), month,
-               name, buttons.ButtonColor[column][row]);
+    const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
+    LoadLedger(view, Grobal::gFileReadRecord, books, month, name, buttons.ButtonColor[column][row]);
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
+    TellUnreadable(books.unreadable, month);
+}
+
+// A file that is there but cannot be read shows as an empty ledger, which
+// the month is not: that is said once for the month on show, not at every
+// click.
+void Mototyou::TellUnreadable(const std::vector<std::string>& unreadable,
+                              const LedgerMonth& month) {
+    const std::string key = month.monthText + "/" + std::to_string(month.departmentIndex);
+    if (unreadable.empty() || unreadableToldFor_ == key) return;
+    unreadableToldFor_ = key;
+    QString text = QStringLiteral("この月のデータファイルを読めませんでした。");
+    for (const std::string& line : unreadable)
+        text += QStringLiteral("\n") + QString::fromStdString(line);
+    ShowMessage(environment_.print, this, text);
 }
 
 // The bar's range is that of the grid's own rows; a month with more postings
@@ -83,6 +99,7 @@ void Mototyou::PushButton1_Action() { QApplication::quit(); }
 
 void Mototyou::SetMonthText(const QString& text) {
     DateField->setText(text);
+    unreadableToldFor_.clear();
     CheckMonthInForce();
     WatchMonthInForce();
 }

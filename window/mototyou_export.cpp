@@ -1,4 +1,6 @@
 // The ledger on show written out as CSV.
+#include <QFile>
+
 #include "csv_export.h"
 #include "csv_file_choice.h"
 #include "mototyou.h"
@@ -10,8 +12,8 @@ void Mototyou::_FileExportCsv_Action() {
     if (!target) return;
     // The choice is kept even when the writing fails: the user chose the folder.
     RememberCsvChoice(*target);
-    const CsvExport csv = WriteLedgersCsv(target->path.toStdString(), target->encoding,
-                                          PrintChoice::AccountOnShow, *this);
+    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
+                                          target->encoding, PrintChoice::AccountOnShow, *this);
     if (!csv.error.empty()) {
         ShowMessage(environment_.print, this,
                     QStringLiteral("CSVファイルを書き出せませんでした\n") +

@@ -33,7 +33,12 @@ void Mototyou::Event_Open() {
     DateField->setText(QString::fromStdString(MonthInForceText(today.year(), today.month())));
     ConfigureMainList();
     ConfigureMainButton();
-    ReadKamoku(Grobal::gBasicPath, MainButton->Tables());
+    if (const std::string error = ReadKamoku(Grobal::gBasicPath, MainButton->Tables());
+        !error.empty()) {
+        ShowMessage(
+            environment_.print, this,
+            QStringLiteral("勘定科目を読めませんでした。\n") + QString::fromStdString(error));
+    }
     PopupMenu1->setCurrentIndex(0);
     MainList->MoveCell(1, 1);
     MainListField->move(MainListField->x(), kHiddenTop);

@@ -118,6 +118,40 @@ TEST(ParseCommandLine, CsvAndCheck) {
     EXPECT_TRUE(PrintsText(check.options));
 }
 
+// A second value for an option is refused whether it repeats the first or
+// differs from it, so that neither silently wins.
+TEST(ParseCommandLine, AnOptionGivenTwiceIsOneError) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"base", {"--base", "a", "--base", "b"}, "--base given twice"},
+        {"base twice alike", {"--base", "a", "--accounts", "--base", "a"}, "--base given twice"},
+        {"month",
+         {"--month", "2014-05", "--ledger", "現金", "--month", "2014-06"},
+         "--month given twice"},
+        {"ledger",
+         {"--month", "2014-05", "--ledger", "現金", "--ledger", "売上"},
+         "--ledger given twice"},
+        {"pdf", {"--month", "2014-05", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf given twice"},
+        {"csv", {"--month", "2014-05", "--csv", "a.csv", "--csv", "a.csv"}, "--csv given twice"},
+        {"print",
+         {"--month", "2014-05", "--pdf", "a.pdf", "--print", "all", "--print", "posted"},
+         "--print given twice"},
+        {"encoding",
+         {"--month", "2014-05", "--csv", "a.csv", "--encoding", "cp932", "--encoding", "utf-8"},
+         "--encoding given twice"},
+        {"accounts", {"--accounts", "--accounts"}, "--accounts given twice"},
+        {"check", {"--month", "2014-05", "--check", "--check"}, "--check given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
+    }
+}
+
 TEST(ParseCommandLine, HelpAndVersionGoBeforeTheModes) {
     struct Case {
         const char* name;

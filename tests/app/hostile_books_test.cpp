@@ -384,13 +384,6 @@ std::vector<Case> HostileCases() {
          "現金", 1,
          CarryForwardRowText(kBlank, kBlank, kBlank) + SaleRow(Cell13("10,000")) +
              Totals("10,000", "", "10,000", "")},
-        {"folders where the slip and carry-forward files should be",
-         [](const Books& books) {
-             WriteCashAndSales(books);
-             fs::create_directories(SlipFile(books));
-             fs::create_directories(CarryForwardFile(books));
-         },
-         "現金", 1, CarryForwardRowText() + Totals("", "", "", "")},
         {"a file where the data folder should be",
          [](const Books& books) {
              WriteCashAndSales(books);
@@ -412,10 +405,37 @@ TEST(HostileBooks, EachWayOfShowingALedgerShowsWhatItCanRead) {
     }
 }
 
+// Folders where the data files should be are files that cannot be read: the
+// ledger build shows what it can (nothing), and the command line, which
+// would print that as a complete ledger, says why and fails.
+TEST(HostileBooks, FoldersInPlaceOfTheMonthsFilesAreReported) {
+    Books books;
+    WriteCashAndSales(books);
+    fs::create_directories(SlipFile(books));
+    fs::create_directories(CarryForwardFile(books));
+    EXPECT_EQ(ThroughLedgerBuild(books, "現金", 1), CarryForwardRowText() + Totals("", "", "", ""));
+    const Outcome run = RunOptions(books, {"--month", "2014-05", "--ledger", "現金"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "mototyou: cannot read " + SlipFile(books).string() +
+                           ": it is a folder\nmototyou: cannot read " +
+                           CarryForwardFile(books).string() + ": it is a folder\n");
+}
+
 TEST(HostileBooks, FolderInPlaceOfTheAccountListGivesNoButtons) {
     Books books;
     fs::create_directories(AccountListFile(books));
-    EXPECT_EQ(AccountsThroughCommandLine(books), "");
+    ButtonTables buttons;
+    buttons.ColCount = kAccountColumns;
+    buttons.RowCount = kAccountRows;
+    EXPECT_EQ(ReadKamoku(books.basicPath(), buttons),
+              "cannot read " + AccountListFile(books).string() + ": it is a folder");
+    EXPECT_EQ(buttons.ButtonName[1][1], "");
+    const Outcome run = RunOptions(books, {"--accounts"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "mototyou: cannot read " + AccountListFile(books).string() + ": it is a folder\n");
 }
 
 // A file cut at any byte reads as the records that lie whole before the cut

@@ -1,5 +1,6 @@
 // The window's CSV export and the month check's mark.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -244,6 +245,33 @@ TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
     ASSERT_EQ(list->FindingList->count(), 1);
     EXPECT_EQ(list->FindingList->item(0)->text(),
               QStringLiteral("帳簿のない月　2014年06月\n　この月の帳簿はありません"));
+}
+
+// A slip file that cannot be read (here a FIFO) shows as an empty ledger,
+// which the month is not: the window says so once for the month on show,
+// not at every click, and the month check lists the file.
+TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
+    Books books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+    const fs::path slipFile = books.yearFolder("2014:05") / "振伝2014:05";
+    fs::create_directories(slipFile.parent_path());
+    ASSERT_EQ(mkfifo(slipFile.c_str(), 0666), 0);
+    Answers answers;
+    auto window = OpenAnswered(books, answers);
+    ClickAccount(*window, 1, 1);
+    ClickAccount(*window, 1, 2);
+    ClickAccount(*window, 1, 1);
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_EQ(answers.messages[0].toStdString(),
+              "この月のデータファイルを読めませんでした。\ncannot read " + slipFile.string() +
+                  ": it is a FIFO");
+
+    EXPECT_FALSE(window->CheckMark->isHidden());
+    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
+    ASSERT_EQ(answers.messages.size(), 2);
+    EXPECT_EQ(answers.messages[1].toStdString(),
+              std::string("この月のデータに次の点があります。\n\n"
+                          "読めないファイル　振伝2014:05\n　it is a FIFO"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
 #include <QPrinter>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -187,4 +189,80 @@ TEST(PageSetupTest, AReadOnlySettingsFolderKeepsTheEarlierFileByteForByte) {
     fs::permissions(books.base() / "設定", fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(ReadWhole(SettingsFile(books)), earlier);
     EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
+}
+
+// The save never replaces what is not a file of its own: a FIFO or a socket
+// in the file's place stays as it was, and a link stays a link, the file it
+// names taking the new setup.
+TEST(PageSetupTest, TheSaveReplacesOnlyARegularFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool saved;  // the file the path names holds the new setup
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, false},
+        {"a link to a file",
+         [](const fs::path& p) {
+             WriteWhole(p.parent_path() / "real", "earlier");
+             fs::create_symlink("real", p);
+         },
+         true},
+        {"a link to nothing yet", [](const fs::path& p) { fs::create_symlink("real", p); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        fs::create_directories(SettingsFile(books).parent_path());
+        c.make(SettingsFile(books));
+        const fs::file_type before = fs::symlink_status(SettingsFile(books)).type();
+        PageSetupSeam seam;
+        auto window = OpenWithPageSetup(books, seam);
+        ChoosePageSetup();
+        EXPECT_EQ(fs::symlink_status(SettingsFile(books)).type(), before);
+        EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
+        if (c.saved) {
+            EXPECT_EQ(ReadWhole(SettingsFile(books).parent_path() / "real"),
+                      PageSetupText(kB4Landscape));
+        }
+    }
+}
+
+// Whatever stands in the file's place, the start neither waits nor reads
+// more than a setup can be: a FIFO or a file far too long gives the default
+// page.
+TEST(PageSetupTest, AFifoOrAnOverlongFileLoadsAsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }},
+        {"a file longer than 64 KiB",
+         [](const fs::path& p) {
+             WriteWhole(p, PageSetupText(kB4Landscape));
+             fs::resize_file(p, 64 * 1024 + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        fs::create_directories(SettingsFile(books).parent_path());
+        c.make(SettingsFile(books));
+        EXPECT_EQ(LoadPageSetup(books.basicPath()), "");
+    }
+}
+
+// The base folder's name reaches the file system as the bytes it is.
+TEST(PageSetupTest, ABaseFolderWhoseNameIsNotUtf8IsSavedInto) {
+    Books books;
+    const fs::path base = books.base() / "\x8A\x92\x8C\x76\xFF";
+    fs::create_directories(base);
+    std::string settings;
+    FilePageSetup(base.string() + "/", settings, [](QPrinter& printer) {
+        printer.setPageLayout(kB4Landscape);
+        return true;
+    });
+    EXPECT_EQ(ReadWhole(base / "設定" / "元帳プリンター設定"), PageSetupText(kB4Landscape));
+    EXPECT_EQ(LoadPageSetup(base.string() + "/"), PageSetupText(kB4Landscape));
 }

@@ -1,0 +1,69 @@
+#include "platform_start.h"
+
+#include <unistd.h>
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct StartState {
+    std::string platform;  // the plugin's name, without its options
+    std::string display;
+    bool pluginMissing = false;
+    QtMessageHandler previous = nullptr;
+};
+
+StartState gStart;
+
+// The value of Qt's option `name` (-name VALUE or --name VALUE); empty when
+// it is not given.
+std::string OptionValue(int argc, char** argv, const std::string& name) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "-" + name || argument == "--" + name) return argv[i + 1];
+    }
+    return {};
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+std::string WhatWentWrong() {
+    if (gStart.pluginMissing) return "no such platform: " + gStart.platform;
+    if (gStart.platform == "xcb") {
+        return "cannot open the display " + (gStart.display.empty() ? "(none)" : gStart.display);
+    }
+    return "the platform " + gStart.platform + " could not start";
+}
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("Could not find the Qt platform plugin"))) {
+        gStart.pluginMissing = true;
+    }
+    if (type != QtFatalMsg) return;
+    const std::string line = "mototyou: " + WhatWentWrong() + "\n";
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+}  // namespace
+
+PlatformStart::PlatformStart(int argc, char** argv) {
+    gStart.platform = OptionValue(argc, argv, "platform");
+    if (gStart.platform.empty()) gStart.platform = Environment("QT_QPA_PLATFORM");
+    if (gStart.platform.empty()) gStart.platform = "xcb";
+    gStart.platform = gStart.platform.substr(0, gStart.platform.find(':'));
+    gStart.display = OptionValue(argc, argv, "display");
+    if (gStart.display.empty()) gStart.display = Environment("DISPLAY");
+    gStart.pluginMissing = false;
+    gStart.previous = qInstallMessageHandler(OnQtMessage);
+}
+
+PlatformStart::~PlatformStart() { qInstallMessageHandler(gStart.previous); }

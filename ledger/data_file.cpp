@@ -1,0 +1,72 @@
+#include "data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+std::string KindText(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a FIFO";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    return "it is not a regular file";
+}
+
+std::string SystemText(int errorNumber) { return std::generic_category().message(errorNumber); }
+
+}  // namespace
+
+std::string OpenErrorText(const std::string& file, int errorNumber) {
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR) {
+        struct stat status {};
+        const bool link = lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+        return link ? "the link names nothing" : std::string();
+    }
+    return SystemText(errorNumber);
+}
+
+ReadOutcome ReadOpenedFile(int descriptor, std::size_t largest, ByteBuffer& buffer) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return {0, SystemText(errno)};
+    if (!S_ISREG(status.st_mode)) return {0, KindText(status.st_mode)};
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return {0, SystemText(errno)};
+    }
+    if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > largest) {
+        return {0, "it is larger than " + std::to_string(largest) + " bytes"};
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    if (size == 0) return {};
+    buffer = ByteBuffer(size);
+    if (buffer.data() == nullptr) return {0, SystemText(ENOMEM)};
+    std::size_t done = 0;
+    // A file cut short while it is read keeps what could be read.
+    while (done < size) {
+        const ssize_t count = read(descriptor, buffer.data() + done, size - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return {0, SystemText(errno)};
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    return {done, {}};
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& file, std::size_t largest) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    ByteBuffer buffer;
+    const ReadOutcome read = ReadOpenedFile(descriptor, largest, buffer);
+    close(descriptor);
+    if (!read.error.empty()) return std::nullopt;
+    return std::string(buffer.data() == nullptr ? "" : buffer.data(), read.size);
+}
+
+std::string CannotReadText(const std::string& file, const std::string& reason) {
+    return "cannot read " + file + ": " + reason;
+}

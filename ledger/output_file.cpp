@@ -1,0 +1,176 @@
+#include "output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "interrupt_cleanup.h"
+
+namespace {
+
+// More links than this in a row is a loop, as the kernel counts them.
+constexpr int kMostLinks = 40;
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What stands at a path that is not a regular file, as the reason it is not
+// written over.
+std::string KindReason(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a FIFO";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    return "it is not a regular file";
+}
+
+struct Target {
+    std::string path;  // the regular file, or the name a new one takes
+    bool exists = false;
+    mode_t mode = 0;
+    std::string error;
+};
+
+// Follows the symbolic links at the end of `path` to the name the file
+// really has.
+Target ResolveTarget(std::string path) {
+    if (path.empty()) return {{}, false, 0, WriteErrorText(ENOENT)};
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT) return {path, false, 0, {}};
+            return {{}, false, 0, WriteErrorText(errno)};
+        }
+        if (S_ISREG(status.st_mode)) return {path, true, status.st_mode & 07777, {}};
+        if (!S_ISLNK(status.st_mode)) return {{}, false, 0, KindReason(status.st_mode)};
+        std::vector<char> link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) +
+                               1);
+        const ssize_t size = readlink(path.c_str(), link.data(), link.size());
+        if (size < 0) return {{}, false, 0, WriteErrorText(errno)};
+        const std::string next(link.data(), static_cast<std::size_t>(size));
+        path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+    }
+    return {{}, false, 0, WriteErrorText(ELOOP)};
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string WriteErrorText(int errorNumber) {
+    if (errorNumber == ENOSPC) return "disk full";
+    return std::generic_category().message(errorNumber);
+}
+
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xC2 ? 0
+                                   : lead < 0xE0 ? 2
+                                   : lead < 0xF0 ? 3
+                                   : lead < 0xF5 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        }
+        const auto second = static_cast<unsigned char>(length > 1 ? bytes[i + 1] : 0x80);
+        // Overlong forms, surrogates and code points beyond U+10FFFF.
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+            (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+OutputFile::OutputFile(const std::string& path) {
+    const Target target = ResolveTarget(path);
+    if (!target.error.empty()) {
+        fail(target.error);
+        return;
+    }
+    target_ = target.path;
+    targetExists_ = target.exists;
+    targetMode_ = target.exists ? target.mode : NewFileMode();
+    // A name that is not UTF-8 is kept out of the temporary name, which
+    // writers that take text paths must be able to name.
+    const std::string name = NameOf(target_);
+    std::string pattern = FolderOf(target_) + "/." + (IsUtf8(name) ? name : "mototyou") + ".XXXXXX";
+    descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
+    if (descriptor_ < 0 && errno == ENAMETOOLONG) {
+        pattern = FolderOf(target_) + "/.mototyou.XXXXXX";
+        descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
+    }
+    if (descriptor_ < 0) {
+        fail(WriteErrorText(errno));
+        return;
+    }
+    temporary_ = pattern;
+    cleanupSlot_ = RemoveOnInterrupt(temporary_.c_str());
+}
+
+OutputFile::~OutputFile() { removeTemporary(); }
+
+bool OutputFile::write(std::string_view bytes) {
+    if (descriptor_ < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return fail(WriteErrorText(count < 0 ? errno : ENOSPC));
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+bool OutputFile::commit() {
+    if (temporary_.empty()) return false;
+    if (fchmod(descriptor_, targetMode_) != 0) return fail(WriteErrorText(errno));
+    if (fsync(descriptor_) != 0) return fail(WriteErrorText(errno));
+    const int closed = close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0) return fail(WriteErrorText(errno));
+    // The target may have been put in place meanwhile: it must still be a
+    // regular file, or nothing.
+    const Target now = ResolveTarget(target_);
+    if (!now.error.empty()) return fail(now.error);
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(WriteErrorText(errno));
+    ForgetOnInterrupt(cleanupSlot_);
+    cleanupSlot_ = -1;
+    temporary_.clear();
+    return true;
+}
+
+bool OutputFile::fail(const std::string& reason) {
+    if (error_.empty()) error_ = reason;
+    removeTemporary();
+    return false;
+}
+
+void OutputFile::removeTemporary() {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = -1;
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+    ForgetOnInterrupt(cleanupSlot_);
+    cleanupSlot_ = -1;
+    temporary_.clear();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A file written for the user (a PDF, a CSV, the saved page setup), which
+// appears whole or not at all: the bytes go to a temporary file beside the
+// file the path names, which takes its place only on commit(). Paths are
+// bytes, passed to the file system as they are.
+//
+// Only a regular file is ever replaced. A path that names a folder, a device,
+// a FIFO or a socket (directly or through symbolic links) is refused before
+// anything is created. A symbolic link stays a link: the file it names is
+// what gets replaced, or created when it names nothing yet. A replaced file
+// keeps its permissions; a new one gets 0666 less the umask.
+//
+// While the temporary file exists, SIGINT, SIGTERM or SIGHUP removes it
+// before the process ends as the signal ends it.
+class OutputFile {
+  public:
+    explicit OutputFile(const std::string& path);
+    // Removes the temporary file unless commit() put it in place.
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Why the file cannot be written, as one phrase ("it is a FIFO",
+    // "disk full"); empty while all is well.
+    const std::string& error() const { return error_; }
+    // The temporary file, for a writer that opens it by name; empty after an
+    // error.
+    const std::string& temporaryPath() const { return temporary_; }
+    // Appends `bytes` to the temporary file; false (with error()) when they
+    // could not all be written.
+    bool write(std::string_view bytes);
+    // Puts the temporary file in place of the target; false (with error())
+    // when it could not, and the earlier file is then as it was.
+    bool commit();
+
+  private:
+    bool fail(const std::string& reason);
+    void removeTemporary();
+
+    std::string target_;     // the regular file that is replaced or made
+    std::string temporary_;  // beside it
+    int descriptor_ = -1;
+    int cleanupSlot_ = -1;
+    bool targetExists_ = false;
+    unsigned targetMode_ = 0;
+    std::string error_;
+};
+
+// What a failed write's errno says, as a phrase: "disk full" for ENOSPC,
+// the system's own text otherwise.
+std::string WriteErrorText(int errorNumber);
+
+// True when `bytes` are well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);

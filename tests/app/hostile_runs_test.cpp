@@ -1,0 +1,618 @@
+// The program run as an attacker or a careless user would run it: outputs
+// over things that are not files, signals in the middle of a write, FIFOs and
+// unreadable files where the data should be, absurd sizes, an output that
+// cannot be written, a display that is not there, paths that are not UTF-8
+// and options given twice. Nothing is replaced that is not the program's,
+// nothing hangs, and no failure is reported as success.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "books_fixture.h"
+#include "program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMonth = "2014:05";
+
+void WriteSmallBooks(const Books& books) {
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+    books.slips(kMonth, {Line("2014/05/12", "10,000", "現金", "売上入金", "売上", "10,000")});
+    books.carryForwards(kMonth, {{"現金", "5000", "0"}});
+}
+
+fs::path AccountList(const Books& books) { return books.base() / "設定" / "勘定科目"; }
+fs::path SlipFile(const Books& books) { return books.yearFolder(kMonth) / ("振伝" + kMonth); }
+fs::path CarryForwardFile(const Books& books) {
+    return books.yearFolder(kMonth) / ("繰越" + kMonth);
+}
+fs::path PageSetupFile(const Books& books) { return books.base() / "設定" / "元帳プリンター設定"; }
+
+// The folder beside the base folder that the runs write their outputs and
+// their stdout and stderr into.
+fs::path RunFolder(const Books& books) {
+    const fs::path folder = books.base().parent_path() / "run";
+    fs::create_directories(folder);
+    return folder;
+}
+
+ProgramResult RunOn(const Books& books, std::vector<std::string> arguments,
+                    ProgramSetup setup = {}) {
+    arguments.insert(arguments.begin(), {"--base", books.base().string()});
+    setup.arguments = arguments;
+    setup.folder = RunFolder(books);
+    // No display unless the setup names one: its variables come after these.
+    setup.environment.insert(setup.environment.begin(),
+                             {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    return RunProgram(setup);
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// How each output begins: a PDF's mark, or the CSV's byte-order mark.
+std::string Beginning(const std::string& mode) { return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF"; }
+
+// A Unix socket bound at `path`; it stays while the test runs.
+void MakeSocket(const fs::path& path) {
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+}
+
+// What stands at a path, told without following a link.
+struct Standing {
+    mode_t type = 0;
+    dev_t device = 0;
+    bool operator==(const Standing&) const = default;
+};
+
+Standing StandingAt(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return {};
+    return {static_cast<mode_t>(status.st_mode & S_IFMT), status.st_rdev};
+}
+
+// --- Outputs never replace what is not theirs -------------------------------
+
+TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a device node",
+         [](const fs::path& p) { ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         "it is a device"},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+         "it is a FIFO"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+        {"a socket", [](const fs::path& p) { MakeSocket(p); }, "it is a socket"},
+        {"a link to a FIFO",
+         [](const fs::path& p) {
+             ASSERT_EQ(mkfifo((p.string() + ".fifo").c_str(), 0666), 0);
+             fs::create_symlink(p.filename().string() + ".fifo", p);
+         },
+         "it is a FIFO"},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"--pdf", "--csv"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            Books books;
+            WriteSmallBooks(books);
+            const fs::path target = RunFolder(books) / "out";
+            c.make(target);
+            const Standing before = StandingAt(target);
+            const ProgramResult run = RunOn(books, {"--month", "2014-05", mode, target.string()});
+            EXPECT_TRUE(run.exited);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err,
+                      "mototyou: cannot write " + target.string() + ": " + c.reason + "\n");
+            EXPECT_EQ(StandingAt(target), before);
+            for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
+                EXPECT_NE(entry.path().filename().string().rfind(".out", 0), 0u)
+                    << "left behind: " << entry.path();
+            }
+        }
+    }
+}
+
+TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
+    struct Case {
+        const char* name;
+        bool targetExists;
+    };
+    const Case cases[] = {{"a link to a file", true}, {"a link to nothing yet", false}};
+    for (const Case& c : cases) {
+        for (const char* mode : {"--pdf", "--csv"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            Books books;
+            WriteSmallBooks(books);
+            const fs::path folder = RunFolder(books);
+            const fs::path file = folder / "real";
+            if (c.targetExists) {
+                WriteText(file, "earlier");
+                fs::permissions(file, fs::perms(0640));
+            }
+            fs::create_symlink("real", folder / "link");
+            const mode_t mask = umask(022);
+            const ProgramResult run =
+                RunOn(books, {"--month", "2014-05", mode, (folder / "link").string()});
+            umask(mask);
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_TRUE(fs::is_symlink(folder / "link"));
+            EXPECT_EQ(fs::read_symlink(folder / "link"), "real");
+            const std::string written = ReadWhole(file);
+            EXPECT_EQ(written.substr(0, Beginning(mode).size()), Beginning(mode));
+            struct stat status {};
+            ASSERT_EQ(stat(file.c_str(), &status), 0);
+            // A replaced file keeps its mode; a new one gets 0666 less the umask.
+            EXPECT_EQ(status.st_mode & 0777, c.targetExists ? 0640u : 0644u);
+        }
+    }
+}
+
+// --- Interrupted writes leave nothing ---------------------------------------
+
+// Books whose PDF of every account takes long enough to be interrupted.
+void WriteLargeBooks(const Books& books) {
+    std::vector<AccountRecord> accounts;
+    for (int i = 0; i < 60; ++i) accounts.push_back({"科目" + std::to_string(i), "0", ""});
+    books.accounts(accounts);
+    std::vector<SlipLine> lines;
+    for (int i = 0; i < 60; ++i) {
+        for (int day = 1; day <= 120; ++day) {
+            lines.push_back(Line("2014/05/" + std::to_string(day % 28 + 1), "1,000",
+                                 "科目" + std::to_string(i), "売上",
+                                 "科目" + std::to_string((i + 1) % 60), "1,000"));
+        }
+    }
+    books.slips(kMonth, lines);
+}
+
+bool HasTemporaryFile(const fs::path& folder, const std::string& prefix) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.file_size() > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOne) {
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    for (const int signalNumber : signals) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        Books books;
+        WriteLargeBooks(books);
+        const fs::path target = RunFolder(books) / "ledgers.pdf";
+        WriteText(target, "earlier ledgers");
+        ProgramSetup setup;
+        bool sent = false;
+        setup.whileRunning = [&](pid_t child) {
+            if (!HasTemporaryFile(RunFolder(books), ".ledgers.pdf.")) return true;
+            kill(child, signalNumber);
+            sent = true;
+            return false;
+        };
+        const ProgramResult run =
+            RunOn(books, {"--month", "2014-05", "--pdf", target.string(), "--print", "all"}, setup);
+        ASSERT_TRUE(sent) << "the PDF was done before it could be interrupted";
+        EXPECT_FALSE(run.exited);
+        EXPECT_EQ(run.status, signalNumber);
+        EXPECT_EQ(ReadWhole(target), "earlier ledgers");
+        EXPECT_FALSE(HasTemporaryFile(RunFolder(books), ".ledgers.pdf."));
+        for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
+            EXPECT_NE(entry.path().filename().string().rfind(".ledgers", 0), 0u) << entry.path();
+        }
+    }
+}
+
+// --- No hang on special files, unreadable is not empty -----------------------
+
+struct DataPath {
+    const char* name;
+    fs::path (*path)(const Books&);
+    std::vector<std::string> arguments;  // a mode that reads the file
+};
+
+const DataPath kDataPaths[] = {
+    {"account list", AccountList, {"--accounts"}},
+    {"slip file", SlipFile, {"--month", "2014-05", "--ledger", "現金"}},
+    {"carry-forward file", CarryForwardFile, {"--month", "2014-05", "--ledger", "現金"}},
+};
+
+TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string reason;
+    };
+    const Kind kinds[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+         "it is a FIFO"},
+        {"a device",
+         [](const fs::path& p) { ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0); },
+         "it is a device"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("gone", p); },
+         "the link names nothing"},
+        {"a file beyond 2 GiB",
+         [](const fs::path& p) {
+             WriteText(p, "");
+             fs::resize_file(p, (std::uintmax_t{2} << 30) + 1);
+         },
+         "it is larger than 2147483648 bytes"},
+    };
+    for (const DataPath& data : kDataPaths) {
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(std::string(data.name) + " is " + kind.name);
+            Books books;
+            WriteSmallBooks(books);
+            fs::remove(data.path(books));
+            kind.make(data.path(books));
+            const std::string line =
+                "cannot read " + data.path(books).string() + ": " + kind.reason;
+            ProgramSetup setup;
+            setup.timeLimit = std::chrono::seconds(30);
+            const ProgramResult run = RunOn(books, data.arguments, setup);
+            EXPECT_FALSE(run.hung);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "mototyou: " + line + "\n");
+            EXPECT_EQ(run.out, "");
+            const ProgramResult check = RunOn(books, {"--month", "2014-05", "--check"}, setup);
+            EXPECT_FALSE(check.hung);
+            EXPECT_EQ(check.status, 2);
+            EXPECT_NE(check.out.find("unreadable-file\t" + data.path(books).filename().string() +
+                                     "\t" + kind.reason + "\n"),
+                      std::string::npos)
+                << check.out;
+        }
+    }
+}
+
+// A base folder so deep that the account list's path passes the system's
+// limit of 4,096 bytes: the list cannot be named, which is told, not taken
+// for an empty list.
+TEST(HostileRuns, AnAccountListBeyondThePathLimitIsNamed) {
+    Books books;
+    fs::path base = books.base();
+    while (base.string().size() < 4085 - 201) base /= std::string(200, 'd');
+    base /= std::string(4085 - base.string().size() - 1, 'e');
+    fs::create_directories(base / "設定");
+    const fs::path list = base / "設定" / "勘定科目";
+    ProgramSetup setup;
+    setup.arguments = {"--base", base.string(), "--accounts"};
+    setup.folder = RunFolder(books);
+    const ProgramResult run = RunProgram(setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mototyou: cannot read " + list.string() + ": File name too long\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    for (const DataPath& data : kDataPaths) {
+        SCOPED_TRACE(data.name);
+        Books books;
+        WriteSmallBooks(books);
+        // Everything may be read by anyone but the one file.
+        for (fs::path p = books.base(); p != p.root_path(); p = p.parent_path()) {
+            if (p == fs::temp_directory_path()) break;
+            fs::permissions(p, fs::perms(0755));
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
+            fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0777) : fs::perms(0644));
+        }
+        fs::permissions(RunFolder(books), fs::perms(0777));
+        fs::permissions(data.path(books), fs::perms::none);
+        ProgramSetup setup;
+        setup.user = nobody->pw_uid;
+        setup.group = nobody->pw_gid;
+        const ProgramResult run = RunOn(books, data.arguments, setup);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "mototyou: cannot read " + data.path(books).string() + ": Permission denied\n");
+    }
+}
+
+// While it lives, `file` is a FIFO and a copy of its regular self in turn,
+// each renamed into place as fast as a thread can.
+class FifoSwapper {
+  public:
+    explicit FifoSwapper(const fs::path& file) : file_(file) {
+        fs::copy_file(file_, file_.string() + ".file");
+        thread_ = std::thread([this] { Swap(); });
+    }
+    ~FifoSwapper() {
+        stop_ = true;
+        thread_.join();
+    }
+    FifoSwapper(const FifoSwapper&) = delete;
+    FifoSwapper& operator=(const FifoSwapper&) = delete;
+
+  private:
+    void Swap() {
+        const std::string fifo = file_.string() + ".fifo";
+        const std::string copy = file_.string() + ".copy";
+        for (bool toFifo = true; !stop_; toFifo = !toFifo) {
+            if (toFifo) {
+                mkfifo(fifo.c_str(), 0666);
+                rename(fifo.c_str(), file_.c_str());
+            } else {
+                fs::copy_file(file_.string() + ".file", copy, fs::copy_options::overwrite_existing);
+                rename(copy.c_str(), file_.c_str());
+            }
+        }
+    }
+
+    fs::path file_;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
+};
+
+// Each run ends, whichever the file was when it was opened: the data files
+// are told unreadable or read, the page setup is the default page or read.
+TEST(HostileRuns, AFifoSwappedInAndOutOfADataPathNeverHangs) {
+    struct Case {
+        const char* name;
+        fs::path (*path)(const Books&);
+        std::vector<std::string> arguments;
+        int runs;
+    };
+    std::vector<Case> cases;
+    for (const DataPath& data : kDataPaths)
+        cases.push_back({data.name, data.path, data.arguments, 30});
+    // The PDF's path is put in the run's folder below.
+    cases.push_back({"page setup", PageSetupFile, {"--month", "2014-05", "--pdf"}, 10});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        WriteSmallBooks(books);
+        WriteText(PageSetupFile(books), "paper=A4");
+        std::vector<std::string> arguments = c.arguments;
+        if (arguments.back() == "--pdf") arguments.push_back((RunFolder(books) / "a.pdf").string());
+        const FifoSwapper swapper(c.path(books));
+        for (int i = 0; i < c.runs; ++i) {
+            ProgramSetup setup;
+            setup.timeLimit = std::chrono::seconds(60);
+            const ProgramResult run = RunOn(books, arguments, setup);
+            EXPECT_FALSE(run.hung) << "run " << i;
+            EXPECT_TRUE(run.exited);
+            EXPECT_TRUE(run.status == 0 || run.status == 2) << run.status << run.err;
+        }
+    }
+}
+
+TEST(HostileRuns, APageSetupThatIsAFifoIsTheDefaultPage) {
+    Books books;
+    WriteSmallBooks(books);
+    fs::create_directories(PageSetupFile(books).parent_path());
+    ASSERT_EQ(mkfifo(PageSetupFile(books).c_str(), 0666), 0);
+    ProgramSetup setup;
+    setup.timeLimit = std::chrono::seconds(30);
+    const fs::path pdf = RunFolder(books) / "a.pdf";
+    const ProgramResult run = RunOn(books, {"--month", "2014-05", "--pdf", pdf.string()}, setup);
+    EXPECT_FALSE(run.hung);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWhole(pdf).substr(0, 4), "%PDF");
+}
+
+// --- Bounded memory ---------------------------------------------------------
+
+constexpr rlim_t kMemoryCap = rlim_t{512} << 20;
+// AddressSanitizer reserves terabytes of address space for its shadow: under
+// it the cap is checked on the memory the run really used.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceCapWorks = false;
+#else
+constexpr bool kAddressSpaceCapWorks = true;
+#endif
+
+TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Case cases[] = {
+        // Every empty line is a date out of range: the findings stream out.
+        {"--check", {"--month", "2014-05", "--check"}, 1},
+        {"--ledger", {"--month", "2014-05", "--ledger", "現金"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        WriteSmallBooks(books);
+        fs::resize_file(SlipFile(books), std::uintmax_t{256} << 20);
+        ProgramSetup setup;
+        setup.addressSpace = kAddressSpaceCapWorks ? kMemoryCap : 0;
+        if (!kAddressSpaceCapWorks) {
+            // The sanitizer keeps freed memory aside (256 MB by default) to
+            // catch late uses; that is its memory, not the program's.
+            const char* options = std::getenv("ASAN_OPTIONS");
+            setup.environment = {
+                {"ASAN_OPTIONS", std::string(options ? options : "") + ":quarantine_size_mb=16"}};
+        }
+        setup.out = StandardOutput::Drained;
+        // Only a guard against a hang: an unoptimised sanitizer build is slow.
+        setup.timeLimit = std::chrono::seconds(900);
+        const ProgramResult run = RunOn(books, c.arguments, setup);
+        EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_GT(run.drainedBytes, 0);
+        EXPECT_LT(run.maxResidentKiB, static_cast<long>(kMemoryCap / 1024));
+    }
+}
+
+TEST(HostileRuns, APageSetupOf1GBIsNotReadAndTheDefaultPageIsUsed) {
+    Books books;
+    WriteSmallBooks(books);
+    WriteText(PageSetupFile(books), "paper=A5");
+    fs::resize_file(PageSetupFile(books), std::uintmax_t{1} << 30);
+    const fs::path pdf = RunFolder(books) / "a.pdf";
+    const ProgramResult run = RunOn(books, {"--month", "2014-05", "--pdf", pdf.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWhole(pdf).substr(0, 4), "%PDF");
+    // The program's whole footprint is well under the file's size.
+    EXPECT_LT(run.maxResidentKiB, 400L * 1024);
+}
+
+// --- Failures of output are failures ---------------------------------------
+
+TEST(HostileRuns, AnOutputThatCannotBeWrittenIsExit2) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"--accounts", {"--accounts"}},
+        {"--ledger", {"--month", "2014-05", "--ledger", "現金"}},
+        {"--check", {"--month", "2014-06", "--check"}},
+        {"--version", {"--version"}},
+        {"--help", {"--help"}},
+    };
+    struct Output {
+        const char* name;
+        StandardOutput out;
+        std::string reason;
+    };
+    const Output outputs[] = {{"a full disk", StandardOutput::DiskFull, "disk full"},
+                              {"a closed stdout", StandardOutput::Closed, "Bad file descriptor"}};
+    for (const Case& c : cases) {
+        for (const Output& output : outputs) {
+            SCOPED_TRACE(std::string(c.name) + " into " + output.name);
+            Books books;
+            WriteSmallBooks(books);
+            // June's carry-forward differs from May's totals: --check finds something.
+            books.carryForwards("2014:06", {{"現金", "1", "0"}});
+            ProgramSetup setup;
+            setup.out = output.out;
+            const ProgramResult run = RunOn(books, c.arguments, setup);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "mototyou: cannot write the output: " + output.reason + "\n");
+        }
+    }
+}
+
+// --- Missing fonts -----------------------------------------------------------
+
+TEST(HostileRuns, WithoutAJapaneseFontNoPdfIsWritten) {
+    struct Case {
+        const char* name;
+        std::string fontFolders;  // <dir> elements of the font configuration
+    };
+    const Case cases[] = {
+        {"no fonts at all", ""},
+        {"a Latin face alone", "<dir>/usr/share/fonts/truetype/dejavu</dir>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        WriteSmallBooks(books);
+        const fs::path config = RunFolder(books) / "fonts.conf";
+        WriteText(config, "<?xml version=\"1.0\"?>\n<fontconfig>" + c.fontFolders + "<cachedir>" +
+                              (RunFolder(books) / "cache").string() + "</cachedir></fontconfig>\n");
+        ProgramSetup setup;
+        setup.environment = {{"FONTCONFIG_FILE", config.string()}};
+        const fs::path pdf = RunFolder(books) / "a.pdf";
+        const ProgramResult run =
+            RunOn(books, {"--month", "2014-05", "--pdf", pdf.string()}, setup);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "mototyou: cannot write " + pdf.string() +
+                               ": no installed font can draw Japanese text; install "
+                               "fonts-ipafont-mincho fonts-ipafont-gothic\n");
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+}
+
+// --- Qt's platform ------------------------------------------------------------
+
+TEST(HostileRuns, AMissingDisplayOrPlatformIsOneLineAndExit1) {
+    if (fs::exists("/tmp/.X11-unix/X85")) GTEST_SKIP() << "an X server runs on :85";
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::pair<std::string, std::string>> environment;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a display with no server",
+         {},
+         {{"DISPLAY", ":85"}},
+         "mototyou: cannot open the display :85\n"},
+        {"an unknown platform",
+         {"-platform", "nosuch"},
+         {},
+         "mototyou: no such platform: nosuch\n"},
+        {"an unknown platform from the environment",
+         {},
+         {{"QT_QPA_PLATFORM", "nosuch"}},
+         "mototyou: no such platform: nosuch\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        WriteSmallBooks(books);
+        ProgramSetup setup;
+        // After the defaults Run sets, so these win.
+        setup.environment = c.environment;
+        const ProgramResult run = RunOn(books, c.arguments, setup);
+        EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// --- Paths as bytes -----------------------------------------------------------
+
+TEST(HostileRuns, AFolderWhoseNameIsNotUtf8TakesTheOutputs) {
+    const char* modes[] = {"--pdf", "--csv"};
+    for (const char* mode : modes) {
+        SCOPED_TRACE(mode);
+        Books books;
+        WriteSmallBooks(books);
+        const fs::path folder = RunFolder(books) / "\x8A\x92\x8C\x76 \xFF";
+        fs::create_directory(folder);
+        const fs::path target = folder / "\x8C\xB3\x92\xA0.out";
+        const ProgramResult run = RunOn(books, {"--month", "2014-05", mode, target.string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadWhole(target).substr(0, Beginning(mode).size()), Beginning(mode));
+    }
+}
+
+// --- Options given twice ------------------------------------------------------
+
+TEST(HostileRuns, AnOptionGivenTwiceIsExit2) {
+    Books books;
+    WriteSmallBooks(books);
+    const ProgramResult run =
+        RunOn(books, {"--month", "2014-05", "--ledger", "現金", "--month", "2014-06"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mototyou: --month given twice\n");
+    EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
