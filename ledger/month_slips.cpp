@@ -185,10 +185,15 @@ std::vector<SlipLine> MonthSlips::Lines(std::size_t slip) const {
     return lines;
 }
 
-std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+std::vector<bool> MonthSlips::NamesNaming(const std::string& accountName) const {
     std::vector<bool> named(names_.size());
     for (std::size_t id = 0; id < names_.size(); ++id)
         named[id] = SameAccount(accountName, names_[id]);
+    return named;
+}
+
+std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+    const std::vector<bool> named = NamesNaming(accountName);
     std::vector<std::size_t> slips;
     for (std::size_t slip = 0; slip < slips_.size(); ++slip) {
         const SlipExtent& extent = slips_[slip];
@@ -200,4 +205,31 @@ std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName)
         }
     }
     return slips;
+}
+
+SlipLineBytes MonthSlips::LineBytes(std::size_t line) const {
+    RecordStream reader = RecordStream::Over(stream_.bytes());
+    reader.seek(lines_[line].offset);
+    // Only complete lines were indexed.
+    return *ReadSlipLineBytes(reader);
+}
+
+std::vector<std::uint32_t> MonthSlips::LinesNaming(const std::string& accountName) const {
+    const std::vector<bool> named = NamesNaming(accountName);
+    std::vector<std::uint32_t> lines;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (named[lines_[i].debitName] || named[lines_[i].creditName])
+            lines.push_back(static_cast<std::uint32_t>(i));
+    }
+    return lines;
+}
+
+PostingSource MonthSlips::SourceOf(std::size_t line) const {
+    // The slips cover the lines in order without gaps: the slip of a line is
+    // the last one that starts at or before it.
+    const auto after = std::upper_bound(
+        slips_.begin(), slips_.end(), line,
+        [](std::size_t wanted, const SlipExtent& slip) { return wanted < slip.firstLine; });
+    const auto slip = static_cast<std::size_t>(after - slips_.begin()) - 1;
+    return {slip, line - slips_[slip].firstLine};
 }

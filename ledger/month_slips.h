@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data_records.h"
+#include "posting_sources.h"
 #include "record_stream.h"
 
 // A month's slip file read once and grouped into slips as ReadSlip groups
@@ -37,9 +38,22 @@ class MonthSlips {
     // debit or credit account (SameAccount).
     std::vector<std::size_t> SlipsNaming(const std::string& accountName) const;
 
+    // Every complete line of the file, in file order, whichever slip holds it.
+    std::size_t LineCount() const { return lines_.size(); }
+    // Line `line` (from 0) as stored; the views live as long as this. (The
+    // tests' data writer has a function of the same name.)
+    struct SlipLineBytes LineBytes(std::size_t line) const;
+    // The lines, in file order, that name `accountName` as their debit or
+    // credit account (SameAccount).
+    std::vector<std::uint32_t> LinesNaming(const std::string& accountName) const;
+    // The slip that holds line `line` and the line's place within it.
+    PostingSource SourceOf(std::size_t line) const;
+
   private:
     MonthSlips(RecordStream stream, int departmentIndex);
     void Group(int departmentIndex);
+    // By name number: whether the name is `accountName`.
+    std::vector<bool> NamesNaming(const std::string& accountName) const;
 
     // Line and name numbers fit 32 bits: a line takes at least 20 bytes, and
     // a file that fits in memory holds fewer than 2^32 lines.
