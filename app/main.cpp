@@ -10,6 +10,7 @@
 #include "grobal.h"
 #include "gui_loader.h"
 #include "headless_commands.h"
+#include "search_command.h"
 #include "version.h"
 #include "visible_text.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     if (PrintsText(options)) {
         Grobal::gBasicPath = BasicPathFor(options.base);
         if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, std::cout);
+        if (options.search) return RunSearchCommand(options, Grobal::gBasicPath, std::cout);
         return RunHeadless(options, Grobal::gBasicPath, std::cout, std::cerr);
     }
     return RunGuiLibrary(argc, argv);

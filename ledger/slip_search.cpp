@@ -109,6 +109,13 @@ void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>&
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(YearMonth month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month.month == 2 && IsLeapYear(month.year) ? 29 : kDays[month.month - 1];
+}
+
 }  // namespace
 
 std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
@@ -142,4 +149,12 @@ std::optional<std::int64_t> AmountOfField(std::string_view field) {
         value = value * 10 + (c - '0');
     }
     return negative ? -value : value;
+}
+
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
+    if (text.size() != 10 || text[7] != '-') return std::nullopt;
+    const std::optional<YearMonth> month = ParseIsoMonth(text.substr(0, 7));
+    const std::optional<int> day = DayOfDateField(text.substr(8));
+    if (!month || !day || *day > DaysInMonth(*month)) return std::nullopt;
+    return CalendarDate{month->year, month->month, *day};
 }

@@ -79,6 +79,9 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
 // The day of a date field ("2026/05/09" is 9): its last two characters as two
 // digits 01 to 31; nothing otherwise.
 std::optional<int> DayOfDateField(std::string_view field);
+// "YYYY-MM-DD", a day of the calendar; nothing for any other text or a day
+// the month does not have.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 // An amount field's whole yen: optional "-", then digits, "," allowed between
 // them; nothing for an empty field or anything else.
 std::optional<std::int64_t> AmountOfField(std::string_view field);
