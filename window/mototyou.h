@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class SearchWindow;
 class SlipWindow;
 
 // What the ledger window takes from its surroundings; tests fix them all.
@@ -121,6 +122,9 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // columns; placeholders and empty cells are passed over.
     void _ViewPreviousAccount_Action();
     void _ViewNextAccount_Action();
+    // Opens the search window over the books, or brings it forward
+    // (mototyou_search.cpp).
+    void _ViewSearch_Action();
 
     // --- What the month picker does to this window --------------------------
     void SetMonthText(const QString& text) override;
@@ -167,6 +171,9 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // made at the first drill-down; the carry-forward row and rows without a
     // posting show nothing.
     void ShowSlipOfRow(int row);
+    // Shows slip `source.slip` of `slips` in the slip window with line
+    // `source.line` highlighted.
+    void ShowSlip(const MonthSlips& slips, PostingSource source);
 
     void CentreOnScreen();
     void ConfigureMainList();
@@ -196,4 +203,6 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     WalkLedger walkLedger_;
     // The one slip window, a child of this window; made at the first drill-down.
     SlipWindow* slipWindow_ = nullptr;
+    // The one search window, a child of this window; made when first asked for.
+    SearchWindow* searchWindow_ = nullptr;
 };

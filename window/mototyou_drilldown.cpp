@@ -33,8 +33,12 @@ void Mototyou::keyPressEvent(QKeyEvent* event) {
 void Mototyou::ShowSlipOfRow(int row) {
     const std::optional<PostingSource> source = ledgerSources_.At(row);
     if (!source || !ledgerSources_.slips) return;
+    ShowSlip(*ledgerSources_.slips, *source);
+}
+
+void Mototyou::ShowSlip(const MonthSlips& slips, PostingSource source) {
     if (slipWindow_ == nullptr) slipWindow_ = new SlipWindow(this);
-    slipWindow_->ShowSlip(ledgerSources_.slips->Lines(source->slip), source->line);
+    slipWindow_->ShowSlip(slips.Lines(source.slip), source.line);
     slipWindow_->show();
     slipWindow_->raise();
     slipWindow_->activateWindow();

@@ -25,13 +25,16 @@ void Mototyou::AddMenuHandlers() {
             &Mototyou::_ViewPreviousAccount_Action);
     connect(menu.Item(QStringLiteral("ViewNextAccount")), &QAction::triggered, this,
             &Mototyou::_ViewNextAccount_Action);
+    connect(menu.Item(QStringLiteral("ViewSearch")), &QAction::triggered, this,
+            &Mototyou::_ViewSearch_Action);
     connect(&menu, &Menu::EnableMenuItems, this, &Mototyou::Event_EnableMenuItems);
 }
 
 void Mototyou::Event_EnableMenuItems() {
     const Menu& menu = Menu::Instance();
-    for (const char* name : {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth",
-                             "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount"}) {
+    for (const char* name :
+         {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth", "ViewNextMonth",
+          "ViewPreviousAccount", "ViewNextAccount", "ViewSearch"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
     // CSV書き出し writes the ledger on show; before an account is chosen there
