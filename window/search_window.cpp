@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "departments.h"
@@ -202,6 +203,10 @@ std::optional<SearchWindow::FieldSearch> SearchWindow::ReadFields(QString& probl
 
 void SearchWindow::SearchNow() {
     searchTimer_.stop();
+    if (searching_ != nullptr) {
+        searchAgain_ = true;
+        return;
+    }
     QString problem;
     const std::optional<FieldSearch> search = ReadFields(problem);
     if (!search) {
@@ -210,10 +215,37 @@ void SearchWindow::SearchNow() {
         ExportButton->setEnabled(false);
         return;
     }
-    model_->SetHits(
-        SearchSlips(months_.Months(basicPath_, search->first, search->last), search->conditions));
+    StartSearch(*search);
+}
+
+void SearchWindow::StartSearch(const FieldSearch& search) {
+    auto hits = std::make_shared<std::vector<SlipSearchHit>>();
+    searching_ = QThread::create([this, search, hits] {
+        *hits =
+            SearchSlips(months_.Months(basicPath_, search.first, search.last), search.conditions);
+    });
+    connect(searching_, &QThread::finished, this, [this, hits] {
+        searching_->deleteLater();
+        searching_ = nullptr;
+        ShowHits(std::move(*hits));
+        if (searchAgain_) {
+            searchAgain_ = false;
+            SearchNow();
+        }
+    });
+    searching_->start();
+}
+
+void SearchWindow::ShowHits(std::vector<SlipSearchHit> hits) {
+    model_->SetHits(std::move(hits));
     Count->setText(QString::number(model_->rowCount()) + QStringLiteral("件"));
     ExportButton->setEnabled(model_->rowCount() > 0);
+}
+
+SearchWindow::~SearchWindow() {
+    if (searching_ == nullptr) return;
+    searching_->wait();
+    delete searching_;
 }
 
 void SearchWindow::ShowResultSlip(const QModelIndex& index) {

@@ -18,13 +18,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QThread;
 class SearchResultsModel;
 
 // 検索: finds slip lines over a run of months by date, amount, account, text
 // and department, and lists them with their count. The search runs a moment
-// after the last edit, so typing goes on undisturbed; the months read are
-// kept until their files change. A double-click or Return on a result shows
-// its slip. The window blocks nothing; Escape closes it.
+// after the last edit, on a thread of its own, so typing goes on undisturbed
+// however many lines a loose condition finds; the months read are kept until
+// their files change. A double-click or Return on a result shows its slip.
+// The window blocks nothing; Escape closes it.
 class SearchWindow : public QDialog {
     Q_OBJECT
   public:
@@ -39,8 +41,11 @@ class SearchWindow : public QDialog {
     SearchWindow(std::string basicPath, YearMonth monthOnShow,
                  const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
                  QWidget* parent = nullptr);
+    // Waits for a search under way.
+    ~SearchWindow() override;
 
-    // Runs the search at once with the conditions as they stand.
+    // Starts the search with the conditions as they stand; the results show
+    // when it is done. While a search runs, the next one waits for it.
     void SearchNow();
     // Writes the results into a CSV file the user names.
     void ExportCsv();
@@ -75,10 +80,16 @@ class SearchWindow : public QDialog {
         SlipSearchConditions conditions;
     };
     std::optional<FieldSearch> ReadFields(QString& problem) const;
+    void StartSearch(const FieldSearch& search);
+    void ShowHits(std::vector<SlipSearchHit> hits);
 
     std::string basicPath_;
     ShowSlipFunction showSlip_;
     SearchResultsModel* model_ = nullptr;
     QTimer searchTimer_;
+    // Only the search thread touches it while one runs.
     SearchMonthsCache months_;
+    QThread* searching_ = nullptr;
+    // The fields changed while a search ran: search again when it is done.
+    bool searchAgain_ = false;
 };
