@@ -24,6 +24,8 @@ namespace {
 // Long enough that a word typed at speed searches once, at its end.
 constexpr int kSearchDelayMs = 150;
 constexpr int kMonthsOfAYear = 12;
+// Where SearchResultsModel shows 摘要.
+constexpr int kDescriptionColumn = 6;
 
 QString IsoMonth(YearMonth month) { return QString::fromStdString(IsoMonthText(month)); }
 
@@ -149,7 +151,8 @@ void SearchWindow::CreateResults() {
     Results->setSelectionMode(QAbstractItemView::SingleSelection);
     Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Results->verticalHeader()->setDefaultSectionSize(Results->fontMetrics().height() + 6);
-    Results->horizontalHeader()->setStretchLastSection(true);
+    // 摘要 takes the width the other columns leave.
+    Results->horizontalHeader()->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
     // Return and a double-click both activate a row.
     connect(Results, &QAbstractItemView::activated, this, &SearchWindow::ShowResultSlip);
 
