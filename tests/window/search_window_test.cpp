@@ -197,4 +197,17 @@ TEST(SearchWindow, ResultsAreWrittenAsCsv) {
               "2014-05,1,2014/05/08,旅費交通費,\"55,000\",現金,\"55,000\",ｻﾄｳ ﾀｸｼｰ,領収書,01\r\n");
 }
 
+TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    search->SearchNow();
+    // The search thread reads the months the window owns: the window must
+    // outlive it.
+    window.reset();
+    SUCCEED();
+}
+
 }  // namespace
