@@ -4,6 +4,7 @@
 
 #include "data_paths.h"
 #include "qt_options.h"
+#include "search_command.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ constexpr ValueOption kValueOptions[] = {
     {"--csv", "a file name", &CommandLine::csv},
     {"--print", "posted, all or an account name", &CommandLine::print},
     {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
+    {"--from", "a month YYYY-MM", &CommandLine::from},
+    {"--to", "a month YYYY-MM", &CommandLine::to},
+    {"--date", "a date range YYYY-MM-DD..YYYY-MM-DD", &CommandLine::date},
+    {"--amount", "an amount range MIN..MAX", &CommandLine::amount},
+    {"--account", "an account name", &CommandLine::account},
+    {"--department", "a department 1 to 4", &CommandLine::department},
 };
 
 // An option given a second time is refused rather than one of the two
@@ -70,6 +77,16 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
         if (!Once(mode, argument, error)) return false;
         return mode = true;
     }
+    if (argument == "--search") {
+        if (!Once(options.search, argument, error)) return false;
+        return options.search = true;
+    }
+    if (argument == "--text") {
+        std::string word;
+        if (!TakeValue(arguments, i, "a word", word, error)) return false;
+        options.text.push_back(word);
+        return true;
+    }
     for (const ValueOption& option : kValueOptions) {
         if (argument != option.name) continue;
         if (!Once((options.*option.field).has_value(), argument, error)) return false;
@@ -90,6 +107,7 @@ std::vector<std::string> Modes(const CommandLine& options) {
     if (options.pdf) modes.push_back("--pdf");
     if (options.csv) modes.push_back("--csv");
     if (options.check) modes.push_back("--check");
+    if (options.search) modes.push_back("--search");
     return modes;
 }
 
@@ -98,7 +116,7 @@ std::string CombinationError(const CommandLine& options) {
     if (options.help || options.version) return {};
     const std::vector<std::string> modes = Modes(options);
     if (modes.size() > 1) return modes[0] + " and " + modes[1] + " cannot be combined";
-    const bool needsMonth = !modes.empty() && modes[0] != "--accounts";
+    const bool needsMonth = !modes.empty() && modes[0] != "--accounts" && modes[0] != "--search";
     if (needsMonth && !options.month) return modes[0] + " needs --month YYYY-MM";
     if (options.month && !needsMonth) {
         return "--month is used only with --ledger, --pdf, --csv or --check";
@@ -110,6 +128,7 @@ std::string CombinationError(const CommandLine& options) {
     if (options.encoding && *options.encoding != "utf-8" && *options.encoding != "cp932") {
         return "unknown encoding: " + *options.encoding + " (expected utf-8 or cp932)";
     }
+    if (const std::string error = SearchOptionsError(options); !error.empty()) return error;
     if (options.month && !IsMonth(*options.month)) {
         return "malformed month: " + *options.month + " (expected YYYY-MM, month 01 to 12)";
     }
@@ -142,6 +161,9 @@ std::string UsageText() {
            "       mototyou [--base DIR] --month YYYY-MM --csv FILE [--print posted|all|NAME]\n"
            "                [--encoding utf-8|cp932]\n"
            "       mototyou [--base DIR] --month YYYY-MM --check\n"
+           "       mototyou [--base DIR] --search --from YYYY-MM --to YYYY-MM [--date A..B]\n"
+           "                [--amount MIN..MAX] [--account NAME] [--text WORD]... [--department "
+           "N]\n"
            "       mototyou --help | --version\n"
            "\n"
            "Without a mode the window opens on the books in the base folder.\n"
@@ -153,12 +175,20 @@ std::string UsageText() {
            "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
            "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
            "  --check           list what is inconsistent in the month's files; exit 1 if any\n"
+           "  --search          list the slip lines of the months --from to --to that meet\n"
+           "                    every condition given; exit 1 if none does\n"
+           "  --date A..B       dated from A to B (YYYY-MM-DD); either end may be left out\n"
+           "  --amount MIN..MAX debit or credit amount in whole yen; either end may be left\n"
+           "                    out, and one amount alone finds that amount\n"
+           "  --account NAME    debit or credit account NAME\n"
+           "  --text WORD       WORD in 摘要 or 補助, width and case aside; may be repeated\n"
+           "  --department N    department code N (1 to 4)\n"
            "Bad arguments, an option given twice, a data file that is there but cannot be\n"
            "read and an output that cannot be written print one line on stderr and exit 2.\n";
 }
 
 bool PrintsText(const CommandLine& options) {
-    return options.accounts || options.ledger || options.check;
+    return options.accounts || options.ledger || options.check || options.search;
 }
 
 std::string MonthTextOfOption(const std::string& month) {

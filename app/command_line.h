@@ -5,7 +5,7 @@
 #include <vector>
 
 // Options of the mototyou command line. Without a mode (--accounts, --ledger,
-// --pdf, --csv or --check) the window opens.
+// --pdf, --csv, --check or --search) the window opens.
 struct CommandLine {
     std::string base;                   // --base DIR: the base folder instead of the executable's
     bool accounts = false;              // --accounts: list the account buttons
@@ -26,6 +26,18 @@ struct CommandLine {
     // --help or -h: print how to call the program; --version: print its version.
     bool help = false;
     bool version = false;
+    // --from YYYY-MM and --to YYYY-MM: the first and the last month of a run
+    // of months, checked by the mode that reads them (ParseIsoMonth).
+    std::optional<std::string> from = std::nullopt;
+    std::optional<std::string> to = std::nullopt;
+    // --search: the slip lines of the months --from to --to that meet the
+    // conditions below, each optional (search_command.h).
+    bool search = false;
+    std::optional<std::string> date = std::nullopt;        // --date A..B
+    std::optional<std::string> amount = std::nullopt;      // --amount MIN..MAX
+    std::optional<std::string> account = std::nullopt;     // --account NAME
+    std::optional<std::string> department = std::nullopt;  // --department N
+    std::vector<std::string> text = {};                    // --text WORD, repeatable
 };
 
 struct ParsedCommandLine {
@@ -35,8 +47,10 @@ struct ParsedCommandLine {
 
 // Reads the arguments after the program name, passing over Qt's own options
 // (qt_options.h), which QApplication takes. The modes exclude each other;
-// every mode but --accounts needs --month, four digits, "-" and a month 01 to
-// 12; --print needs --pdf or --csv, --encoding needs --csv. --help and
+// every mode but --accounts and --search needs --month, four digits, "-" and a
+// month 01 to 12; --print needs --pdf or --csv, --encoding needs --csv;
+// --search and its options are checked by SearchOptionsError. An option that
+// takes a value may be given once, but --text as often as wanted. --help and
 // --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
@@ -47,5 +61,5 @@ std::string UsageText();
 std::string MonthTextOfOption(const std::string& month);
 
 // True for the modes that write their result as text on stdout (--accounts,
-// --ledger and --check); they need no Qt.
+// --ledger, --check and --search); they need no Qt.
 bool PrintsText(const CommandLine& options);

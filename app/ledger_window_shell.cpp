@@ -17,7 +17,8 @@ void ConnectItem(Menu& menu, const char* name, Mototyou& window, void (Mototyou:
 
 void EnableItems(Menu& menu, const Mototyou& window) {
     for (const char* name : {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth",
-                             "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount"}) {
+                             "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount",
+                             "ViewSearch"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
     // CSV書き出し writes the ledger on show; before an account is chosen, and
@@ -43,6 +44,7 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
     ConnectItem(menu, "ViewNextMonth", window, &Mototyou::_ViewNextMonth_Action);
     ConnectItem(menu, "ViewPreviousAccount", window, &Mototyou::_ViewPreviousAccount_Action);
     ConnectItem(menu, "ViewNextAccount", window, &Mototyou::_ViewNextAccount_Action);
+    ConnectItem(menu, "ViewSearch", window, &Mototyou::_ViewSearch_Action);
     // The box shows itself and goes away when closed; nothing waits for it.
     QObject::connect(menu.Item(QStringLiteral("AppleU")), &QAction::triggered, &window,
                      [&window] { new AboutWindow(&window); });

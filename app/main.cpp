@@ -10,6 +10,7 @@
 #include "grobal.h"
 #include "gui_loader.h"
 #include "headless_commands.h"
+#include "search_command.h"
 #include "standard_output.h"
 #include "version.h"
 #include "visible_text.h"
@@ -28,6 +29,7 @@ int PrintText(const CommandLine& options, std::ostream& out) {
     }
     Grobal::gBasicPath = BasicPathFor(options.base);
     if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, out);
+    if (options.search) return RunSearchCommand(options, Grobal::gBasicPath, out);
     return RunHeadless(options, Grobal::gBasicPath, out, std::cerr);
 }
 

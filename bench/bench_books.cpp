@@ -10,6 +10,7 @@
 #include "demo_chart.h"
 #include "demo_random.h"
 #include "demo_slip_layout.h"
+#include "year_month.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr int kMostPostingsPerAccount = 1990;
 constexpr int kSimplePercent = 40;
 constexpr int kBackDatedPercent = 5;
 constexpr int kGroupedAmountPercent = 75;
+constexpr std::uint32_t kDepartmentSeed = 0x5EED;
 
 const std::vector<std::string> kDescriptions = {
     "売上入金", "仕入支払", "商品売上",   "商品仕入",   "経費精算",   "振込手数料", "家賃支払",
@@ -101,6 +103,12 @@ void AssignDays(std::vector<DemoSlip>& slips, int days, DemoRandom& random) {
     }
 }
 
+// Drawn apart from the rest, so that the books are otherwise the same.
+void AssignDepartments(std::vector<DemoSlip>& slips, std::uint32_t seed) {
+    DemoRandom random(seed ^ kDepartmentSeed);
+    for (DemoSlip& slip : slips) slip.department = std::to_string(random.Between(1, 4));
+}
+
 void CheckPostingsFitTheGrid(const std::vector<DemoSlip>& slips) {
     std::map<std::string, int> postings;
     for (const DemoSlip& slip : slips) {
@@ -148,6 +156,7 @@ BenchBooks BuildBenchBooks(const BenchOptions& options) {
         lines += LineCount(books.slips.back());
     }
     AssignDays(books.slips, DaysOf(options.year, options.month), random);
+    if (options.departments) AssignDepartments(books.slips, options.seed);
     CheckPostingsFitTheGrid(books.slips);
     return books;
 }
@@ -172,6 +181,17 @@ void WriteBenchBooks(const std::filesystem::path& dir, const BenchBooks& books) 
     WriteAccountList(dir / "設定" / "勘定科目", books.accounts);
     WriteSlipFile(yearFolder / ("振伝" + yearMonth), BenchSlipLines(books));
     WriteCarryForwardFile(yearFolder / ("繰越" + yearMonth), books.carryForwards);
+}
+
+void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& first, int count) {
+    for (int i = 0; i < count; ++i) {
+        const YearMonth month = AddMonths({first.year, first.month}, i);
+        BenchOptions options = first;
+        options.year = month.year;
+        options.month = month.month;
+        options.seed = static_cast<std::uint32_t>(month.year * 10000 + month.month * 100 + 1);
+        WriteBenchBooks(dir, BuildBenchBooks(options));
+    }
 }
 
 void WriteBenchJournal(const std::filesystem::path& file, const BenchBooks& books) {

@@ -25,6 +25,9 @@ struct BenchOptions {
     int month = 5;  // 31 days
     std::size_t lines = 50'000;
     std::uint32_t seed = 20260501;
+    // Each slip of one department, its lines coded "1" to "4"; without,
+    // department codes are empty. The other draws stay the same either way.
+    bool departments = false;
 };
 
 // Slips of 1 to 6 lines on every day of the month, simple ones and compound
@@ -38,6 +41,12 @@ std::vector<SlipLine> BenchSlipLines(const BenchBooks& books);
 
 // Writes 設定/勘定科目 and the month's 振伝 and 繰越 files under `dir`.
 void WriteBenchBooks(const std::filesystem::path& dir, const BenchBooks& books);
+
+// A run of `count` busy months from `first`'s month on, each as
+// BuildBenchBooks makes it from `first`'s options with the seed of its own
+// year and month (YYYYMM01, so May 2026 is the benchmark month's), written
+// as WriteBenchBooks writes one.
+void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& first, int count);
 
 // The same postings as a journal: one transaction per slip, dated by its
 // day, one posting per debit (positive) and per credit (negative).

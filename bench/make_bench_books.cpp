@@ -2,21 +2,31 @@
 // month (May 2026, about N slip lines, 50,000 by default) into DIR, the
 // folder the ledger program is started with, and the same postings as a
 // plain-text journal into FILE.
+//
+// mototyou-bench-books DIR --year [--lines N]: writes the benchmark year
+// instead, the fiscal year April 2026 to March 2027 of such months, every
+// slip with a department code.
 
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "bench_books.h"
+#include "year_month.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: mototyou-bench-books DIR [--lines N] [--journal FILE]";
+constexpr const char* kUsage =
+    "usage: mototyou-bench-books DIR [--lines N] [--journal FILE]\n"
+    "       mototyou-bench-books DIR --year [--lines N]";
+constexpr YearMonth kBenchYearStart{2026, 4};
+constexpr int kMonthsOfAYear = 12;
 
 struct Arguments {
     std::filesystem::path dir;
     std::filesystem::path journal;
     BenchOptions options;
+    bool year = false;
     bool usable = true;
 };
 
@@ -27,6 +37,8 @@ Arguments Parse(int argc, char* argv[]) {
         const bool valued = i + 1 < argc;
         if (argument == "--lines" && valued) {
             arguments.options.lines = std::stoul(argv[++i]);
+        } else if (argument == "--year") {
+            arguments.year = true;
         } else if (argument == "--journal" && valued) {
             arguments.journal = argv[++i];
         } else if (arguments.dir.empty() && !argument.starts_with("--")) {
@@ -35,7 +47,8 @@ Arguments Parse(int argc, char* argv[]) {
             arguments.usable = false;
         }
     }
-    arguments.usable = arguments.usable && !arguments.dir.empty();
+    arguments.usable = arguments.usable && !arguments.dir.empty() &&
+                       !(arguments.year && !arguments.journal.empty());
     return arguments;
 }
 
@@ -47,6 +60,16 @@ int main(int argc, char* argv[]) {
         if (!arguments.usable) {
             std::cerr << kUsage << "\n";
             return 2;
+        }
+        if (arguments.year) {
+            BenchOptions first = arguments.options;
+            first.year = kBenchYearStart.year;
+            first.month = kBenchYearStart.month;
+            first.departments = true;
+            WriteBenchMonths(arguments.dir, first, kMonthsOfAYear);
+            std::cout << "wrote " << kMonthsOfAYear << " months into " << arguments.dir.string()
+                      << "\n";
+            return 0;
         }
         const BenchBooks books = BuildBenchBooks(arguments.options);
         WriteBenchBooks(arguments.dir, books);

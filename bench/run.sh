@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Runs every benchmark on the benchmark month (50,000 slip lines over 134
-# accounts) and prints each figure beside its target:
+# accounts) and the benchmark year (twelve such months) and prints each
+# figure beside its target:
 #
 #   bash bench/run.sh [RUNS]
 #
 # RUNS (20 by default) is how many times each whole command is timed.
 # Installs what is missing (Google Benchmark, ledger-cli, Xvfb, GNU time),
 # builds into build/ (or $BUILD_DIR) and writes the month into
-# $BUILD_DIR/bench-books with its journal for ledger-cli.
+# $BUILD_DIR/bench-books with its journal for ledger-cli, and the year into
+# $BUILD_DIR/bench-year.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -22,6 +24,9 @@ rm -rf "$books"
 "$build/bin/mototyou-bench-books" "$books" --journal "$journal"
 mototyou=("$build/bin/mototyou" --base "$books")
 month=2026-05
+year=$build/bench-year
+rm -rf "$year"
+"$build/bin/mototyou-bench-books" "$year" --year
 
 echo
 echo "== 1. One account's ledger built in process (target: 400 MB/s of slip file or more)"
@@ -64,3 +69,13 @@ for _ in $(seq "$runs"); do
 done
 printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
   printf "median %.1f ms, fastest %.1f ms over %d starts\n", t[int((NR + 1) / 2)], t[1], NR }'
+
+echo
+echo "== 6. mototyou --search with every condition over the year, whole process (target: under 100 ms)"
+"$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --search \
+  --from 2026-04 --to 2027-03 --date 2026-05-01..2027-02-28 --amount 1000..2000000 \
+  --account 現金 --text 精算 --department 2 -- true | head -1
+
+echo
+echo "== 7. A search with every condition in the months kept, as the window searches (target: under 20 ms)"
+"$build/bench/search_bench"

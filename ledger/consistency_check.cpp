@@ -166,9 +166,7 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
         findings.push_back({kUnreadableFile, FileName(file), slips.ReadError()});
     }
     int lineNumber = 0;
-    std::size_t slipIndex = 0;
-    for (; slipIndex < slips.SlipCount(); ++slipIndex) {
-        const std::vector<SlipLine> lines = slips.Lines(slipIndex);
+    slips.ForEachSlip([&](std::size_t slipIndex, const std::vector<SlipLine>& lines) {
         double debit = 0, credit = 0;
         for (const SlipLine& line : lines) {
             debit += ChangeSequence(line.debitAmount);
@@ -190,7 +188,7 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
                 {kUnbalancedSlip, name + "（" + LinesText(firstLine, lineNumber) + "）",
                  "貸借差額 " + FormatAmount(std::abs(debit - credit)), SlipPlace{slipIndex, 0}});
         }
-    }
+    });
 }
 
 // The cumulative debit and credit totals of the account's ledger in the month

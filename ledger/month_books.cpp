@@ -1,7 +1,5 @@
 #include "month_books.h"
 
-#include <sys/stat.h>
-
 #include "carry_forward.h"
 #include "data_file.h"
 #include "data_paths.h"
@@ -63,15 +61,7 @@ MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath,
                                             const LedgerMonth& month) {
     const std::string yearFolder = YearFolderPath(basicPath, month.monthText);
     return {basicPath, month.monthText, month.departmentIndex,
-            StampOf(SlipFilePath(yearFolder, month.monthText)),
-            StampOf(CarryForwardFilePath(yearFolder, month.monthText,
-                                         CarryForwardPrefix(month.departmentIndex)))};
-}
-
-std::optional<MonthBooksCache::FileStamp> MonthBooksCache::StampOf(const std::string& path) {
-    struct stat status {};
-    if (path.empty() || stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileStamp{status.st_size,        status.st_mtim.tv_sec,  status.st_mtim.tv_nsec,
-                     status.st_ctim.tv_sec, status.st_ctim.tv_nsec, status.st_dev,
-                     status.st_ino};
+            StampOfFile(SlipFilePath(yearFolder, month.monthText)),
+            StampOfFile(CarryForwardFilePath(yearFolder, month.monthText,
+                                             CarryForwardPrefix(month.departmentIndex)))};
 }

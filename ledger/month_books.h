@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data_records.h"
+#include "file_stamp.h"
 #include "ledger_load.h"
 #include "month_slips.h"
 
@@ -50,18 +51,6 @@ class MonthBooksCache {
     void Release();
 
   private:
-    // What identifies a file's content without reading it; nothing for a
-    // file that is not there.
-    struct FileStamp {
-        long long size = 0;
-        long long modifiedSeconds = 0;
-        long long modifiedNanoseconds = 0;
-        long long changedSeconds = 0;
-        long long changedNanoseconds = 0;
-        unsigned long long device = 0;
-        unsigned long long inode = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
     struct Key {
         std::string basicPath;
         std::string monthText;
@@ -71,7 +60,6 @@ class MonthBooksCache {
         bool operator==(const Key&) const = default;
     };
     static Key KeyOf(const std::string& basicPath, const LedgerMonth& month);
-    static std::optional<FileStamp> StampOf(const std::string& path);
 
     bool SameMonth(const std::string& basicPath, const LedgerMonth& month) const;
 

@@ -173,19 +173,21 @@ void MonthSlips::Group() {
     const auto index = [&](std::size_t offset, const SlipLineBytes& line) {
         lines_.push_back({offset, nameId(line.debitAccount), nameId(line.creditAccount)});
     };
+    std::uint32_t fileLines = 0;
     while (true) {
         const auto firstLine = static_cast<std::uint32_t>(lines_.size());
         const std::size_t offset = stream_.position();
         const std::optional<SlipEnd> slip = ReadSlipEnd(stream_, departmentIndex_, index);
         if (!slip) break;
         if (slip->namesAccount) {
-            slips_.push_back({firstLine, slip->lineCount, slip->otherDepartment});
+            slips_.push_back({firstLine, slip->lineCount, fileLines, slip->otherDepartment});
             slipNumbers_.push_back(static_cast<std::uint32_t>(slipCount_));
         } else {
             lines_.resize(firstLine);
             KeepNameless(offset);
         }
         ++slipCount_;
+        fileLines += slip->lineCount;
     }
     names_.reserve(nameBytes_.size());
     for (const std::string_view bytes : nameBytes_) names_.push_back(DecodedField(bytes));
@@ -255,10 +257,28 @@ std::vector<SlipLine> MonthSlips::Lines(std::size_t slip) const {
     return lines;
 }
 
-std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+void MonthSlips::ForEachSlip(
+    const std::function<void(std::size_t slip, const std::vector<SlipLine>& lines)>& each) const {
+    RecordStream reader = RecordStream::Over(stream_.bytes());
+    std::vector<SlipLine> lines;
+    const auto decode = [&lines](std::size_t, const SlipLineBytes& bytes) {
+        lines.push_back(DecodeSlipLine(bytes));
+    };
+    for (std::size_t slip = 0; ReadSlipEnd(reader, departmentIndex_, decode); ++slip) {
+        each(slip, lines);
+        lines.clear();
+    }
+}
+
+std::vector<bool> MonthSlips::NamesNaming(const std::string& accountName) const {
     std::vector<bool> named(names_.size());
     for (std::size_t id = 0; id < names_.size(); ++id)
         named[id] = SameAccount(accountName, names_[id]);
+    return named;
+}
+
+std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+    const std::vector<bool> named = NamesNaming(accountName);
     std::vector<std::size_t> slips;
     for (std::size_t slip = 0; slip < slips_.size(); ++slip) {
         const SlipExtent& extent = slips_[slip];
@@ -270,4 +290,33 @@ std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName)
         }
     }
     return slips;
+}
+
+SlipLineBytes MonthSlips::LineBytes(std::size_t line) const {
+    RecordStream reader = RecordStream::Over(stream_.bytes());
+    reader.seek(lines_[line].offset);
+    // Only complete lines were indexed.
+    return *ReadSlipLineBytes(reader);
+}
+
+std::vector<std::uint32_t> MonthSlips::LinesNaming(const std::string& accountName) const {
+    const std::vector<bool> named = NamesNaming(accountName);
+    std::vector<std::uint32_t> lines;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (named[lines_[i].debitName] || named[lines_[i].creditName])
+            lines.push_back(static_cast<std::uint32_t>(i));
+    }
+    return lines;
+}
+
+MonthSlips::LinePlace MonthSlips::PlaceOf(std::size_t line) const {
+    // The kept slips cover the indexed lines in order without gaps: the slip
+    // of a line is the last one that starts at or before it.
+    const auto after = std::upper_bound(
+        slips_.begin(), slips_.end(), line,
+        [](std::size_t wanted, const SlipExtent& slip) { return wanted < slip.firstLine; });
+    const auto kept = static_cast<std::size_t>(after - slips_.begin()) - 1;
+    const SlipExtent& extent = slips_[kept];
+    const std::size_t within = line - extent.firstLine;
+    return {{slipNumbers_[kept], within}, std::size_t{extent.firstFileLine} + within + 1};
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data_records.h"
+#include "posting_sources.h"
 #include "record_stream.h"
 
 // A month's slip file read once and grouped into slips as ReadSlip groups
@@ -36,9 +38,33 @@ class MonthSlips {
     // The slip's lines, decoded and trimmed as ReadSlip gives them.
     std::vector<SlipLine> Lines(std::size_t slip) const;
 
+    // Calls `each(slip, lines)` for every slip in file order, its lines
+    // decoded, in one pass over the file (Lines of every slip in turn would
+    // read each run of slips that name no account again from its start).
+    void ForEachSlip(
+        const std::function<void(std::size_t slip, const std::vector<SlipLine>& lines)>& each) const;
+
     // The slips, in file order, of which a line names `accountName` as its
     // debit or credit account (SameAccount).
     std::vector<std::size_t> SlipsNaming(const std::string& accountName) const;
+
+    // The indexed lines: every complete line of the slips that name an
+    // account, in file order. (A slip of which no line names an account is
+    // no entry of the books, and is not indexed.)
+    std::size_t LineCount() const { return lines_.size(); }
+    // Indexed line `line` as stored; the views live as long as this. (The
+    // tests' data writer has a function of the type's name.)
+    struct SlipLineBytes LineBytes(std::size_t line) const;
+    // The indexed lines, in file order, that name `accountName` as their
+    // debit or credit account (SameAccount).
+    std::vector<std::uint32_t> LinesNaming(const std::string& accountName) const;
+    // Where indexed line `line` stands: its slip and place in the slip, and
+    // its number in the file counted from 1.
+    struct LinePlace {
+        PostingSource source;
+        std::size_t fileLine = 0;
+    };
+    LinePlace PlaceOf(std::size_t line) const;
 
   private:
     MonthSlips(RecordStream stream, int departmentIndex);
@@ -48,6 +74,8 @@ class MonthSlips {
     const std::uint32_t* KeptNumber(std::size_t slip) const;
     // A slip of a nameless run read again from its run's start.
     std::vector<SlipLine> RereadLines(std::size_t slip, bool* otherDepartment) const;
+    // By name number: whether the name is `accountName`.
+    std::vector<bool> NamesNaming(const std::string& accountName) const;
 
     // Line and name numbers fit 32 bits: a line takes at least 20 bytes, and
     // a file that fits in memory holds fewer than 2^32 lines.
@@ -59,6 +87,7 @@ class MonthSlips {
     struct SlipExtent {
         std::uint32_t firstLine;
         std::uint32_t lineCount;
+        std::uint32_t firstFileLine;  // counted from 0 over every line of the file
         bool otherDepartment;
     };
 

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class SearchWindow;
 class SlipWindow;
 
 // What the ledger window takes from its surroundings; tests fix them all.
@@ -119,6 +120,9 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // columns; placeholders and empty cells are passed over.
     void _ViewPreviousAccount_Action();
     void _ViewNextAccount_Action();
+    // Opens the search window over the books, or brings it forward
+    // (mototyou_search.cpp).
+    void _ViewSearch_Action();
 
     // --- What the month picker does to this window --------------------------
     void SetMonthText(const QString& text) override;
@@ -179,6 +183,9 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // The slip window shows a slip of the ledger on show; when that ledger
     // goes, the window goes with it.
     void CloseSlipWindow();
+    // Shows slip `source.slip` of `slips` in the slip window with line
+    // `source.line` highlighted.
+    void ShowSlip(const MonthSlips& slips, PostingSource source);
 
     void CentreOnScreen();
     void ConfigureMainList();
@@ -227,4 +234,6 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // The month's slip and carry-forward files, which the companion program
     // may write while the window is open.
     MonthFileWatch* monthFileWatch_ = nullptr;
+    // The one search window, a child of this window; made when first asked for.
+    SearchWindow* searchWindow_ = nullptr;
 };

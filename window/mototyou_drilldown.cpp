@@ -37,7 +37,11 @@ void Mototyou::CloseSlipWindow() {
 void Mototyou::ShowSlipOfRow(int row) {
     const std::optional<PostingSource> source = ledgerSources_.At(row);
     if (!source || !ledgerSources_.slips) return;
-    ShowSlip(ledgerSources_.slips->Lines(source->slip), source->line);
+    ShowSlip(*ledgerSources_.slips, *source);
+}
+
+void Mototyou::ShowSlip(const MonthSlips& slips, PostingSource source) {
+    ShowSlip(slips.Lines(source.slip), source.line);
 }
 
 void Mototyou::ShowSlip(const std::vector<SlipLine>& lines, std::size_t highlighted) {

@@ -268,10 +268,11 @@ TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
 
     EXPECT_FALSE(window->CheckMark->isHidden());
     QTest::mouseClick(window->CheckMark, Qt::LeftButton);
-    ASSERT_EQ(answers.messages.size(), 2);
-    EXPECT_EQ(answers.messages[1].toStdString(),
-              std::string("この月のデータに次の点があります。\n\n"
-                          "読めないファイル　振伝2014:05\n　it is a FIFO"));
+    const CheckWindow* list = window->findChild<CheckWindow*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->FindingList->count(), 1);
+    EXPECT_EQ(list->FindingList->item(0)->text(),
+              QStringLiteral("読めないファイル　振伝2014:05\n　it is a FIFO"));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ const std::vector<ItemRow> kViewMenu{
     {"ViewNextMonth", "翌月", QKeySequence(Qt::CTRL | Qt::Key_Right), true},
     {"ViewPreviousAccount", "前の科目", QKeySequence(Qt::CTRL | Qt::Key_Up), true},
     {"ViewNextAccount", "次の科目", QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+    {"ViewSearch", "検索...", QKeySequence(Qt::CTRL | Qt::Key_F), true},
 };
 
 std::vector<AboutWindow*> OpenAboutBoxes() {

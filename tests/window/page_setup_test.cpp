@@ -14,6 +14,7 @@
 #include "grobal.h"
 #include "menu.h"
 #include "page_setup_text.h"
+#include "window_app.h"
 #include "window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -255,6 +256,7 @@ TEST(PageSetupTest, AFifoOrAnOverlongFileLoadsAsNothing) {
 
 // The base folder's name reaches the file system as the bytes it is.
 TEST(PageSetupTest, ABaseFolderWhoseNameIsNotUtf8IsSavedInto) {
+    EnsureWindowApp();
     Books books;
     const fs::path base = books.base() / "\x8A\x92\x8C\x76\xFF";
     fs::create_directories(base);

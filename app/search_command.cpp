@@ -1,0 +1,141 @@
+#include "search_command.h"
+
+#include "search_csv.h"
+#include "search_months.h"
+#include "visible_text.h"
+
+namespace {
+
+constexpr std::string_view kRangeSeparator = "..";
+
+// The two ends of "A..B", either possibly empty; one value alone is both
+// ends. Nothing when ".." occurs more than once.
+std::optional<std::pair<std::string_view, std::string_view>> RangeEnds(std::string_view text) {
+    const std::size_t at = text.find(kRangeSeparator);
+    if (at == std::string_view::npos) return std::pair{text, text};
+    const std::string_view last = text.substr(at + kRangeSeparator.size());
+    if (last.find(kRangeSeparator) != std::string_view::npos) return std::nullopt;
+    return std::pair{text.substr(0, at), last};
+}
+
+// A range of `parse`'s values; an empty end is open. The error names the
+// range and, for a malformed one, what it must be.
+template <typename T, typename Parse>
+std::optional<SearchRange<T>> ParseRange(const std::string& text, Parse parse,
+                                         const std::string& what, const std::string& expected,
+                                         std::string& error) {
+    const auto ends = RangeEnds(text);
+    SearchRange<T> range;
+    bool readable = ends.has_value();
+    for (const auto& [end, bound] : {std::pair{ends ? ends->first : "", &range.first},
+                                     std::pair{ends ? ends->second : "", &range.last}}) {
+        if (end.empty()) continue;
+        *bound = parse(end);
+        readable = readable && bound->has_value();
+    }
+    if (!readable) {
+        error = "malformed " + what + ": " + text + " (expected " + expected + ")";
+        return std::nullopt;
+    }
+    if (range.first && range.last && *range.last < *range.first) {
+        error = what + " ends before it starts: " + text;
+        return std::nullopt;
+    }
+    return range;
+}
+
+std::optional<YearMonth> ParseBound(const std::optional<std::string>& value, const char* option,
+                                    std::string& error) {
+    if (!value) {
+        error = std::string("--search needs ") + option + " YYYY-MM";
+        return std::nullopt;
+    }
+    const std::optional<YearMonth> month = ParseIsoMonth(*value);
+    if (!month) error = "malformed month: " + *value + " (expected YYYY-MM, month 01 to 12)";
+    return month;
+}
+
+std::optional<int> ParseDepartment(const std::string& text, std::string& error) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';
+    error = "department out of range: " + text + " (expected 1 to 4)";
+    return std::nullopt;
+}
+
+// Reads the conditions into `request`; false with `error` set at the first
+// that is wrong.
+bool ReadConditions(const CommandLine& options, SearchRequest& request, std::string& error) {
+    SlipSearchConditions& conditions = request.conditions;
+    if (options.date) {
+        conditions.date = ParseRange<CalendarDate>(*options.date, ParseIsoDate, "date range",
+                                                   "YYYY-MM-DD..YYYY-MM-DD", error);
+        if (!conditions.date) return false;
+    }
+    if (options.amount) {
+        conditions.amount = ParseRange<std::int64_t>(*options.amount, AmountOfField, "amount range",
+                                                     "whole yen MIN..MAX", error);
+        if (!conditions.amount) return false;
+    }
+    if (options.department) {
+        conditions.department = ParseDepartment(*options.department, error);
+        if (!conditions.department) return false;
+    }
+    conditions.account = options.account;
+    conditions.words = options.text;
+    return true;
+}
+
+}  // namespace
+
+ParsedSearch ParseSearchOptions(const CommandLine& options) {
+    ParsedSearch parsed;
+    std::string& error = parsed.error;
+    const std::optional<YearMonth> first = ParseBound(options.from, "--from", error);
+    if (!first) return parsed;
+    const std::optional<YearMonth> last = ParseBound(options.to, "--to", error);
+    if (!last) return parsed;
+    if (*last < *first) {
+        error = "--to " + *options.to + " comes before --from " + *options.from;
+        return parsed;
+    }
+    parsed.request.first = *first;
+    parsed.request.last = *last;
+    ReadConditions(options, parsed.request, error);
+    return parsed;
+}
+
+std::string SearchOptionsError(const CommandLine& options) {
+    if (options.search) return ParseSearchOptions(options).error;
+    const std::pair<const char*, bool> given[] = {
+        {"--from", options.from.has_value()},
+        {"--to", options.to.has_value()},
+        {"--date", options.date.has_value()},
+        {"--amount", options.amount.has_value()},
+        {"--account", options.account.has_value()},
+        {"--text", !options.text.empty()},
+        {"--department", options.department.has_value()},
+    };
+    for (const auto& [name, isGiven] : given) {
+        if (isGiven) return std::string(name) + " is used only with --search";
+    }
+    return {};
+}
+
+int RunSearchCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
+    const SearchRequest request = ParseSearchOptions(options).request;
+    const std::vector<SlipSearchHit> hits =
+        SearchSlips(ReadSearchMonths(basicPath, request.first, request.last), request.conditions);
+    for (const SlipSearchHit& hit : hits) out << SearchHitLine(hit) << '\n';
+    return hits.empty() ? 1 : 0;
+}
+
+std::string SearchHitLine(const SlipSearchHit& hit) {
+    std::string text = IsoMonthText(hit.month) + '\t' + std::to_string(hit.lineNumber);
+    for (const std::string* field :
+         {&hit.line.date, &hit.line.debitAccount, &hit.line.debitAmount, &hit.line.creditAccount,
+          &hit.line.creditAmount, &hit.line.description, &hit.line.supplement,
+          &hit.line.departmentCode}) {
+        text += '\t';
+        text += VisibleText(*field);
+    }
+    return text;
+}

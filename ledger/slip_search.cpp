@@ -1,0 +1,161 @@
+#include "slip_search.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "search_folding.h"
+#include "slip_reader.h"
+#include "text_helpers.h"
+
+namespace {
+
+constexpr int kLastDay = 31;
+
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A stored field as DecodedField gives it, for reading a day, an amount or a
+// department code, without decoding or copying when its bytes are all ASCII:
+// trimming then removes ASCII white space alone, and each byte decodes to one
+// character (0x5C to the yen sign, which is no digit either way). `decoded`
+// holds the text otherwise.
+std::string_view FieldText(std::string_view bytes, std::string& decoded) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        decoded = DecodedField(bytes);
+        return decoded;
+    }
+    while (!bytes.empty() && IsAsciiSpace(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && IsAsciiSpace(bytes.back())) bytes.remove_suffix(1);
+    return bytes;
+}
+
+// The conditions made ready for testing line after line.
+class LineFilter {
+  public:
+    explicit LineFilter(const SlipSearchConditions& conditions) : conditions_(conditions) {
+        for (const std::string& word : conditions.words) {
+            std::string folded = FoldedForSearch(Trim(word));
+            if (!folded.empty()) words_.push_back(std::move(folded));
+        }
+    }
+
+    // Whether the line of `month` meets every condition but the account,
+    // which picks the lines before they come here.
+    bool Matches(YearMonth month, const SlipLineBytes& line) const {
+        return DepartmentMatches(line) && AmountMatches(line) && DateMatches(month, line) &&
+               WordsMatch(line);
+    }
+
+  private:
+    bool DepartmentMatches(const SlipLineBytes& line) const {
+        if (!conditions_.department) return true;
+        std::string decoded;
+        const std::string_view code = FieldText(line.departmentCode, decoded);
+        return ParseLeadingNumber(std::string(code)) == *conditions_.department;
+    }
+
+    bool AmountMatches(const SlipLineBytes& line) const {
+        if (!conditions_.amount) return true;
+        return AmountInRange(line.debitAmount) || AmountInRange(line.creditAmount);
+    }
+
+    bool AmountInRange(std::string_view bytes) const {
+        std::string decoded;
+        const std::optional<std::int64_t> amount = AmountOfField(FieldText(bytes, decoded));
+        return amount && conditions_.amount->Holds(*amount);
+    }
+
+    bool DateMatches(YearMonth month, const SlipLineBytes& line) const {
+        if (!conditions_.date) return true;
+        std::string decoded;
+        const std::optional<int> day = DayOfDateField(FieldText(line.date, decoded));
+        return day && conditions_.date->Holds({month.year, month.month, *day});
+    }
+
+    bool WordsMatch(const SlipLineBytes& line) const {
+        if (words_.empty()) return true;
+        const std::string description = FoldedForSearch(DecodedField(line.description));
+        const std::string supplement = FoldedForSearch(DecodedField(line.supplement));
+        return std::all_of(words_.begin(), words_.end(), [&](const std::string& word) {
+            return description.find(word) != std::string::npos ||
+                   supplement.find(word) != std::string::npos;
+        });
+    }
+
+    const SlipSearchConditions& conditions_;
+    std::vector<std::string> words_;
+};
+
+// Every line of the month, or those that name the account.
+std::vector<std::uint32_t> CandidateLines(const MonthSlips& slips,
+                                          const std::optional<std::string>& account) {
+    if (account) return slips.LinesNaming(*account);
+    std::vector<std::uint32_t> lines(slips.LineCount());
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = static_cast<std::uint32_t>(i);
+    return lines;
+}
+
+void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>& account,
+                     const LineFilter& filter, std::vector<SlipSearchHit>& hits) {
+    if (!month.slips) return;
+    for (const std::uint32_t line : CandidateLines(*month.slips, account)) {
+        const SlipLineBytes bytes = month.slips->LineBytes(line);
+        if (!filter.Matches(month.month, bytes)) continue;
+        const MonthSlips::LinePlace place = month.slips->PlaceOf(line);
+        hits.push_back({month.month, place.fileLine, DecodeSlipLine(bytes), month.slips,
+                        place.source});
+    }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(YearMonth month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month.month == 2 && IsLeapYear(month.year) ? 29 : kDays[month.month - 1];
+}
+
+}  // namespace
+
+std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
+                                       const SlipSearchConditions& conditions) {
+    const LineFilter filter(conditions);
+    std::vector<SlipSearchHit> hits;
+    for (const SearchMonth& month : months)
+        SearchMonthInto(month, conditions.account, filter, hits);
+    return hits;
+}
+
+std::optional<int> DayOfDateField(std::string_view field) {
+    if (field.size() < 2) return std::nullopt;
+    const char tens = field[field.size() - 2];
+    const char ones = field.back();
+    if (!IsDigit(tens) || !IsDigit(ones)) return std::nullopt;
+    const int day = (tens - '0') * 10 + (ones - '0');
+    if (day < 1 || day > kLastDay) return std::nullopt;
+    return day;
+}
+
+std::optional<std::int64_t> AmountOfField(std::string_view field) {
+    const bool negative = !field.empty() && field.front() == '-';
+    if (negative) field.remove_prefix(1);
+    if (field.empty() || !IsDigit(field.front())) return std::nullopt;
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (const char c : field) {
+        if (c == ',') continue;
+        if (!IsDigit(c) || value > (kLargest - (c - '0')) / 10) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
+    if (text.size() != 10 || text[7] != '-') return std::nullopt;
+    const std::optional<YearMonth> month = ParseIsoMonth(text.substr(0, 7));
+    const std::optional<int> day = DayOfDateField(text.substr(8));
+    if (!month || !day || *day > DaysInMonth(*month)) return std::nullopt;
+    return CalendarDate{month->year, month->month, *day};
+}

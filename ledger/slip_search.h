@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data_records.h"
+#include "month_slips.h"
+#include "posting_sources.h"
+#include "year_month.h"
+
+// A day of the calendar, as the search compares the dates of slip lines.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool operator==(const CalendarDate&) const = default;
+    auto operator<=>(const CalendarDate&) const = default;
+};
+
+// A range with both ends included; an end left out is open.
+template <typename T>
+struct SearchRange {
+    std::optional<T> first;
+    std::optional<T> last;
+
+    bool Holds(const T& value) const {
+        return (!first || !(value < *first)) && (!last || !(*last < value));
+    }
+    bool operator==(const SearchRange&) const = default;
+};
+
+// What a slip line must be to be found; every condition given must hold.
+struct SlipSearchConditions {
+    // The line's date: its slip file's year and month with the day from the
+    // last two characters of its date field. A line whose day cannot be read
+    // (not two digits 01 to 31) matches no date condition.
+    std::optional<SearchRange<CalendarDate>> date;
+    // Whole yen: the debit or the credit amount lies in the range. An amount
+    // is read as filed ("-" and "," allowed); an empty field, or one that is
+    // not a whole number, is no amount.
+    std::optional<SearchRange<std::int64_t>> amount;
+    // The debit or the credit account is this one (SameAccount).
+    std::optional<std::string> account;
+    // Each word occurs in 摘要 or in 補助, compared as FoldedForSearch folds
+    // them. Words are trimmed; an empty word is no condition.
+    std::vector<std::string> words;
+    // The department code reads as this number, as the ledger reads it.
+    std::optional<int> department;
+};
+
+// One line found.
+struct SlipSearchHit {
+    YearMonth month;
+    std::size_t lineNumber = 0;  // in the slip file, from 1
+    SlipLine line;               // the fields as filed, trimmed
+    // The slips of the month and the line's place among them, for showing
+    // the slip the line belongs to.
+    std::shared_ptr<const MonthSlips> slips;
+    PostingSource source;
+};
+
+// The slips of one month as the search reads them.
+struct SearchMonth {
+    YearMonth month;
+    std::shared_ptr<const MonthSlips> slips;
+};
+
+// The lines of `months`, in the order given and then file order, that meet
+// `conditions`. The cheap conditions are tried on the stored bytes first; a
+// line's text is decoded only when the rest of it has matched.
+std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
+                                       const SlipSearchConditions& conditions);
+
+// The day of a date field ("2026/05/09" is 9): its last two characters as two
+// digits 01 to 31; nothing otherwise.
+std::optional<int> DayOfDateField(std::string_view field);
+// "YYYY-MM-DD", a day of the calendar; nothing for any other text or a day
+// the month does not have.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+// An amount field's whole yen: optional "-", then digits, "," allowed between
+// them; nothing for an empty field or anything else.
+std::optional<std::int64_t> AmountOfField(std::string_view field);

@@ -1,0 +1,129 @@
+// The search over slip lines: how text is folded, how a line's day and
+// amounts are read, where a found line lies among the slips, and the months
+// kept between searches.
+#include "slip_search.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "books_fixture.h"
+#include "month_slips.h"
+#include "search_folding.h"
+#include "search_months.h"
+
+namespace {
+
+TEST(FoldedForSearch, WidthAndCaseOfLettersDigitsAndKatakana) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string folded;
+    };
+    const Case cases[] = {
+        {"ASCII upper case", "ABC xyz", "abc xyz"},
+        {"full-width letters and digits", "ＡＢＣ ａｂｃ ０１９", "abc abc 019"},
+        {"half-width katakana", "ｻﾄｳ", "サトウ"},
+        {"small kana and the long mark", "ｷｬｯｼｭｰ", "キャッシュー"},
+        {"voiced marks join their kana", "ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞ",
+         "ガギグゲゴザジズゼゾダヂヅデド"},
+        {"ha row takes either mark", "ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", "バビブベボパピプペポ"},
+        {"vu, va and vo", "ｳﾞﾜﾞｦﾞ", "ヴヷヺ"},
+        {"a mark nothing takes stays a mark", "ｱﾞﾊﾟﾟ", "ア゛パ゜"},
+        {"full-width katakana and kanji unchanged", "サトウ商店 佐藤", "サトウ商店 佐藤"},
+        {"hiragana is not katakana", "さとう", "さとう"},
+        {"other symbols unchanged", "No.12 ¥ ＃", "no.12 ¥ ＃"},
+        {"bytes that are no UTF-8 pass through", "a\xFF\x80Z", "a\xFF\x80z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FoldedForSearch(c.text), c.folded);
+    }
+}
+
+TEST(SlipSearchFields, DayAndAmountAsFiled) {
+    struct Case {
+        const char* field;
+        std::optional<int> day;
+        std::optional<std::int64_t> amount;
+    };
+    const Case cases[] = {
+        {"2026/05/09", 9, std::nullopt},
+        {"05/31", 31, std::nullopt},
+        {"05/00", std::nullopt, std::nullopt},
+        {"05/32", std::nullopt, std::nullopt},
+        {"05/9", std::nullopt, std::nullopt},
+        {"9", std::nullopt, 9},
+        {"12", 12, 12},
+        {"", std::nullopt, std::nullopt},
+        {"55,000", std::nullopt, 55000},
+        {"-5,000", std::nullopt, -5000},
+        {"1,0,0", std::nullopt, 100},
+        {",5", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"12.5", std::nullopt, std::nullopt},
+        {"１０", std::nullopt, std::nullopt},
+        {"9223372036854775807", 7, 9223372036854775807},
+        {"9223372036854775808", 8, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(DayOfDateField(c.field), c.day);
+        EXPECT_EQ(AmountOfField(c.field), c.amount);
+    }
+}
+
+TEST(MonthSlips, PlaceOfALineIsItsSlipItsPlaceAndItsFileLine) {
+    const Books books;
+    // The first slip names no account: it is no entry and is not indexed,
+    // but its line still counts in the file's line numbers.
+    books.slips("2014:05", {Line("2014/05/01", "5", "", "", "", "5"),
+                            Line("2014/05/03", "8,000", "仕入", "商品仕入", "買掛金", "8,800"),
+                            Line("2014/05/03", "800", "仮払消費税", "消費税", "", ""),
+                            Line("2014/05/12", "10,000", "現金", "売上入金", "売上", "10,000"),
+                            Line("2014/05/07", "1,000", "現金", "入金", "", ""),
+                            Line("2014/05/07", "", "", "売上分", "売上", "600"),
+                            Line("2014/05/07", "", "", "雑収入分", "雑収入", "400")});
+    const MonthSlips slips(books.yearFolder("2014:05") / "振伝2014:05", 0);
+    ASSERT_EQ(slips.LineCount(), 6u);
+    const PostingSource expected[] = {{1, 0}, {1, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
+    for (std::size_t line = 0; line < slips.LineCount(); ++line) {
+        SCOPED_TRACE(line);
+        const MonthSlips::LinePlace place = slips.PlaceOf(line);
+        EXPECT_EQ(place.source, expected[line]);
+        EXPECT_EQ(place.fileLine, line + 2);
+        EXPECT_EQ(slips.Lines(place.source.slip)[place.source.line],
+                  DecodeSlipLine(slips.LineBytes(line)));
+    }
+    EXPECT_EQ(slips.LinesNaming(" 売上 "), (std::vector<std::uint32_t>{2, 4}));
+}
+
+std::vector<YearMonth> MonthsOf(const std::vector<SearchMonth>& months) {
+    std::vector<YearMonth> list;
+    for (const SearchMonth& month : months) list.push_back(month.month);
+    return list;
+}
+
+TEST(SearchMonthsCache, KeepsUnchangedMonthsAndRereadsChangedOnes) {
+    const Books books;
+    books.slips("2025:03", {Line("2025/03/31", "1", "現金", "a", "売上", "1")});
+    books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2")});
+    SearchMonthsCache cache;
+    const std::vector<SearchMonth> first = cache.Months(books.basicPath(), {2025, 2}, {2025, 5});
+    EXPECT_EQ(MonthsOf(first), (std::vector<YearMonth>{{2025, 3}, {2025, 4}}));
+
+    books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2"),
+                            Line("2025/04/02", "3", "現金", "c", "売上", "3")});
+    std::filesystem::remove(books.yearFolder("2025:03") / "振伝2025:03");
+    books.slips("2025:05", {Line("2025/05/01", "4", "現金", "d", "売上", "4")});
+    const std::vector<SearchMonth> second = cache.Months(books.basicPath(), {2025, 2}, {2025, 5});
+    ASSERT_EQ(MonthsOf(second), (std::vector<YearMonth>{{2025, 4}, {2025, 5}}));
+    EXPECT_EQ(second[0].slips->LineCount(), 2u);
+
+    const std::vector<SearchMonth> third = cache.Months(books.basicPath(), {2025, 4}, {2025, 5});
+    EXPECT_EQ(third[0].slips, second[0].slips);
+    EXPECT_EQ(third[1].slips, second[1].slips);
+    EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ" / "2024"));
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The search window as a person uses it: opened with Ctrl+F on the fiscal
+// year of the month on show, conditions typed key by key, a result's slip
+// opened with Return or a double-click, the results written as CSV.
+#include "search_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "drilldown_fixture.h"
+#include "slip_window.h"
+#include "window_fixture.h"
+
+namespace {
+
+const std::vector<SlipLine> kTaxiSlip{
+    Line("2014/05/08", "55,000", "旅費交通費", "ｻﾄｳ ﾀｸｼｰ", "現金", "55,000", "領収書", "01")};
+// 佐藤工業 is paid on the second line of a slip of three.
+const std::vector<SlipLine> kPaymentSlip{
+    Line("2014/06/20", "110,000", "買掛金", "仕入代金", "", ""),
+    Line("2014/06/20", "", "", "サトウ工業 支払", "普通預金", "55,000", "", "02"),
+    Line("2014/06/20", "", "", "サトウ工業 手形", "支払手形", "55,000", "", "02")};
+// The next fiscal year: outside the months the window opens on.
+const std::vector<SlipLine> kNextYearSlip{
+    Line("2015/04/01", "55,000", "旅費交通費", "サトウ", "現金", "55,000")};
+
+void WriteSearchBooks(const Books& books) {
+    books.accounts({{"現金", "0", ""},
+                    {"普通預金", "0", ""},
+                    {"***", "0", ""},
+                    {"買掛金", "1", ""},
+                    {"支払手形", "1", ""},
+                    {"旅費交通費", "5", ""}});
+    books.carryForwards("2014:05", {{"現金", "100000", "0"}});
+    books.slips("2014:05", kTaxiSlip);
+    books.slips("2014:06", kPaymentSlip);
+    books.slips("2015:04", kNextYearSlip);
+}
+
+// The search window Ctrl+F brings up over the ledger window.
+SearchWindow* OpenSearch(Mototyou& window) {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    SearchWindow* search = window.findChild<SearchWindow*>();
+    if (search == nullptr) return nullptr;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(search));
+    return search;
+}
+
+// Types `text` key by key into `widget`, which has the focus. A character
+// beyond ASCII comes as a keyboard with an input method delivers it: a key
+// event that carries the character's text.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+// Types `text` into `field` after a click that puts the cursor there.
+void TypeInto(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    Type(field, text);
+}
+
+std::vector<std::string> ResultRow(const SearchWindow& search, int row) {
+    std::vector<std::string> cells;
+    const QAbstractItemModel& model = *search.Results->model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+        cells.push_back(model.index(row, column).data().toString().toStdString());
+    }
+    return cells;
+}
+
+QPoint RowCentre(const SearchWindow& search, int row) {
+    return search.Results->visualRect(search.Results->model()->index(row, 6)).center();
+}
+
+TEST(SearchWindow, ATypedSearchFindsTheLineAndOpensItsSlip) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->FromMonth->text(), QStringLiteral("2014-04"));
+    EXPECT_EQ(search->ToMonth->text(), QStringLiteral("2015-03"));
+    // Every line of the fiscal year, none of the next.
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("4件"));
+
+    TypeInto(search->Words, QStringLiteral("ｻﾄｳ　工業"));
+    TypeInto(search->MinAmount, QStringLiteral("55,000"));
+    TypeInto(search->MaxAmount, QStringLiteral("55000"));
+    QTest::mouseClick(search->Account->lineEdit(), Qt::LeftButton);
+    Type(search->Account, QStringLiteral("普通預金"));
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
+    EXPECT_EQ(ResultRow(*search, 0),
+              (std::vector<std::string>{"2014-06", "2014/06/20", "", "", "普通預金", "55,000",
+                                        "サトウ工業 支払", "", "02"}));
+
+    QTest::mouseClick(search->Results->viewport(), Qt::LeftButton, {}, RowCentre(*search, 0));
+    QTest::keyClick(search->Results, Qt::Key_Return);
+    SlipWindow* slipWindow = ShownSlipWindow(*window);
+    ASSERT_NE(slipWindow, nullptr);
+    EXPECT_EQ(ShownLines(*slipWindow), SlipColumns(kPaymentSlip));
+    EXPECT_EQ(HighlightedLines(*slipWindow), std::vector<int>{1});
+}
+
+TEST(SearchWindow, ADoubleClickOpensTheSlipOfTheRowClicked) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    TypeInto(search->Words, QStringLiteral("サトウ"));
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("3件"));
+    // As the platform delivers a double-click: press, release, the second
+    // press as a double-click event, release.
+    const QPoint centre = RowCentre(*search, 2);
+    QWidget* rows = search->Results->viewport();
+    QTest::mouseClick(rows, Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(rows, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(rows, Qt::LeftButton, {}, centre);
+    SlipWindow* slipWindow = ShownSlipWindow(*window);
+    ASSERT_NE(slipWindow, nullptr);
+    EXPECT_EQ(ShownLines(*slipWindow), SlipColumns(kPaymentSlip));
+    EXPECT_EQ(HighlightedLines(*slipWindow), std::vector<int>{2});
+}
+
+TEST(SearchWindow, FieldsThatCannotBeReadSayWhichAndFindNothing) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    struct Case {
+        const char* name;
+        QLineEdit* field;
+        QString text;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"a month", search->ToMonth, QStringLiteral("2015/03"),
+         QStringLiteral("月は YYYY-MM で、始めから終わりの順に入れてください")},
+        {"months in the wrong order", search->ToMonth, QStringLiteral("2014-03"),
+         QStringLiteral("月は YYYY-MM で、始めから終わりの順に入れてください")},
+        {"a date", search->FromDate, QStringLiteral("2014-02-30"),
+         QStringLiteral("日付は YYYY-MM-DD で、始めから終わりの順に入れてください")},
+        {"an amount", search->MaxAmount, QStringLiteral("1.5"),
+         QStringLiteral("金額は円単位の整数で、下限から上限の順に入れてください")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = c.field->text();
+        c.field->selectAll();
+        Type(c.field, c.text);
+        QTRY_COMPARE(search->Count->text(), c.problem);
+        EXPECT_EQ(search->Results->model()->rowCount(), 0);
+        EXPECT_FALSE(search->ExportButton->isEnabled());
+        c.field->setText(before);
+        QTRY_COMPARE(search->Count->text(), QStringLiteral("4件"));
+    }
+}
+
+TEST(SearchWindow, ResultsAreWrittenAsCsv) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    const std::filesystem::path file = books.base().parent_path() / "found.csv";
+    QString offered;
+    search->chooseCsvFile = [&](QWidget*, const QString& suggested) {
+        offered = suggested;
+        return QString::fromStdString(file.string());
+    };
+    TypeInto(search->Words, QStringLiteral("ﾀｸｼｰ"));
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
+    QTest::mouseClick(search->ExportButton, Qt::LeftButton);
+    EXPECT_EQ(offered, QStringLiteral("検索_2014-04_2015-03.csv"));
+    std::ifstream in(file, std::ios::binary);
+    const std::string csv{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(csv,
+              "\xEF\xBB\xBF"
+              "年月,行,日付,借方科目,借方金額,貸方科目,貸方金額,摘要,補助,部門\r\n"
+              "2014-05,1,2014/05/08,旅費交通費,\"55,000\",現金,\"55,000\",ｻﾄｳ ﾀｸｼｰ,領収書,01\r\n");
+}
+
+TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    search->SearchNow();
+    // The search thread reads the months the window owns: the window must
+    // outlive it.
+    window.reset();
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "search_window.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTableView>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "departments.h"
+#include "search_csv.h"
+#include "search_results_model.h"
+
+namespace {
+
+// Long enough that a word typed at speed searches once, at its end.
+constexpr int kSearchDelayMs = 150;
+constexpr int kMonthsOfAYear = 12;
+// Where SearchResultsModel shows 摘要.
+constexpr int kDescriptionColumn = 6;
+
+QString IsoMonth(YearMonth month) { return QString::fromStdString(IsoMonthText(month)); }
+
+QLineEdit* CreateField(const QString& placeholder, int width) {
+    auto* field = new QLineEdit;
+    field->setPlaceholderText(placeholder);
+    field->setMinimumWidth(width);
+    return field;
+}
+
+// A row of the conditions: its caption, then its fields with "〜" between
+// the ends of a range.
+QHBoxLayout* RangeRow(QWidget* first, QWidget* last) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(first);
+    row->addWidget(new QLabel(QStringLiteral("〜")));
+    row->addWidget(last);
+    return row;
+}
+
+// The words of the text field: runs of anything but spaces, ideographic
+// ones included.
+std::vector<std::string> WordsOf(const QString& text) {
+    std::vector<std::string> words;
+    const QStringList parts =
+        text.split(QRegularExpression(QStringLiteral("[ \u3000]+")), Qt::SkipEmptyParts);
+    for (const QString& part : parts) words.push_back(part.toStdString());
+    return words;
+}
+
+// An optional end of a range: empty text is no end; unreadable text sets
+// `readable` to false.
+template <typename T, typename Parse>
+std::optional<T> RangeEnd(const QLineEdit* field, Parse parse, bool& readable) {
+    const std::string text = field->text().trimmed().toStdString();
+    if (text.empty()) return std::nullopt;
+    std::optional<T> value = parse(text);
+    readable = readable && value.has_value();
+    return value;
+}
+
+QString SaveDialogFile(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("CSV書き出し"),
+                                        QDir::home().filePath(suggested),
+                                        QStringLiteral("CSV UTF-8 (*.csv)"));
+}
+
+}  // namespace
+
+SearchWindow::SearchWindow(std::string basicPath, YearMonth monthOnShow,
+                           const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
+                           QWidget* parent)
+    : QDialog(parent),
+      chooseCsvFile(SaveDialogFile),
+      basicPath_(std::move(basicPath)),
+      showSlip_(std::move(showSlip)) {
+    setWindowTitle(QStringLiteral("検索"));
+    new QVBoxLayout(this);  // the conditions above the results
+    CreateConditions(accountNames);
+    CreateResults();
+    const YearMonth first = FiscalYearStart(monthOnShow);
+    FromMonth->setText(IsoMonth(first));
+    ToMonth->setText(IsoMonth(AddMonths(first, kMonthsOfAYear - 1)));
+    searchTimer_.setSingleShot(true);
+    searchTimer_.setInterval(kSearchDelayMs);
+    connect(&searchTimer_, &QTimer::timeout, this, &SearchWindow::SearchNow);
+    resize(1100, 640);
+    SearchSoon();
+}
+
+void SearchWindow::CreateConditions(const std::vector<std::string>& accountNames) {
+    FromMonth = CreateField(QStringLiteral("YYYY-MM"), 90);
+    ToMonth = CreateField(QStringLiteral("YYYY-MM"), 90);
+    FromDate = CreateField(QStringLiteral("YYYY-MM-DD"), 110);
+    ToDate = CreateField(QStringLiteral("YYYY-MM-DD"), 110);
+    MinAmount = CreateField(QStringLiteral("下限"), 110);
+    MaxAmount = CreateField(QStringLiteral("上限"), 110);
+    Account = new QComboBox;
+    Account->setEditable(true);
+    Account->setInsertPolicy(QComboBox::NoInsert);
+    Account->addItem(QString());
+    for (const std::string& name : accountNames) Account->addItem(QString::fromStdString(name));
+    Account->setMinimumWidth(180);
+    Words = CreateField(QStringLiteral("空白で区切った語をすべて含む"), 240);
+    Department = new QComboBox;
+    Department->addItem(QStringLiteral("すべて"));
+    for (int department = 1; department <= kLastDepartment; ++department) {
+        Department->addItem(QString::number(department) + QStringLiteral("　") +
+                            QString::fromStdString(DepartmentName(department)));
+    }
+
+    auto* grid = new QGridLayout;
+    const auto addRow = [grid](int row, int column, const QString& caption, QLayout* fields) {
+        grid->addWidget(new QLabel(caption), row, column);
+        grid->addLayout(fields, row, column + 1);
+    };
+    const auto single = [](QWidget* field) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(field);
+        return row;
+    };
+    addRow(0, 0, QStringLiteral("月"), RangeRow(FromMonth, ToMonth));
+    addRow(0, 2, QStringLiteral("日付"), RangeRow(FromDate, ToDate));
+    addRow(1, 0, QStringLiteral("金額"), RangeRow(MinAmount, MaxAmount));
+    addRow(1, 2, QStringLiteral("科目"), single(Account));
+    addRow(2, 0, QStringLiteral("摘要・補助"), single(Words));
+    addRow(2, 2, QStringLiteral("部門"), single(Department));
+    grid->setColumnStretch(4, 1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+
+    for (QLineEdit* field : {FromMonth, ToMonth, FromDate, ToDate, MinAmount, MaxAmount, Words}) {
+        connect(field, &QLineEdit::textChanged, this, &SearchWindow::SearchSoon);
+    }
+    connect(Account, &QComboBox::currentTextChanged, this, &SearchWindow::SearchSoon);
+    connect(Department, &QComboBox::currentIndexChanged, this, &SearchWindow::SearchSoon);
+}
+
+void SearchWindow::CreateResults() {
+    model_ = new SearchResultsModel(this);
+    Results = new QTableView;
+    Results->setModel(model_);
+    Results->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Results->setSelectionMode(QAbstractItemView::SingleSelection);
+    Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Results->verticalHeader()->setDefaultSectionSize(Results->fontMetrics().height() + 6);
+    // 摘要 takes the width the other columns leave.
+    Results->horizontalHeader()->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
+    // Return and a double-click both activate a row.
+    connect(Results, &QAbstractItemView::activated, this, &SearchWindow::ShowResultSlip);
+
+    Count = new QLabel;
+    ExportButton = new QPushButton(QStringLiteral("CSV書き出し..."));
+    // Return belongs to the results, never to this button.
+    ExportButton->setAutoDefault(false);
+    connect(ExportButton, &QPushButton::clicked, this, &SearchWindow::ExportCsv);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Count);
+    bottom->addStretch();
+    bottom->addWidget(ExportButton);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->addWidget(Results, 1);
+    column->addLayout(bottom);
+}
+
+void SearchWindow::SearchSoon() { searchTimer_.start(); }
+
+std::optional<SearchWindow::FieldSearch> SearchWindow::ReadFields(QString& problem) const {
+    const std::optional<YearMonth> first = ParseIsoMonth(FromMonth->text().trimmed().toStdString());
+    const std::optional<YearMonth> last = ParseIsoMonth(ToMonth->text().trimmed().toStdString());
+    if (!first || !last || *last < *first) {
+        problem = QStringLiteral("月は YYYY-MM で、始めから終わりの順に入れてください");
+        return std::nullopt;
+    }
+    FieldSearch search{*first, *last, {}};
+    bool readable = true;
+    const auto date = [](const std::string& text) { return ParseIsoDate(text); };
+    const SearchRange<CalendarDate> dates{RangeEnd<CalendarDate>(FromDate, date, readable),
+                                          RangeEnd<CalendarDate>(ToDate, date, readable)};
+    if (!readable || (dates.first && dates.last && *dates.last < *dates.first)) {
+        problem = QStringLiteral("日付は YYYY-MM-DD で、始めから終わりの順に入れてください");
+        return std::nullopt;
+    }
+    const auto amount = [](const std::string& text) { return AmountOfField(text); };
+    const SearchRange<std::int64_t> amounts{RangeEnd<std::int64_t>(MinAmount, amount, readable),
+                                            RangeEnd<std::int64_t>(MaxAmount, amount, readable)};
+    if (!readable || (amounts.first && amounts.last && *amounts.last < *amounts.first)) {
+        problem = QStringLiteral("金額は円単位の整数で、下限から上限の順に入れてください");
+        return std::nullopt;
+    }
+    if (dates.first || dates.last) search.conditions.date = dates;
+    if (amounts.first || amounts.last) search.conditions.amount = amounts;
+    const QString account = Account->currentText().trimmed();
+    if (!account.isEmpty()) search.conditions.account = account.toStdString();
+    search.conditions.words = WordsOf(Words->text());
+    if (Department->currentIndex() > 0) search.conditions.department = Department->currentIndex();
+    return search;
+}
+
+void SearchWindow::SearchNow() {
+    searchTimer_.stop();
+    if (searching_ != nullptr) {
+        searchAgain_ = true;
+        return;
+    }
+    QString problem;
+    const std::optional<FieldSearch> search = ReadFields(problem);
+    if (!search) {
+        model_->SetHits({});
+        Count->setText(problem);
+        ExportButton->setEnabled(false);
+        return;
+    }
+    StartSearch(*search);
+}
+
+void SearchWindow::StartSearch(const FieldSearch& search) {
+    auto hits = std::make_shared<std::vector<SlipSearchHit>>();
+    searching_ = QThread::create([this, search, hits] {
+        *hits =
+            SearchSlips(months_.Months(basicPath_, search.first, search.last), search.conditions);
+    });
+    connect(searching_, &QThread::finished, this, [this, hits] {
+        searching_->deleteLater();
+        searching_ = nullptr;
+        ShowHits(std::move(*hits));
+        if (searchAgain_) {
+            searchAgain_ = false;
+            SearchNow();
+        }
+    });
+    searching_->start();
+}
+
+void SearchWindow::ShowHits(std::vector<SlipSearchHit> hits) {
+    model_->SetHits(std::move(hits));
+    Count->setText(QString::number(model_->rowCount()) + QStringLiteral("件"));
+    ExportButton->setEnabled(model_->rowCount() > 0);
+}
+
+SearchWindow::~SearchWindow() {
+    if (searching_ == nullptr) return;
+    searching_->wait();
+    delete searching_;
+}
+
+void SearchWindow::ShowResultSlip(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const SlipSearchHit& hit = model_->Hits()[static_cast<std::size_t>(index.row())];
+    showSlip_(*hit.slips, hit.source);
+}
+
+void SearchWindow::ExportCsv() {
+    const QString suggested = QStringLiteral("検索_%1_%2.csv")
+                                  .arg(FromMonth->text().trimmed(), ToMonth->text().trimmed());
+    const QString path = chooseCsvFile(this, suggested);
+    if (path.isEmpty()) return;
+    QSaveFile file(path);
+    const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    const QByteArray text = QByteArray::fromStdString(SearchResultsCsv(model_->Hits()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(byteOrderMark + text) < 0 ||
+        !file.commit()) {
+        QMessageBox::warning(
+            this, QStringLiteral("CSV書き出し"),
+            QStringLiteral("CSVファイルを書き出せませんでした\n") + file.errorString());
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "posting_sources.h"
+#include "search_months.h"
+#include "slip_search.h"
+
+class MonthSlips;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QThread;
+class SearchResultsModel;
+
+// 検索: finds slip lines over a run of months by date, amount, account, text
+// and department, and lists them with their count. The search runs a moment
+// after the last edit, on a thread of its own, so typing goes on undisturbed
+// however many lines a loose condition finds; the months read are kept until
+// their files change. A double-click or Return on a result shows its slip.
+// The window blocks nothing; Escape closes it.
+class SearchWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // Shows slip `source.slip` of `slips` with line `source.line` highlighted.
+    using ShowSlipFunction = std::function<void(const MonthSlips& slips, PostingSource source)>;
+    // Asks where the results go as CSV, offering `suggested`; empty when the
+    // user cancels.
+    using ChooseFileFunction = std::function<QString(QWidget* parent, const QString& suggested)>;
+
+    // A search over the books under `basicPath`, its months set to the
+    // fiscal year of `monthOnShow`, its accounts offered from `accountNames`.
+    SearchWindow(std::string basicPath, YearMonth monthOnShow,
+                 const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
+                 QWidget* parent = nullptr);
+    // Waits for a search under way.
+    ~SearchWindow() override;
+
+    // Starts the search with the conditions as they stand; the results show
+    // when it is done. While a search runs, the next one waits for it.
+    void SearchNow();
+    // Writes the results into a CSV file the user names.
+    void ExportCsv();
+
+    // Where ExportCsv writes; a save dialog unless replaced.
+    ChooseFileFunction chooseCsvFile;
+
+    // Controls, in creation order.
+    QLineEdit* FromMonth = nullptr;  // YYYY-MM
+    QLineEdit* ToMonth = nullptr;
+    QLineEdit* FromDate = nullptr;  // YYYY-MM-DD, empty for no bound
+    QLineEdit* ToDate = nullptr;
+    QLineEdit* MinAmount = nullptr;  // whole yen, empty for no bound
+    QLineEdit* MaxAmount = nullptr;
+    QComboBox* Account = nullptr;  // editable; empty for any account
+    QLineEdit* Words = nullptr;    // words separated by spaces, each required
+    QComboBox* Department = nullptr;
+    QTableView* Results = nullptr;
+    QLabel* Count = nullptr;  // how many lines were found, or what is wrong
+    QPushButton* ExportButton = nullptr;
+
+  private:
+    void CreateConditions(const std::vector<std::string>& accountNames);
+    void CreateResults();
+    void SearchSoon();
+    void ShowResultSlip(const QModelIndex& index);
+    // The months and conditions the fields ask for, or a text saying which
+    // field is wrong.
+    struct FieldSearch {
+        YearMonth first;
+        YearMonth last;
+        SlipSearchConditions conditions;
+    };
+    std::optional<FieldSearch> ReadFields(QString& problem) const;
+    void StartSearch(const FieldSearch& search);
+    void ShowHits(std::vector<SlipSearchHit> hits);
+
+    std::string basicPath_;
+    ShowSlipFunction showSlip_;
+    SearchResultsModel* model_ = nullptr;
+    QTimer searchTimer_;
+    // Only the search thread touches it while one runs.
+    SearchMonthsCache months_;
+    QThread* searching_ = nullptr;
+    // The fields changed while a search ran: search again when it is done.
+    bool searchAgain_ = false;
+};
