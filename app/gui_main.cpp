@@ -7,12 +7,16 @@
 
 #include "app.h"
 #include "base_folder.h"
+#include "books_folder_choice.h"
+#include "check_command.h"
 #include "command_line.h"
 #include "csv_command.h"
 #include "fonts.h"
 #include "grobal.h"
+#include "headless_commands.h"
 #include "mototyou.h"
 #include "pdf_command.h"
+#include "printer_command.h"
 #include "qt_translations.h"
 
 namespace {
@@ -35,9 +39,36 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
     InstallFontSubstitutions();
     const std::unique_ptr<QTranslator> qtTexts = LoadQtJapaneseTexts();
     if (qtTexts) app.installTranslator(qtTexts.get());
-    Mototyou window;
+    const std::optional<std::string> books = BooksFolderAtStart(options.base, {});
+    if (!books) return 1;
+    Grobal::gBasicPath = *books;
+    MototyouEnvironment environment;
+    environment.chooseBooksFolder = [](QWidget* parent) { return AskForBooksFolder(parent, {}); };
+    Mototyou window(std::move(environment));
     window.Event_Open();
     return app.exec();
+}
+
+// The modes without a window take the books folder that is found without
+// asking: there is nobody to ask.
+int RunWithoutWindow(const CommandLine& options, int argc, char** argv) {
+    const std::optional<std::string> books =
+        FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder());
+    if (!books) {
+        std::cerr << "mototyou: " << kNoBooksFolderLine << '\n';
+        return 2;
+    }
+    Grobal::gBasicPath = *books;
+    if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, std::cout);
+    if (PrintsText(options)) return RunHeadless(options, Grobal::gBasicPath, std::cout, std::cerr);
+    if (options.csv) return RunCsvCommand(options, Grobal::gBasicPath, std::cerr);
+    // The pages are drawn off screen: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepQtNotesOffStderr();
+    App app(argc, argv);
+    InstallFontSubstitutions();
+    if (options.printer) return RunPrinterCommand(options, Grobal::gBasicPath, std::cerr);
+    return RunPdfCommand(options, Grobal::gBasicPath, std::cerr);
 }
 
 }  // namespace
@@ -45,15 +76,8 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
 extern "C" __attribute__((visibility("default"))) int MototyouGuiMain(int argc, char** argv) {
     const CommandLine options =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).options;
-    Grobal::gBasicPath = BasicPathFor(options.base);
-    if (options.pdf) {
-        // The pages are drawn off screen: no display is needed.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        KeepQtNotesOffStderr();
-        App app(argc, argv);
-        InstallFontSubstitutions();
-        return RunPdfCommand(options, Grobal::gBasicPath, std::cerr);
+    if (PrintsText(options) || options.pdf || options.printer || options.csv) {
+        return RunWithoutWindow(options, argc, argv);
     }
-    if (options.csv) return RunCsvCommand(options, Grobal::gBasicPath, std::cerr);
     return RunWindow(options, argc, argv);
 }

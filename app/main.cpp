@@ -1,5 +1,6 @@
-// The modes that print text run here; the window, --pdf and --csv need Qt
-// and run in the library that RunGuiLibrary loads.
+// The modes that print text run here when their books folder is known
+// without Qt; the window, --pdf and --csv need Qt and run in the library that
+// RunGuiLibrary loads.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
         std::cerr << "mototyou: " << VisibleText(error) << '\n';
         return 2;
     }
-    if (PrintsText(options)) {
+    // The remembered books folder is kept in Qt's settings: without --base or
+    // books beside the program, the Qt part finds the folder.
+    if (PrintsText(options) && (!options.base.empty() || HoldsBooksFolders(ExecutableFolder()))) {
         Grobal::gBasicPath = BasicPathFor(options.base);
         if (options.check) return RunCheckCommand(options, Grobal::gBasicPath, std::cout);
         return RunHeadless(options, Grobal::gBasicPath, std::cout, std::cerr);

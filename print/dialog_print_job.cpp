@@ -34,6 +34,9 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
     }
+    KeepSavedPaper(printer,
+                   PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
+                   QPrinterInfo(printer).defaultPageSize());
     const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
     if (!outcome.finished) {
         // Without a page drawn the printer could not even be opened.

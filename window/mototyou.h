@@ -47,6 +47,10 @@ struct MototyouEnvironment {
     // dialog when empty. Nothing when the user cancels.
     std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>
         chooseCsvFile = {};
+    // Asks for another books folder and returns its base path (ending in
+    // "/"); nothing when the user cancels. 帳簿フォルダを開く... stays
+    // disabled when empty.
+    std::function<std::optional<std::string>(QWidget* parent)> chooseBooksFolder = {};
 };
 
 // The ledger window: the program's one main window. It shows one account's
@@ -92,6 +96,10 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // --- Event handlers ----------------------------------------------------
     // The start-up sequence; ends with the modal month picker.
     void Event_Open();
+    // Turns the window to the books under `basicPath`: its page setup and
+    // account list are read, the ledger is emptied, and the month picker
+    // asks for the month.
+    void OpenBooks(const std::string& basicPath);
     void MainButton_MouseClick(int column, int row);
     void MainList_MouseWheel(int x, int y, int deltaX, int deltaY);
     // Shows the slip behind the posting on grid row `row`, as Return does
@@ -113,6 +121,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // Writes the ledger on show into a CSV file the user names.
     void _FileExportCsv_Action();
     void _FilePageSetup_Action();
+    // Asks for another books folder and opens it (mototyou_books.cpp).
+    void _FileOpenBooks_Action();
     // The month before or after the one in force, with the account on show
     // loaded for it as a click on its button would.
     void _ViewPreviousMonth_Action();
@@ -169,6 +179,7 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void ShowSlipOfRow(int row);
 
     void CentreOnScreen();
+    void ScrollContent(QSize clientSize);
     void ConfigureMainList();
     void ConfigureMainButton();
     void ShowMonthPicker();

@@ -15,6 +15,8 @@ void Mototyou::AddMenuHandlers() {
             &Mototyou::_Print_Action);
     connect(menu.Item(QStringLiteral("FilePageSetup")), &QAction::triggered, this,
             &Mototyou::_FilePageSetup_Action);
+    connect(menu.Item(QStringLiteral("FileOpenBooks")), &QAction::triggered, this,
+            &Mototyou::_FileOpenBooks_Action);
     connect(menu.Item(QStringLiteral("FileExportCsv")), &QAction::triggered, this,
             &Mototyou::_FileExportCsv_Action);
     connect(menu.Item(QStringLiteral("ViewPreviousMonth")), &QAction::triggered, this,
@@ -37,6 +39,8 @@ void Mototyou::Event_EnableMenuItems() {
     // CSV書き出し writes the ledger on show; before an account is chosen there
     // is none.
     menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(!KamokuName->text().isEmpty());
+    menu.Item(QStringLiteral("FileOpenBooks"))
+        ->setEnabled(static_cast<bool>(environment_.chooseBooksFolder));
 }
 
 // The box shows itself and goes away when closed; nothing waits for it.
