@@ -8,6 +8,7 @@
 
 #include "grobal.h"
 #include "page_setup_text.h"
+#include "saved_paper_guard.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
         printer.setOutputFileName(
             QDir::home().filePath(printer.docName() + QStringLiteral(".pdf")));
     }
+    // The dialog's properties show the saved paper, not the queue's default.
+    const SavedPaperGuard savedPaper(printer.pageLayout().pageSize());
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

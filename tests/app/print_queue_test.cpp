@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -250,14 +251,28 @@ TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
 
         Grobal::gPrintSettings = saved;
         StandaloneLedger ledger(books.basicPath(), "2025年05月現在");
-        QTimer::singleShot(0, [] {
+        // The print dialog's properties are looked at, then left with OK.
+        QString properties;
+        QTimer::singleShot(0, [&properties] {
             auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
+            QTimer::singleShot(0, [&properties] {
+                QWidget* shown = QApplication::activeModalWidget();
+                ASSERT_NE(shown, nullptr);
+                properties =
+                    shown->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))->currentText();
+                qobject_cast<QDialog*>(shown)->accept();
+            });
+            dialog->findChild<QPushButton*>(QStringLiteral("properties"))->click();
             dialog->accept();
         });
         const PrinterOutcome outcome =
             PrintThroughDialog(PrintChoice::PostedAccounts, ledger, PrintEnvironment{}, nullptr);
         EXPECT_TRUE(outcome.finished);
+        // The queue lists A3 among its papers, but not JIS B4.
+        if (paper == QPageSize::A3) {
+            EXPECT_EQ(properties, QStringLiteral("A3"));
+        }
         const std::optional<std::string> written = scheduler->WaitForPdf(queue, out);
         ASSERT_TRUE(written) << "the queue wrote no PDF";
         const QSizeF points = QPageSize(paper).size(QPageSize::Point);
