@@ -11,8 +11,12 @@ class QWidget;
 // The message shown when no print job could be opened: the print dialog was
 // cancelled, or the printer it chose cannot be printed on.
 inline const QString kPrinterNotOpened = QStringLiteral("プリンタが開けませんでした");
-// The message shown when the printer fails part-way through a job.
-inline const QString kPrintingBrokeOff = QStringLiteral("印刷を最後まで続けられませんでした");
+// The message shown when the printer fails part-way through a job: what
+// happened, then what to look at.
+inline const QString kPrintingBrokeOff = QStringLiteral(
+    "印刷を最後まで続けられませんでした。\n"
+    "プリンタの電源と用紙、印刷キューの状態（lpstat "
+    "-p）を確かめてから、もう一度印刷してください。");
 
 // The print job of the print dialog: a printer with the saved page setup
 // (gPrintSettings, A4 portrait when it cannot be read), the platform's print
