@@ -290,3 +290,22 @@ TEST_F(PrintQueue, AnUnknownQueueIsOneLineAndExitTwo) {
     EXPECT_EQ(run.err, "mototyou: 印刷キュー 無い が見つかりません（あるのは " + queue +
                            "）。lpstat -p で名前を確かめてください\n");
 }
+
+// With no scheduler to ask there is no queue at all, and the line says so.
+TEST(PrinterOption, WithoutASchedulerNoQueueIsFound) {
+    const Books books;
+    books.accounts({{"現金", "0", ""}});
+    const fs::path errFile = books.base().parent_path() / "stderr.txt";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM CUPS_SERVER=" +
+        Quoted((books.base().parent_path() / "no-scheduler.sock").string()) + " " +
+        Quoted(MOTOTYOU_EXECUTABLE) + " --base " + Quoted(books.base().string()) +
+        " --month 2014-05 --printer 事務所 2>" + Quoted(errFile.string());
+    const int status = std::system(command.c_str());
+    std::ifstream err(errFile);
+    const std::string said{std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+    EXPECT_EQ(said,
+              "mototyou: 印刷キュー 事務所 が見つかりません（印刷キューは一つもありません）。"
+              "lpstat -p で名前を確かめてください\n");
+}
