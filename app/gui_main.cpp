@@ -40,7 +40,10 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
     const std::unique_ptr<QTranslator> qtTexts = LoadQtJapaneseTexts();
     if (qtTexts) app.installTranslator(qtTexts.get());
     const std::optional<std::string> books = BooksFolderAtStart(options.base, {});
-    if (!books) return 1;
+    if (!books) {
+        std::cerr << "mototyou: 帳簿フォルダが選ばれなかったので終了しました\n";
+        return 1;
+    }
     Grobal::gBasicPath = *books;
     MototyouEnvironment environment;
     environment.chooseBooksFolder = [](QWidget* parent) { return AskForBooksFolder(parent, {}); };
