@@ -25,6 +25,29 @@ std::string ExecutableFolder() {
     return FolderText(error ? fs::current_path() : executable.parent_path());
 }
 
+bool HoldsBooks(const std::string& folder) {
+    std::error_code error;
+    const fs::path base(folder);
+    return fs::is_regular_file(base / "設定" / "勘定科目", error) ||
+           fs::is_directory(base / "振替伝票データ", error);
+}
+
+bool HoldsBooksFolders(const std::string& folder) {
+    std::error_code error;
+    const fs::path base(folder);
+    return fs::is_directory(base / "設定", error) ||
+           fs::is_directory(base / "振替伝票データ", error);
+}
+
+std::optional<std::string> FindBooksFolder(const std::string& baseOption,
+                                           const std::string& executableFolder,
+                                           const std::string& remembered) {
+    if (!baseOption.empty()) return BasicPathFor(baseOption);
+    if (HoldsBooksFolders(executableFolder)) return FolderText(executableFolder);
+    if (!remembered.empty() && HoldsBooks(remembered)) return FolderText(fs::absolute(remembered));
+    return std::nullopt;
+}
+
 std::string BaseFolderError(const std::string& baseOption) {
     std::error_code error;
     if (baseOption.empty() || fs::is_directory(baseOption, error)) return {};

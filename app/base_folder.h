@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The base folder: where the settings folder 設定 and the data folder
@@ -11,6 +12,22 @@ std::string BasicPathFor(const std::string& baseOption);
 // The folder that holds the running executable, ending in "/" (the current
 // folder when it cannot be found out).
 std::string ExecutableFolder();
+
+// True when `folder` holds books: the account list 設定/勘定科目 or the data
+// folder 振替伝票データ.
+bool HoldsBooks(const std::string& folder);
+
+// True when the executable's folder `folder` is laid out as the program's
+// own: it holds the settings folder 設定 or the data folder 振替伝票データ.
+bool HoldsBooksFolders(const std::string& folder);
+
+// The books folder found without asking anyone, as an absolute path ending
+// in "/": the folder --base names; else `executableFolder` when it holds the
+// books' folders; else `remembered`, the folder the user chose last, when it
+// still holds books. Nothing when the user must be asked.
+std::optional<std::string> FindBooksFolder(const std::string& baseOption,
+                                           const std::string& executableFolder,
+                                           const std::string& remembered);
 
 // What is wrong with the folder --base names, in one line: it must be an
 // existing folder (a mistyped name would otherwise show empty books). Empty

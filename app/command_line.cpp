@@ -44,6 +44,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--month", "a month YYYY-MM", &CommandLine::month},
     {"--ledger", "an account name", &CommandLine::ledger},
     {"--pdf", "a file name", &CommandLine::pdf},
+    {"--printer", "a print queue name", &CommandLine::printer},
     {"--csv", "a file name", &CommandLine::csv},
     {"--print", "posted, all or an account name", &CommandLine::print},
     {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
@@ -105,6 +106,7 @@ std::vector<std::string> Modes(const CommandLine& options) {
     if (options.accounts) modes.push_back("--accounts");
     if (options.ledger) modes.push_back("--ledger");
     if (options.pdf) modes.push_back("--pdf");
+    if (options.printer) modes.push_back("--printer");
     if (options.csv) modes.push_back("--csv");
     if (options.check) modes.push_back("--check");
     if (options.search) modes.push_back("--search");
@@ -119,10 +121,10 @@ std::string CombinationError(const CommandLine& options) {
     const bool needsMonth = !modes.empty() && modes[0] != "--accounts" && modes[0] != "--search";
     if (needsMonth && !options.month) return modes[0] + " needs --month YYYY-MM";
     if (options.month && !needsMonth) {
-        return "--month is used only with --ledger, --pdf, --csv or --check";
+        return "--month is used only with --ledger, --pdf, --printer, --csv or --check";
     }
-    if (options.print && !options.pdf && !options.csv) {
-        return "--print is used only with --pdf or --csv";
+    if (options.print && !options.pdf && !options.printer && !options.csv) {
+        return "--print is used only with --pdf, --printer or --csv";
     }
     if (options.encoding && !options.csv) return "--encoding is used only with --csv";
     if (options.encoding && *options.encoding != "utf-8" && *options.encoding != "cp932") {
@@ -158,6 +160,8 @@ std::string UsageText() {
            "       mototyou [--base DIR] --accounts\n"
            "       mototyou [--base DIR] --month YYYY-MM --ledger NAME\n"
            "       mototyou [--base DIR] --month YYYY-MM --pdf FILE [--print posted|all|NAME]\n"
+           "       mototyou [--base DIR] --month YYYY-MM --printer QUEUE [--print "
+           "posted|all|NAME]\n"
            "       mototyou [--base DIR] --month YYYY-MM --csv FILE [--print posted|all|NAME]\n"
            "                [--encoding utf-8|cp932]\n"
            "       mototyou [--base DIR] --month YYYY-MM --check\n"
@@ -167,10 +171,13 @@ std::string UsageText() {
            "       mototyou --help | --version\n"
            "\n"
            "Without a mode the window opens on the books in the base folder.\n"
-           "  --base DIR        the books' folder instead of the program's own\n"
+           "  --base DIR        the books' folder; without it the program's own folder when\n"
+           "                    the books lie there, else the folder last opened in the window\n"
            "  --accounts        list the account buttons: column, row, name, class\n"
            "  --ledger NAME     print the month's ledger of NAME as its button shows it\n"
            "  --pdf FILE        print the month's ledgers into a PDF file\n"
+           "  --printer QUEUE   print the month's ledgers on the system print queue QUEUE\n"
+           "                    (lpstat -p lists them) with the saved page setup\n"
            "  --csv FILE        write the month's ledgers into a CSV file\n"
            "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
            "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Options of the mototyou command line. Without a mode (--accounts, --ledger,
-// --pdf, --csv, --check or --search) the window opens.
+// --pdf, --printer, --csv, --check or --search) the window opens.
 struct CommandLine {
     std::string base;                   // --base DIR: the base folder instead of the executable's
     bool accounts = false;              // --accounts: list the account buttons
@@ -13,8 +13,10 @@ struct CommandLine {
     std::optional<std::string> ledger;  // --ledger NAME: print that account's ledger
     // --pdf FILE: print the month's ledgers into a PDF file.
     std::optional<std::string> pdf = std::nullopt;
-    // --print posted|all|NAME: which ledgers --pdf or --csv writes.
+    // --print posted|all|NAME: which ledgers --pdf, --printer or --csv writes.
     std::optional<std::string> print = std::nullopt;
+    // --printer QUEUE: print the month's ledgers on that system print queue.
+    std::optional<std::string> printer = std::nullopt;
     // --csv FILE: write the month's ledgers into a CSV file.
     std::optional<std::string> csv = std::nullopt;
     // --encoding utf-8|cp932: how --csv stores its text.
@@ -48,9 +50,10 @@ struct ParsedCommandLine {
 // Reads the arguments after the program name, passing over Qt's own options
 // (qt_options.h), which QApplication takes. The modes exclude each other;
 // every mode but --accounts and --search needs --month, four digits, "-" and a
-// month 01 to 12; --print needs --pdf or --csv, --encoding needs --csv;
-// --search and its options are checked by SearchOptionsError. An option that
-// takes a value may be given once, but --text as often as wanted. --help and
+// month 01 to 12; --print needs --pdf, --printer or --csv, --encoding needs
+// --csv; --search and its options are checked by SearchOptionsError. An
+// option that takes a value may be given once, but --text as often as
+// wanted. --help and
 // --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

@@ -9,16 +9,20 @@
 
 #include "app.h"
 #include "base_folder.h"
+#include "books_folder_choice.h"
 #include "command_line.h"
 #include "csv_command.h"
 #include "font_check.h"
 #include "fonts.h"
 #include "grobal.h"
+#include "headless_commands.h"
 #include "ledger_window_shell.h"
 #include "mototyou.h"
 #include "pdf_command.h"
 #include "platform_start.h"
+#include "printer_command.h"
 #include "qt_translations.h"
+#include "text_modes.h"
 
 namespace {
 
@@ -46,10 +50,39 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
     }
     const std::unique_ptr<QTranslator> qtTexts = LoadQtJapaneseTexts();
     if (qtTexts) app.installTranslator(qtTexts.get());
-    Mototyou window;
+    const std::optional<std::string> books = BooksFolderAtStart(options.base, {});
+    if (!books) {
+        std::cerr << "mototyou: 帳簿フォルダが選ばれなかったので終了しました\n";
+        return 1;
+    }
+    Grobal::gBasicPath = *books;
+    MototyouEnvironment environment;
+    environment.chooseBooksFolder = [](QWidget* parent) { return AskForBooksFolder(parent, {}); };
+    Mototyou window(std::move(environment));
     AttachLedgerWindow(window);
     window.Event_Open();
     return app.exec();
+}
+
+// The modes without a window take the books folder that is found without
+// asking: there is nobody to ask.
+int RunWithoutWindow(const CommandLine& options, int argc, char** argv) {
+    const std::optional<std::string> books =
+        FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder());
+    if (!books) {
+        std::cerr << "mototyou: " << kNoBooksFolderLine << '\n';
+        return 2;
+    }
+    Grobal::gBasicPath = *books;
+    if (PrintsText(options)) return RunTextMode(options, Grobal::gBasicPath);
+    if (options.csv) return RunCsvCommand(options, Grobal::gBasicPath, std::cerr);
+    // The pages are drawn off screen: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepQtNotesOffStderr();
+    App app(argc, argv);
+    InstallFontSubstitutions();
+    if (options.printer) return RunPrinterCommand(options, Grobal::gBasicPath, std::cerr);
+    return RunPdfCommand(options, Grobal::gBasicPath, std::cerr);
 }
 
 }  // namespace
@@ -57,15 +90,8 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
 extern "C" __attribute__((visibility("default"))) int MototyouGuiMain(int argc, char** argv) {
     const CommandLine options =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).options;
-    Grobal::gBasicPath = BasicPathFor(options.base);
-    if (options.pdf) {
-        // The pages are drawn off screen: no display is needed.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        KeepQtNotesOffStderr();
-        App app(argc, argv);
-        InstallFontSubstitutions();
-        return RunPdfCommand(options, Grobal::gBasicPath, std::cerr);
+    if (PrintsText(options) || options.pdf || options.printer || options.csv) {
+        return RunWithoutWindow(options, argc, argv);
     }
-    if (options.csv) return RunCsvCommand(options, Grobal::gBasicPath, std::cerr);
     return RunWindow(options, argc, argv);
 }

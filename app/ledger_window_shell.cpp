@@ -24,6 +24,7 @@ void EnableItems(Menu& menu, const Mototyou& window) {
     // CSV書き出し writes the ledger on show; before an account is chosen, and
     // after a month change, there is none.
     menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(window.ShowsLedger());
+    menu.Item(QStringLiteral("FileOpenBooks"))->setEnabled(window.CanOpenBooks());
 }
 
 }  // namespace
@@ -40,6 +41,10 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
     window.layout()->activate();
     ConnectItem(menu, "Print", window, &Mototyou::_Print_Action);
     ConnectItem(menu, "FileExportCsv", window, &Mototyou::_FileExportCsv_Action);
+    ConnectItem(menu, "FileOpenBooks", window, &Mototyou::_FileOpenBooks_Action);
+    // The page setup belongs to the books: it lies in their 設定.
+    QObject::connect(&window, &Mototyou::BooksOpened, &window,
+                     [] { Grobal::gPrintSettings = LoadPageSetup(Grobal::gBasicPath); });
     ConnectItem(menu, "ViewPreviousMonth", window, &Mototyou::_ViewPreviousMonth_Action);
     ConnectItem(menu, "ViewNextMonth", window, &Mototyou::_ViewNextMonth_Action);
     ConnectItem(menu, "ViewPreviousAccount", window, &Mototyou::_ViewPreviousAccount_Action);

@@ -38,6 +38,8 @@ Menu& Menu::Instance() {
 
 Menu::Menu() {
     AddMenu(QStringLiteral("UntitledMenu2"), QStringLiteral("ファイル"));
+    AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileOpenBooks"),
+            QStringLiteral("帳簿フォルダを開く..."), QKeySequence(Qt::CTRL | Qt::Key_O), false);
     AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FilePageSetup"),
             QStringLiteral("用紙設定..."), {}, false);
     AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("Print"), QStringLiteral("印刷..."),

@@ -38,6 +38,11 @@ std::string LoadPageSetup(const std::string& basicPath) {
 void FilePageSetup(const std::string& basicPath, std::string& printSettings,
                    const PageSetupDialogFunction& dialog) {
     QPrinter printer(QPrinter::HighResolution);
+    // On a system print queue Qt's page-setup dialog starts on the queue's
+    // default paper, whatever the printer holds, and OK would save that. The
+    // setup is the books' own, not a queue's: the dialog gets a printer that
+    // is no queue, shows the saved paper and offers every paper Qt knows.
+    printer.setOutputFormat(QPrinter::PdfFormat);
     RestorePageSetup(printer, printSettings);
     if (!dialog(printer)) return;
     printSettings = PageSetupText(printer.pageLayout());

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "data_paths.h"
+#include "screen_fit.h"
 #include "screen_font.h"
 
 namespace {
@@ -23,7 +24,7 @@ CalendarWindow::CalendarWindow(MonthTarget& target, MonthCalendarClass::Clock to
     setFixedSize(kWindowSize);
     setModal(true);
     CreateControls(today);
-    Event_Open(screenSize ? screenSize : MainScreenSize);
+    Event_Open(screenSize);
 }
 
 void CalendarWindow::CreateControls(const MonthCalendarClass::Clock& today) {
@@ -47,10 +48,17 @@ QPushButton* CalendarWindow::CreatePagingButton(const QString& caption, int left
 
 // The picker is placed by its content area, as the ledger window is, before
 // it is shown, which also keeps the dialog from centring itself over its
-// parent. Qt counts only a changed position as placed, so the position is
-// marked explicit for (0, 0) too.
+// parent; on a screen too small for it, it goes to the top edge with its
+// title bar inside (it is small enough never to need scrolling). Qt counts
+// only a changed position as placed, so the position is marked explicit for
+// (0, 0) too.
 void CalendarWindow::Event_Open(const ScreenSizeFunction& screenSize) {
-    setGeometry(QRect(CentredOrigin(screenSize(), size()), size()));
+    // A screen size given for a test is a screen without panels.
+    const QSize screen = screenSize ? screenSize() : MainScreenSize();
+    const QRect area = screenSize ? QRect(QPoint(), screen) : MainScreenArea();
+    const QPoint origin =
+        PlaceOnScreen(screen, area, size(), size(), ExpectedFrame(*this), 0).origin;
+    setGeometry(QRect(origin, size()));
     setAttribute(Qt::WA_Moved);
 }
 

@@ -55,6 +55,7 @@ class CalendarWindow : public QDialog {
   private:
     void CreateControls(const MonthCalendarClass::Clock& today);
     QPushButton* CreatePagingButton(const QString& caption, int left);
+    // `screenSize` empty: the real screen.
     void Event_Open(const ScreenSizeFunction& screenSize);
     void Calendar_MouseClick();
     void PushButton1_Action();

@@ -10,6 +10,7 @@
 #include "grobal.h"
 #include "ledger_walk.h"
 #include "page_setup_text.h"
+#include "saved_paper_guard.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
         printer.setOutputFileName(
             QDir::home().filePath(printer.docName() + QStringLiteral(".pdf")));
     }
+    // The dialog's properties show the saved paper, not the queue's default.
+    const SavedPaperGuard savedPaper(printer.pageLayout().pageSize());
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -44,6 +47,9 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
     }
+    KeepSavedPaper(printer,
+                   PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
+                   QPrinterInfo(printer).defaultPageSize());
     const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
     if (!outcome.finished) {
         // Without a page drawn the printer could not even be opened.

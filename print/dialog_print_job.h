@@ -14,8 +14,12 @@ inline const QString kPrinterNotOpened = QStringLiteral("プリンタが開け�
 // The message shown instead of any dialog when the choice selects no ledger:
 // no ledger on show, or no account the walk would print.
 inline const QString kNothingToPrint = QStringLiteral("印刷する元帳がありません");
-// The message shown when the printer fails part-way through a job.
-inline const QString kPrintingBrokeOff = QStringLiteral("印刷を最後まで続けられませんでした");
+// The message shown when the printer fails part-way through a job: what
+// happened, then what to look at.
+inline const QString kPrintingBrokeOff = QStringLiteral(
+    "印刷を最後まで続けられませんでした。\n"
+    "プリンタの電源と用紙、印刷キューの状態（lpstat "
+    "-p）を確かめてから、もう一度印刷してください。");
 
 // The print job of the print dialog: a printer with the saved page setup
 // (gPrintSettings, A4 portrait when it cannot be read), the platform's print

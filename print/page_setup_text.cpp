@@ -147,3 +147,13 @@ QPageLayout DefaultPageLayout() {
 void RestorePageSetup(QPrinter& printer, const std::string& settings) {
     printer.setPageLayout(PageLayoutFromText(settings).value_or(DefaultPageLayout()));
 }
+
+void KeepSavedPaper(QPrinter& printer, const QPageLayout& saved, const QPageSize& queueDefault) {
+    const QPageSize paper = printer.pageLayout().pageSize();
+    if (!queueDefault.isValid() || !paper.isEquivalentTo(queueDefault) ||
+        saved.pageSize().isEquivalentTo(queueDefault)) {
+        return;
+    }
+    printer.setPageSize(saved.pageSize());
+    printer.setPageMargins(saved.margins(), saved.units());
+}

@@ -28,3 +28,9 @@ QPageLayout DefaultPageLayout();
 // Gives `printer` the layout `settings` describe, or the default layout when
 // they cannot be read (an empty text included).
 void RestorePageSetup(QPrinter& printer, const std::string& settings);
+
+// Qt's print dialog on a system print queue hands the job the queue's
+// default paper, whatever the printer held before. When the job's paper is
+// that default while `saved` names another, the saved paper and margins are
+// put back; the orientation chosen in the dialog stays.
+void KeepSavedPaper(QPrinter& printer, const QPageLayout& saved, const QPageSize& queueDefault);

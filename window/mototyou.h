@@ -48,6 +48,10 @@ struct MototyouEnvironment {
     // Nothing when the user cancels.
     std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>
         chooseCsvFile = {};
+    // Asks for another books folder and returns its base path (ending in
+    // "/"); nothing when the user cancels. 帳簿フォルダを開く... stays
+    // disabled when empty.
+    std::function<std::optional<std::string>(QWidget* parent)> chooseBooksFolder = {};
 };
 
 // Told when CSV書き出し finds no ledger to write.
@@ -96,6 +100,10 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // --- Event handlers ----------------------------------------------------
     // The start-up sequence; ends with the modal month picker.
     void Event_Open();
+    // Turns the window to the books under `basicPath`: BooksOpened tells
+    // whoever keeps what belongs to the books, the account list is read, the
+    // ledger is emptied, and the month picker asks for the month.
+    void OpenBooks(const std::string& basicPath);
     void MainButton_MouseClick(int column, int row);
     void MainList_MouseWheel(int x, int y, int deltaX, int deltaY);
     // Shows the slip behind the posting on grid row `row`, as Return does
@@ -112,6 +120,11 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void _Print_Action();
     // Writes the ledger on show into a CSV file the user names.
     void _FileExportCsv_Action();
+    // Asks for another books folder and opens it (mototyou_books.cpp).
+    void _FileOpenBooks_Action();
+    // Whether another books folder can be asked for: the window was given a
+    // folder dialog.
+    bool CanOpenBooks() const;
     // The month before or after the one in force, with the account on show
     // loaded for it as a click on its button would.
     void _ViewPreviousMonth_Action();
@@ -145,6 +158,12 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     bool ShowsLedger() const;
     void HoldMonthReading() override;
     void ReleaseMonthReading() override;
+
+  signals:
+    // Another books folder is in force (Grobal::gBasicPath), before its month
+    // is asked for: what belongs to the books, such as the page setup, is to
+    // be read from it.
+    void BooksOpened();
 
   protected:
     // Return or Enter, unmodified, shows the slip behind the row the grid's
@@ -188,6 +207,7 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void ShowSlip(const MonthSlips& slips, PostingSource source);
 
     void CentreOnScreen();
+    void ScrollContent(QSize clientSize);
     void ConfigureMainList();
     void ConfigureMainButton();
     void ShowMonthPicker();

@@ -2,8 +2,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "account_list.h"
 #include "alist.h"
@@ -12,6 +15,7 @@
 #include "grobal.h"
 #include "layout_fonts.h"
 #include "mototyou.h"
+#include "screen_fit.h"
 #include "text_helpers.h"
 
 namespace {
@@ -48,13 +52,33 @@ void Mototyou::Event_Open() {
 
 // The window is placed by its content area, menu bar included, before it is
 // shown, so that a window manager's frame does not move it; the rule counts
-// the content's layout size only.
+// the content's layout size only. On a screen too small for it (a laptop's
+// 1366 x 768) the window instead fills the screen's usable height from its
+// top edge, title and menu bar inside, and its content scrolls: every
+// control keeps its size and place and stays crisp, where shrinking the whole
+// window would blur its text and shrink the account buttons under the mouse.
 void Mototyou::CentreOnScreen() {
     const QSize screen = environment_.screenSize ? environment_.screenSize() : MainScreenSize();
-    setGeometry(QRect(CentredOrigin(screen, content_->size()), size()));
+    const QRect area = environment_.screenSize ? QRect(QPoint(), screen) : MainScreenArea();
+    const ScreenPlacement placement =
+        PlaceOnScreen(screen, area, size(), content_->size(), ExpectedFrame(*this),
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    if (placement.scrolls) ScrollContent(placement.size);
+    setGeometry(QRect(placement.origin, placement.size));
     // Qt counts only a changed position as placed: without this a window
     // centred at (0, 0) would be left for the platform to place.
     setAttribute(Qt::WA_Moved);
+}
+
+// The content goes into a scroll area of the given size; the window keeps
+// that size, menu bar included.
+void Mototyou::ScrollContent(QSize clientSize) {
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(takeCentralWidget());
+    setCentralWidget(scroller);
+    setFixedSize(clientSize);
 }
 
 // The mask and draw lists have seven entries for eight columns; the grid

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "books_fixture.h"
 
@@ -44,4 +45,63 @@ TEST(BaseFolderError, OnlyAnExistingFolderWillDo) {
     EXPECT_EQ(BaseFolderError(books.base().string()), "");
     EXPECT_EQ(BaseFolderError(missing), "--base names no folder: " + missing);
     EXPECT_EQ(BaseFolderError(file), "--base names no folder: " + file);
+}
+
+// The books folder is looked for in order: --base, the executable's folder
+// when it is laid out as the program's own, the folder the user chose last
+// when it still holds books; else nobody knows and the user is asked.
+TEST(FindBooksFolder, TakesTheFirstSourceThatAnswers) {
+    const Books option, beside, besideData, remembered, empty;
+    fs::create_directories(option.base());
+    fs::create_directories(beside.base() / "設定");
+    fs::create_directories(besideData.base() / "振替伝票データ");
+    remembered.accounts({{"現金", "0", ""}});
+    const std::string none = empty.base().string();
+    struct Case {
+        const char* name;
+        std::string base, executable, remembered;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"--base wins over books beside the program", option.base().string(),
+         beside.base().string(), remembered.base().string(), option.basicPath()},
+        {"--base is taken even without books", option.base().string(), none, "",
+         option.basicPath()},
+        {"the executable's folder with 設定", "", beside.base().string(),
+         remembered.base().string(), beside.basicPath()},
+        {"the executable's folder with 振替伝票データ", "", besideData.base().string(), "",
+         besideData.basicPath()},
+        {"the remembered folder when nothing lies beside the program", "", none,
+         remembered.base().string(), remembered.basicPath()},
+        {"a remembered folder that lost its books is passed over", "", none, none, std::nullopt},
+        {"nothing remembered: the user is asked", "", none, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FindBooksFolder(c.base, c.executable, c.remembered), c.expected);
+    }
+}
+
+TEST(HoldsBooks, AccountListOrDataFolder) {
+    const Books accounts, data, settingsOnly, empty;
+    accounts.accounts({{"現金", "0", ""}});
+    fs::create_directories(data.base() / "振替伝票データ");
+    fs::create_directories(settingsOnly.base() / "設定");
+    struct Case {
+        const char* name;
+        std::string folder;
+        bool holdsBooks, holdsBooksFolders;
+    };
+    const Case cases[] = {
+        {"account list", accounts.base().string(), true, true},
+        {"data folder", data.base().string(), true, true},
+        {"an empty settings folder", settingsOnly.base().string(), false, true},
+        {"an empty folder", empty.base().string(), false, false},
+        {"no folder at all", (empty.base() / "無い").string(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HoldsBooks(c.folder), c.holdsBooks);
+        EXPECT_EQ(HoldsBooksFolders(c.folder), c.holdsBooksFolders);
+    }
 }

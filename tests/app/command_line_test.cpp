@@ -46,7 +46,7 @@ TEST(ParseCommandLine, Cases) {
         {"ledger without a month", {"--ledger", "現金"}, "--ledger needs --month YYYY-MM", {}},
         {"month without a ledger",
          {"--month", "2014-05"},
-         "--month is used only with --ledger, --pdf, --csv or --check",
+         "--month is used only with --ledger, --pdf, --printer, --csv or --check",
          {}},
         {"pdf",
          {"--month", "2014-05", "--pdf", "a.pdf"},
@@ -60,7 +60,7 @@ TEST(ParseCommandLine, Cases) {
         {"pdf without a file", {"--month", "2014-05", "--pdf"}, "--pdf needs a file name", {}},
         {"print without pdf",
          {"--month", "2014-05", "--ledger", "現金", "--print", "all"},
-         "--print is used only with --pdf or --csv",
+         "--print is used only with --pdf, --printer or --csv",
          {}},
         {"print without a choice",
          {"--month", "2014-05", "--pdf", "a.pdf", "--print"},
@@ -152,6 +152,35 @@ TEST(ParseCommandLine, AnOptionGivenTwiceIsOneError) {
     }
 }
 
+TEST(ParseCommandLine, PrinterIsAModeOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a queue, the month and a choice",
+         {"--month", "2014-05", "--printer", "事務所", "--print", "現金"},
+         ""},
+        {"without a month", {"--printer", "q"}, "--printer needs --month YYYY-MM"},
+        {"without a queue",
+         {"--month", "2014-05", "--printer"},
+         "--printer needs a print queue name"},
+        {"with a PDF",
+         {"--month", "2014-05", "--pdf", "a.pdf", "--printer", "q"},
+         "--pdf and --printer cannot be combined"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.error, c.error);
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(parsed.options.printer, "事務所");
+        EXPECT_EQ(parsed.options.print, "現金");
+        EXPECT_FALSE(PrintsText(parsed.options));
+    }
+}
+
 TEST(ParseCommandLine, HelpAndVersionGoBeforeTheModes) {
     struct Case {
         const char* name;
@@ -177,8 +206,9 @@ TEST(ParseCommandLine, HelpAndVersionGoBeforeTheModes) {
 
 TEST(UsageText, NamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--base", "--accounts", "--month", "--ledger", "--pdf", "--csv",
-                               "--print", "--encoding", "--check", "--help", "--version"}) {
+    for (const char* option :
+         {"--base", "--accounts", "--month", "--ledger", "--pdf", "--printer", "--csv", "--print",
+          "--encoding", "--check", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

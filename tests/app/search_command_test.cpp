@@ -239,7 +239,7 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
          "--accounts and --search cannot be combined"},
         {"--month with --search",
          {"--search", "--month", "2025-04", "--from", "2025-04", "--to", "2025-04"},
-         "--month is used only with --ledger, --pdf, --csv or --check"},
+         "--month is used only with --ledger, --pdf, --printer, --csv or --check"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,3 +94,42 @@ TEST(PageSetupText, RestoresThePrinterOrFallsBackToA4Portrait) {
 }
 
 }  // namespace
+
+// The print dialog on a system queue comes back with the queue's default
+// paper; the saved paper is put back only then.
+TEST(KeepSavedPaper, PutsTheSavedPaperBackOnlyOverTheQueuesDefault) {
+    EnsureOffscreenApp();
+    const QPageSize a4(QPageSize::A4), a3(QPageSize::A3), jisB4(QPageSize::JisB4),
+        b5(QPageSize::B5);
+    const QMarginsF savedMargins(8, 12.5, 8, 12.5);
+    struct Case {
+        const char* name;
+        QPageSize saved, afterDialog, queueDefault, expected;
+        QMarginsF expectedMargins;
+    };
+    const Case cases[] = {
+        {"JIS B4 saved, the queue's A4 came back", jisB4, a4, a4, jisB4, savedMargins},
+        {"A3 saved, the queue's A4 came back", a3, a4, a4, a3, savedMargins},
+        {"the user chose another paper in the dialog", a3, b5, a4, b5, {10, 10, 10, 10}},
+        {"the saved paper is the queue's default", a4, a4, a4, a4, {10, 10, 10, 10}},
+        {"no queue (a PDF file)", a3, a4, QPageSize(), a4, {10, 10, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(QPageLayout(c.afterDialog, QPageLayout::Landscape,
+                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        const QPageLayout saved(c.saved, QPageLayout::Portrait, savedMargins,
+                                QPageLayout::Millimeter);
+
+        KeepSavedPaper(printer, saved, c.queueDefault);
+
+        const QPageLayout result = printer.pageLayout();
+        EXPECT_TRUE(result.pageSize().isEquivalentTo(c.expected))
+            << result.pageSize().key().toStdString();
+        EXPECT_EQ(result.margins(QPageLayout::Millimeter), c.expectedMargins);
+        // The orientation chosen in the dialog stays.
+        EXPECT_EQ(result.orientation(), QPageLayout::Landscape);
+    }
+}

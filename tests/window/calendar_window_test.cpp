@@ -76,8 +76,10 @@ TEST(PickerPlacementTest, PickerIsCentredOnTheMainScreen) {
     const Case cases[] = {
         {"full HD", {1920, 1080}, {480, 390}},
         {"small screen", {1440, 900}, {240, 300}},
-        {"narrower than the picker", {900, 301}, {-30, 0}},
-        {"halves truncate towards zero", {963, 303}, {1, 1}},
+        // Kept inside the screen with its frame (2 pixels round a window on
+        // the offscreen platform), title bar first.
+        {"narrower than the picker", {900, 301}, {2, 2}},
+        {"halves truncate towards zero", {965, 307}, {2, 3}},
     };
     Books books;
     auto window = OpenWindow(books.basicPath());

@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <filesystem>
 
@@ -36,17 +39,18 @@ TEST(OpenTest, DateFieldShowsTodaysMonthWithATwoDigitMonth) {
     }
 }
 
-TEST(OpenTest, WindowIsCentredOnTheScreenWithoutClamping) {
+TEST(OpenTest, AWindowThatFitsIsCentredOnTheScreen) {
     struct Case {
         const char* name;
         QSize screen;
         QPoint origin;
     };
     const Case cases[] = {
-        {"screen lower than the window", {1440, 900}, {163, -17}},
         {"full HD", {1920, 1080}, {403, 72}},
-        {"halves truncate towards zero", {1117, 938}, {1, 1}},
-        {"negative halves truncate towards zero", {1111, 932}, {-1, -1}},
+        {"3840 x 2160 at scale 2", {1920, 1080}, {403, 72}},
+        {"larger than full HD", {2560, 1440}, {723, 252}},
+        // The offscreen platform puts a frame of 2 pixels round the window.
+        {"halves truncate towards zero", {1119, 1074}, {2, 69}},
     };
     Books books;
     for (const Case& c : cases) {
@@ -56,6 +60,52 @@ TEST(OpenTest, WindowIsCentredOnTheScreenWithoutClamping) {
         // shown does not move it.
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->geometry().topLeft(), c.origin);
+        EXPECT_EQ(window->centralWidget()->size(), QSize(1114, 935));
+    }
+}
+
+// A screen lower than the window: the window keeps inside the screen, menu
+// bar at its top, and its content scrolls so that the month frame at the top
+// and the last row of account buttons at the bottom can both be brought into
+// view, at their own size.
+TEST(OpenTest, OnASmallScreenTheWholeWindowStaysReachable) {
+    struct Case {
+        const char* name;
+        QSize screen;
+    };
+    const Case cases[] = {
+        {"1366 x 768", {1366, 768}},
+        {"1440 x 900", {1440, 900}},
+        {"just too low", {1117, 938}},
+        {"narrower than the window", {1024, 600}},
+    };
+    Books books;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched, c.screen);
+        const QRect screen(QPoint(), c.screen);
+        EXPECT_TRUE(screen.contains(window->geometry()))
+            << window->geometry().x() << "," << window->geometry().y();
+        EXPECT_EQ(window->menuBar()->geometry().top(), 0);
+        auto* scroller = qobject_cast<QScrollArea*>(window->centralWidget());
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->widget()->size(), QSize(1114, 935));
+        // Scrolling reaches every edge of the content.
+        const QRect viewport = scroller->viewport()->rect();
+        EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 935 - viewport.height());
+        EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), std::max(0, 1114 - viewport.width()));
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 window->DateField, window->AllKasiTotal, window->PushButton1}) {
+            scroller->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(scroller->viewport(), QPoint()), control->size());
+            EXPECT_TRUE(viewport.contains(shown)) << control->objectName().toStdString();
+        }
+        // The last row of account buttons comes into view.
+        scroller->ensureWidgetVisible(window->MainButton, 0, 0);
+        const int bottom = window->MainButton->mapTo(scroller->viewport(), QPoint()).y() +
+                           window->MainButton->height();
+        EXPECT_LE(bottom, viewport.height());
+        EXPECT_GT(bottom, 0);
     }
 }
 

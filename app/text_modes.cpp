@@ -1,0 +1,34 @@
+#include "text_modes.h"
+
+#include <iostream>
+
+#include "check_command.h"
+#include "headless_commands.h"
+#include "search_command.h"
+#include "standard_output.h"
+#include "version.h"
+
+namespace {
+
+int PrintText(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
+    if (options.help) {
+        out << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        out << VersionText() << '\n';
+        return 0;
+    }
+    if (options.check) return RunCheckCommand(options, basicPath, out);
+    if (options.search) return RunSearchCommand(options, basicPath, out);
+    return RunHeadless(options, basicPath, out, std::cerr);
+}
+
+}  // namespace
+
+int RunTextMode(const CommandLine& options, const std::string& basicPath) {
+    CheckedOutput output(1);
+    std::ostream out(&output);
+    const int status = PrintText(options, basicPath, out);
+    return FinishOutput(out, output, status, std::cerr);
+}

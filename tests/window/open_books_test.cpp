@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <filesystem>
+#include <fstream>
+
+#include "alist.h"
+#include "cellbutton.h"
+#include "grobal.h"
+#include "menu.h"
+#include "window_app.h"
+#include "window_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A window over `first` whose 帳簿フォルダを開く... answers `next` (nothing
+// for a cancel); the pickers it shows are counted.
+struct OpenBooksWindow {
+    OpenBooksWindow(const Books& first, std::optional<std::string> next) {
+        EnsureWindowApp();
+        Grobal::gBasicPath = first.basicPath();
+        MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
+                                        [this](CalendarWindow& picker) {
+                                            ++pickers;
+                                            PickMiddleMonth(picker);
+                                        }};
+        environment.chooseBooksFolder = [next](QWidget*) { return next; };
+        window = std::make_unique<Mototyou>(std::move(environment));
+        AttachLedgerWindow(*window, UnexpectedPageSetup);
+        window->Event_Open();
+    }
+
+    void Open() {
+        Menu::Instance().UpdateMenuItems();
+        QAction* item = Menu::Instance().Item(QStringLiteral("FileOpenBooks"));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+    }
+
+    int pickers = 0;
+    std::unique_ptr<Mototyou> window;
+};
+
+void WriteOtherBooks(const Books& books) {
+    books.accounts({{"普通預金", "0", ""}, {"雑収入", "1", ""}});
+    fs::create_directories(books.base() / "設定");
+    std::ofstream(books.base() / "設定" / "元帳プリンター設定", std::ios::binary) << "other setup";
+}
+
+}  // namespace
+
+TEST(OpenBooks, AnotherFolderBringsItsAccountsPageSetupAndAMonthPicker) {
+    const Books may, other;
+    WriteMayBooks(may);
+    WriteOtherBooks(other);
+    OpenBooksWindow open(may, other.basicPath());
+    ClickAccount(*open.window, 1, 1);
+    ASSERT_EQ(open.window->KamokuName->text(), QStringLiteral("現金"));
+
+    open.Open();
+
+    const ButtonTables& buttons = open.window->MainButton->Tables();
+    EXPECT_EQ(Grobal::gBasicPath, other.basicPath());
+    EXPECT_EQ(Grobal::gPrintSettings, "other setup");
+    EXPECT_EQ(buttons.ButtonName[1][1], "普通預金");
+    EXPECT_EQ(buttons.ButtonName[1][2], "雑収入");
+    // The May books had more accounts: none of them is left on a button.
+    EXPECT_EQ(buttons.ButtonName[1][3], "");
+    EXPECT_EQ(buttons.ButtonName[1][5], "");
+    EXPECT_EQ(open.window->KamokuName->text(), QString());
+    EXPECT_EQ(open.window->MainList->Cell.at(1, 4), "");
+    EXPECT_EQ(open.pickers, 2);
+}
+
+TEST(OpenBooks, CancelKeepsTheBooksOnShow) {
+    const Books may;
+    WriteMayBooks(may);
+    OpenBooksWindow open(may, std::nullopt);
+
+    open.Open();
+
+    EXPECT_EQ(Grobal::gBasicPath, may.basicPath());
+    EXPECT_EQ(open.window->MainButton->Tables().ButtonName[1][1], "現金");
+    EXPECT_EQ(open.pickers, 1);
+}
