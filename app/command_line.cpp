@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data_paths.h"
+#include "period_options.h"
 #include "qt_options.h"
 
 namespace {
@@ -46,6 +47,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--csv", "a file name", &CommandLine::csv},
     {"--print", "posted, all or an account name", &CommandLine::print},
     {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
+    {"--from", "a month YYYY-MM", &CommandLine::from},
+    {"--to", "a month YYYY-MM", &CommandLine::to},
 };
 
 bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& options,
@@ -85,8 +88,11 @@ std::string CombinationError(const CommandLine& options) {
     if (options.help || options.version) return {};
     const std::vector<std::string> modes = Modes(options);
     if (modes.size() > 1) return modes[0] + " and " + modes[1] + " cannot be combined";
+    if (const std::string error = PeriodOptionsError(options); !error.empty()) return error;
     const bool needsMonth = !modes.empty() && modes[0] != "--accounts";
-    if (needsMonth && !options.month) return modes[0] + " needs --month YYYY-MM";
+    if (needsMonth && !options.month && !AsksForPeriod(options)) {
+        return modes[0] + " needs --month YYYY-MM";
+    }
     if (options.month && !needsMonth) {
         return "--month is used only with --ledger, --pdf, --csv or --check";
     }
@@ -127,6 +133,9 @@ std::string UsageText() {
            "       mototyou [--base DIR] --month YYYY-MM --pdf FILE [--print posted|all|NAME]\n"
            "       mototyou [--base DIR] --month YYYY-MM --csv FILE [--print posted|all|NAME]\n"
            "                [--encoding utf-8|cp932]\n"
+           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --ledger NAME\n"
+           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --pdf FILE|--csv FILE\n"
+           "                [--print posted|all|NAME]\n"
            "       mototyou [--base DIR] --month YYYY-MM --check\n"
            "       mototyou --help | --version\n"
            "\n"
@@ -136,6 +145,8 @@ std::string UsageText() {
            "  --ledger NAME     print the month's ledger of NAME as its button shows it\n"
            "  --pdf FILE        print the month's ledgers into a PDF file\n"
            "  --csv FILE        write the month's ledgers into a CSV file\n"
+           "  --from, --to      the first and last month of a period inside one fiscal\n"
+           "                    year (April to March): the ledgers run across its months\n"
            "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
            "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
            "  --check           list what is inconsistent in the month's files; exit 1 if any\n"

@@ -19,6 +19,10 @@ struct CommandLine {
     std::optional<std::string> csv = std::nullopt;
     // --encoding utf-8|cp932: how --csv stores its text.
     std::optional<std::string> encoding = std::nullopt;
+    // --from YYYY-MM --to YYYY-MM: the months of --ledger, --pdf or --csv
+    // instead of --month (period_options.h).
+    std::optional<std::string> from = std::nullopt;
+    std::optional<std::string> to = std::nullopt;
     // --check: list what is inconsistent in the month's files.
     bool check = false;
     // Qt's -platform was given: Qt picks the display.
@@ -35,7 +39,8 @@ struct ParsedCommandLine {
 
 // Reads the arguments after the program name, passing over Qt's own options
 // (qt_options.h), which QApplication takes. The modes exclude each other;
-// every mode but --accounts needs --month, four digits, "-" and a month 01 to
+// --ledger, --pdf and --csv need --month or a period (--from and --to,
+// period_options.h), --check needs --month, four digits, "-" and a month 01 to
 // 12; --print needs --pdf or --csv, --encoding needs --csv. --help and
 // --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);

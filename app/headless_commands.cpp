@@ -11,18 +11,11 @@
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_view.h"
+#include "period_ledger_command.h"
+#include "period_options.h"
 #include "visible_text.h"
 
 namespace {
-
-// The buttons as the window fills them at its opening.
-ButtonTables LoadButtons(const std::string& basicPath) {
-    ButtonTables buttons;
-    buttons.ColCount = kAccountColumns;
-    buttons.RowCount = kAccountRows;
-    ReadKamoku(basicPath, buttons);
-    return buttons;
-}
 
 void PrintRow(const CellTable& cells, int row, std::ostream& out) {
     for (int column = kDateColumn; column <= kLastLedgerColumn; ++column) {
@@ -39,8 +32,16 @@ void PrintGrid(const CellTable& cells, std::ostream& out) {
 
 }  // namespace
 
+ButtonTables LoadAccountButtons(const std::string& basicPath) {
+    ButtonTables buttons;
+    buttons.ColCount = kAccountColumns;
+    buttons.RowCount = kAccountRows;
+    ReadKamoku(basicPath, buttons);
+    return buttons;
+}
+
 void PrintAccounts(const std::string& basicPath, std::ostream& out) {
-    const ButtonTables buttons = LoadButtons(basicPath);
+    const ButtonTables buttons = LoadAccountButtons(basicPath);
     for (int column = 1; column <= buttons.ColCount; ++column) {
         for (int row = 1; row <= buttons.RowCount; ++row) {
             const std::string& name = buttons.ButtonName[column][row];
@@ -53,7 +54,7 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out) {
 
 bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out) {
-    const ButtonTables buttons = LoadButtons(basicPath);
+    const ButtonTables buttons = LoadAccountButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
     if (!button) return false;
     // The rows the ledger needs; the table grows to hold them.
@@ -81,7 +82,11 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         err << "mototyou: the account button \"" << VisibleText(name) << "\" cannot be clicked\n";
         return 2;
     }
-    if (PrintLedger(basicPath, options.month.value_or(""), name, out)) return 0;
+    if (const std::optional<Period> period = PeriodOfOptions(options)) {
+        if (PrintPeriodLedger(basicPath, *period, name, out, err)) return 0;
+    } else if (PrintLedger(basicPath, options.month.value_or(""), name, out)) {
+        return 0;
+    }
     err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
     return 2;
 }

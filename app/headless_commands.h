@@ -3,10 +3,14 @@
 #include <ostream>
 #include <string>
 
+#include "button_tables.h"
 #include "command_line.h"
 
 // The command line's printed outputs; no window opens and nothing is drawn.
 // Output is UTF-8 text with LF line ends.
+
+// The account buttons as the window fills them at its opening.
+ButtonTables LoadAccountButtons(const std::string& basicPath);
 
 // One line per account button with a name, down each column and then across:
 // column, row, name and class, separated by TAB. A missing account list prints

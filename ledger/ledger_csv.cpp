@@ -1,6 +1,7 @@
 #include "ledger_csv.h"
 
 #include "ledger_columns.h"
+#include "period_ledger_rows.h"
 #include "text_helpers.h"
 
 namespace {
@@ -44,6 +45,20 @@ std::string TotalRecord(const std::string& accountName, const std::string& capti
         {accountName, "", "", "", caption, "", PlainAmount(debit), PlainAmount(credit), ""});
 }
 
+std::vector<std::string> CellFields(const LedgerRowCells& cells, const std::string& accountName) {
+    std::vector<std::string> fields{accountName};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool amount = i + 1 >= static_cast<std::size_t>(kDebitColumn);
+        fields.push_back(amount ? PlainAmount(cells[i]) : Trim(cells[i]));
+    }
+    return fields;
+}
+
+std::string PeriodTotalRecord(const std::string& accountName, const char* caption,
+                              const LedgerTotals& totals) {
+    return TotalRecord(accountName, caption, YenTotal(totals.debit), YenTotal(totals.credit));
+}
+
 }  // namespace
 
 std::string CsvRecord(const std::vector<std::string>& fields) {
@@ -73,5 +88,30 @@ std::string LedgerCsvRows(const CellTable& cells, const LedgerTotalTexts& totals
     }
     rows += TotalRecord(accountName, "当月合計", totals.kari, totals.kasi);
     rows += TotalRecord(accountName, "累計", totals.allKari, totals.allKasi);
+    return rows;
+}
+
+std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& accountName) {
+    std::string rows;
+    for (const PeriodRow& row : PeriodRows(ledger)) {
+        const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
+        switch (row.kind) {
+            case PeriodRowKind::CarryForward:
+                rows += CsvRecord(CellFields(CarryForwardCells(ledger.carryForward), accountName));
+                break;
+            case PeriodRowKind::Posting:
+                rows += CsvRecord(
+                    CellFields(PostingCells(month.postings[static_cast<std::size_t>(row.posting)]),
+                               accountName));
+                break;
+            case PeriodRowKind::MonthTotal:
+                rows += PeriodTotalRecord(accountName, kPeriodMonthTotalCaption, month.monthTotals);
+                break;
+            case PeriodRowKind::CumulativeTotal:
+                rows += PeriodTotalRecord(accountName, kPeriodCumulativeCaption,
+                                          month.cumulativeTotals);
+                break;
+        }
+    }
     return rows;
 }

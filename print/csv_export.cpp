@@ -78,19 +78,9 @@ bool HasRows(const CellTable& cells) {
     return false;
 }
 
-}  // namespace
-
-CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
-                          LedgerPrintSource& source) {
-    std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(choice, source,
-                        [&](const std::string& title, const LedgerPageSource& ledger) {
-                            if (!HasRows(ledger.cells)) return true;
-                            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal,
-                                                          ledger.AllKariTotal, ledger.AllKasiTotal};
-                            ledgers.emplace_back(title, LedgerCsvRows(ledger.cells, totals, title));
-                            return true;
-                        });
+// The file of `ledgers` (title, rows), written whole; no file without one.
+CsvExport WriteCsvFile(const std::string& path, CsvEncoding encoding,
+                       const std::vector<std::pair<std::string, std::string>>& ledgers) {
     CsvExport result;
     result.ledgers = static_cast<int>(ledgers.size());
     if (ledgers.empty()) return result;
@@ -105,6 +95,33 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
     }
     result.written = true;
     return result;
+}
+
+}  // namespace
+
+CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
+                          LedgerPrintSource& source) {
+    std::vector<std::pair<std::string, std::string>> ledgers;
+    ForEachChosenLedger(choice, source,
+                        [&](const std::string& title, const LedgerPageSource& ledger) {
+                            if (!HasRows(ledger.cells)) return true;
+                            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal,
+                                                          ledger.AllKariTotal, ledger.AllKasiTotal};
+                            ledgers.emplace_back(title, LedgerCsvRows(ledger.cells, totals, title));
+                            return true;
+                        });
+    return WriteCsvFile(path, encoding, ledgers);
+}
+
+CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
+                                const PeriodBooks& books, const PeriodChoice& choice) {
+    std::vector<std::pair<std::string, std::string>> ledgers;
+    for (const PeriodAccount& account : choice.accounts) {
+        const PeriodLedger ledger = books.Ledger(account.name, account.accountClass);
+        if (choice.postedOnly && !HasPostings(ledger)) continue;
+        ledgers.emplace_back(account.name, PeriodLedgerCsvRows(ledger, account.name));
+    }
+    return WriteCsvFile(path, encoding, ledgers);
 }
 
 QString DefaultCsvFileName(const LedgerPrintSource& source) {

@@ -25,26 +25,30 @@ bool HasPosting(const LedgerPageSource& ledger) {
 }
 
 void WalkAccounts(PrintChoice choice, LedgerPrintSource& source, const LedgerVisit& visit) {
-    const ButtonTables& buttons = source.AccountButtons();
+    const LedgerMonth month{source.DateFieldText(), source.DepartmentIndex()};
+    WalkAccountButtons(
+        source.AccountButtons(), source.BadName(), [&](const std::string& name, int accountClass) {
+            const LedgerPageSource ledger = source.LoadAccountForPrint(month, name, accountClass);
+            if (choice != PrintChoice::AllAccounts && !HasPosting(ledger)) return true;
+            return visit(name, ledger);
+        });
+}
+
+}  // namespace
+
+void WalkAccountButtons(const ButtonTables& buttons, const std::string& badName,
+                        const AccountVisit& visit) {
     const int columns = std::min(buttons.ColCount, ButtonTables::kLastColumn);
     const int rows = std::min(buttons.RowCount, ButtonTables::kLastRow);
     if (columns < 1 || rows < 1) return;
-    const std::string badName = source.BadName();
-    const LedgerMonth month{source.DateFieldText(), source.DepartmentIndex()};
     ButtonCell cell{1, 1};
     do {
         const std::string& name = buttons.ButtonName[cell.column][cell.row];
         if (name.empty()) return;
         if (name == badName) continue;
-        const LedgerPageSource ledger =
-            source.LoadAccountForPrint(month, name, buttons.ButtonColor[cell.column][cell.row]);
-        if (choice == PrintChoice::AllAccounts || HasPosting(ledger)) {
-            if (!visit(name, ledger)) return;
-        }
+        if (!visit(name, buttons.ButtonColor[cell.column][cell.row])) return;
     } while (NextCell(cell, columns, rows));
 }
-
-}  // namespace
 
 void ForEachChosenLedger(PrintChoice choice, LedgerPrintSource& source, const LedgerVisit& visit) {
     if (choice == PrintChoice::AccountOnShow) {

@@ -9,9 +9,12 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "page_setup_text.h"
+#include "pdf_outline.h"
+#include "period_ledger_rows.h"
 
 namespace {
 
@@ -45,10 +48,13 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
     return isNumber && table < file.size() && file.seek(table) && file.read(5) == "xref\n";
 }
 
-}  // namespace
-
-PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            PrintChoice choice, LedgerPrintSource& source) {
+// Prints into a temporary file beside `path` with `print`, lets `finish`
+// rework the pages it wrote (an error text when it cannot) and renames the
+// file into place; nothing is written when no ledger printed.
+PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
+                   const std::function<void(QPrinter&)>& name,
+                   const std::function<PrinterOutcome(QPrinter&)>& print,
+                   const std::function<std::string(const QString&)>& finish) {
     PdfExport result;
     const QFileInfo target(QString::fromStdString(path));
     QTemporaryFile pages(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
@@ -59,8 +65,8 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pages.fileName());
     RestorePageSetup(printer, pageSetup);
-    NameJob(printer, source);
-    const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
+    name(printer);
+    const PrinterOutcome outcome = print(printer);
     result.tally = outcome.tally;
     if (!outcome.finished) {
         result.error = CannotWrite(path, "the PDF could not be made");
@@ -69,6 +75,10 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
     if (outcome.tally.ledgers == 0) return result;
     if (!EndsWithItsCrossReferenceTable(pages.fileName())) {
         result.error = CannotWrite(path, "the PDF was cut short");
+        return result;
+    }
+    if (const std::string reason = finish(pages.fileName()); !reason.empty()) {
+        result.error = CannotWrite(path, reason);
         return result;
     }
     GiveNewFilePermissions(pages.fileName());
@@ -81,4 +91,60 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
     pages.setAutoRemove(false);
     result.written = true;
     return result;
+}
+
+// One top entry per ledger, under it one per month of the period.
+std::vector<OutlineEntry> PeriodOutline(const Period& period,
+                                        const std::vector<PeriodLedgerPrinted>& printed) {
+    const std::vector<YearMonth> months = PeriodMonths(period);
+    std::vector<OutlineEntry> outline;
+    for (const PeriodLedgerPrinted& ledger : printed) {
+        OutlineEntry entry{ledger.account, ledger.firstPage, {}};
+        for (std::size_t m = 0; m < months.size() && m < ledger.monthPages.size(); ++m) {
+            entry.children.push_back({PeriodMonthTitle(months[m]), ledger.monthPages[m], {}});
+        }
+        outline.push_back(std::move(entry));
+    }
+    return outline;
+}
+
+// Gives the PDF at `file` its outline, rewriting it in place through a
+// second temporary file beside it.
+std::string AddOutline(const QString& file, const std::vector<OutlineEntry>& outline) {
+    QTemporaryFile rewritten(file + QStringLiteral(".XXXXXX"));
+    if (!rewritten.open()) return rewritten.errorString().toStdString();
+    rewritten.close();
+    const std::string reason =
+        WritePdfOutline(file.toStdString(), rewritten.fileName().toStdString(), outline);
+    if (!reason.empty()) return "the outline could not be added: " + reason;
+    std::error_code error;
+    std::filesystem::rename(rewritten.fileName().toStdString(), file.toStdString(), error);
+    if (error) return error.message();
+    rewritten.setAutoRemove(false);
+    return {};
+}
+
+}  // namespace
+
+PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
+                            PrintChoice choice, LedgerPrintSource& source) {
+    return WritePdf(
+        path, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); },
+        [](const QString&) { return std::string(); });
+}
+
+PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
+                                  const PeriodBooks& books, const PeriodChoice& choice) {
+    std::vector<PeriodLedgerPrinted> printed;
+    return WritePdf(
+        path, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        [&](QPrinter& printer) {
+            PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
+            printed = std::move(outcome.result.printed);
+            return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
+        },
+        [&](const QString& file) {
+            return AddOutline(file, PeriodOutline(books.period(), printed));
+        });
 }

@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
   fonts-morisawa-bizud-mincho fonts-aoyagi-kouzan-t
   poppler-utils
+  libqpdf-dev qpdf
   "$@"
 )
 
