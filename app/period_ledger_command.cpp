@@ -27,10 +27,11 @@ void PrintRows(const PeriodLedger& ledger, std::ostream& out) {
         const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
-                PrintCells(CarryForwardCells(ledger.carryForward), out);
+                PrintCells(CarryForwardCells(ledger.carryForward, ledger.accountClass), out);
                 break;
             case PeriodRowKind::Posting:
-                PrintCells(PostingCells(month.postings[static_cast<std::size_t>(row.posting)]),
+                PrintCells(PostingCells(month.postings[static_cast<std::size_t>(row.posting)],
+                                        ledger.accountClass),
                            out);
                 break;
             case PeriodRowKind::MonthTotal:

@@ -7,8 +7,7 @@
 #include "account.h"
 #include "fuzz_support.h"
 #include "ledger_columns.h"
-#include "ledger_rows.h"
-#include "ledger_sort.h"
+#include "ledger_load.h"
 #include "month_slips.h"
 #include "slip_reader.h"
 
@@ -55,12 +54,10 @@ std::string FirstDebitAccount(std::string_view bytes, int departmentIndex) {
 
 void BuildLedger(const FuzzBooks& books, const std::string& account, int accountClass) {
     CellTable records(1, kLastLedgerColumn);
-    ReadAccount(records, books.basicPath(), kFuzzMonthText, account, 0);
     CellTable cells(1, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    cells.set(kCarryForwardRow, kDescriptionColumn, "前　月　繰　越");
-    DataSort(view, records, accountClass);
+    LoadLedger(view, records, books.basicPath(), {kFuzzMonthText, 0}, account, accountClass);
     int placed = 0;
     while (!cells.at(placed + 2, kDescriptionColumn).empty()) ++placed;
     int read = 0;

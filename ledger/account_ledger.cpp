@@ -1,84 +1,177 @@
 #include "account_ledger.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "account.h"
 #include "amount_text.h"
-#include "cell_table.h"
-#include "data_paths.h"
-#include "ledger_columns.h"
-#include "ledger_load.h"
+#include "carry_forward.h"
+#include "data_records.h"
+#include "ledger_rows.h"
+#include "month_books.h"
+#include "month_slips.h"
 #include "text_helpers.h"
 
 namespace {
 
-Yen YenOf(double amount) {
-    if (std::isnan(amount)) return std::nullopt;
-    return static_cast<std::int64_t>(amount);
+constexpr std::size_t kDateCharacters = 5;
+constexpr const char* kOtherSide = "0";
+constexpr int kLastDay = 31;
+
+// A slip's other side as a posting sees it: its one account, or 諸口 when
+// several lines name an account on that side; nothing when no line does.
+std::optional<std::string> SideAccount(const std::vector<SlipLine>& lines,
+                                       std::string SlipLine::*account) {
+    std::optional<std::string> found;
+    for (const SlipLine& line : lines) {
+        if ((line.*account).empty()) continue;
+        if (found) return kSundryAccounts;
+        found = line.*account;
+    }
+    return found;
 }
 
-Yen CellYen(const CellTable& cells, int row, int column) {
-    return YenOf(CellAmount(cells.at(row, column)));
-}
-
+// The day from the last two characters of the date ("05/03" is day 3).
 std::optional<int> DayOf(const std::string& date) {
     const double day = ParseLeadingNumber(RightCharacters(date, 2));
-    if (day >= 1 && day <= 31 && day == std::floor(day)) return static_cast<int>(day);
+    if (day >= 1 && day <= kLastDay && day == std::floor(day)) return static_cast<int>(day);
     return std::nullopt;
 }
 
-Yen Sum(Yen a, Yen b) {
-    std::int64_t sum = 0;
-    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
-    return sum;
+// A filed amount as its cell shows it and as the balance counts it: the
+// number it stands for, NaN when the cell shows the overflow mark.
+double FiledValue(const std::string& text) {
+    return FiledAmountCell(text) == kAmountOverflowMark ? YenValue(std::nullopt) : CellAmount(text);
 }
 
-CarryForwardRow CarryForwardOf(const CellTable& cells) {
-    CarryForwardRow row;
-    row.label = cells.at(kCarryForwardRow, kDescriptionColumn);
-    row.found = !cells.at(kCarryForwardRow, kDebitColumn).empty();
-    row.debit = CellYen(cells, kCarryForwardRow, kDebitColumn);
-    row.credit = CellYen(cells, kCarryForwardRow, kCreditColumn);
-    row.balance = CellYen(cells, kCarryForwardRow, kBalanceColumn);
-    return row;
-}
-
-LedgerPosting PostingOf(const CellTable& cells, int row, const LedgerSources& sources) {
+// A posting with its amounts; the exact figures stay beside it for the sums.
+struct Collected {
     LedgerPosting posting;
-    posting.date = cells.at(row, kDateColumn);
-    posting.day = DayOf(posting.date);
-    posting.counterAccount = cells.at(row, kCounterAccountColumn);
-    posting.departmentCode = cells.at(row, kDepartmentColumn);
-    posting.description = cells.at(row, kDescriptionColumn);
-    posting.supplement = cells.at(row, kSupplementColumn);
-    posting.debitText = Trim(cells.at(row, kDebitColumn));
-    posting.creditText = Trim(cells.at(row, kCreditColumn));
-    posting.debit = CellYen(cells, row, kDebitColumn);
-    posting.credit = CellYen(cells, row, kCreditColumn);
-    posting.balance = CellYen(cells, row, kBalanceColumn);
-    posting.source = sources.At(row).value_or(PostingSource{});
-    return posting;
+    double debit = 0;
+    double credit = 0;
+};
+
+Collected MakePosting(const std::string& date, const SlipLine& line,
+                      const std::string& counterAccount, std::string debitText,
+                      std::string creditText, PostingSource source) {
+    Collected collected;
+    LedgerPosting& posting = collected.posting;
+    posting.date = date;
+    posting.day = DayOf(date);
+    posting.counterAccount = counterAccount;
+    posting.departmentCode = line.departmentCode;
+    posting.description = line.description;
+    posting.supplement = line.supplement;
+    collected.debit = FiledValue(debitText);
+    collected.credit = FiledValue(creditText);
+    posting.debit = std::isnan(collected.debit) ? Yen{} : YenOf(collected.debit);
+    posting.credit = std::isnan(collected.credit) ? Yen{} : YenOf(collected.credit);
+    posting.debitText = std::move(debitText);
+    posting.creditText = std::move(creditText);
+    posting.source = source;
+    return collected;
+}
+
+// The postings of slip `slip` for the account, in line order; every posting
+// of a slip is dated by its first line.
+void CollectSlip(std::vector<Collected>& postings, std::size_t slip,
+                 const std::vector<SlipLine>& lines, const std::string& account) {
+    const std::optional<std::string> ofDebit = SideAccount(lines, &SlipLine::creditAccount);
+    const std::optional<std::string> ofCredit = SideAccount(lines, &SlipLine::debitAccount);
+    if (!ofDebit || !ofCredit) return;
+    const std::string date = RightCharacters(lines.front().date, kDateCharacters);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SlipLine& line = lines[i];
+        if (SameAccount(account, line.debitAccount)) {
+            postings.push_back(
+                MakePosting(date, line, *ofDebit, line.debitAmount, kOtherSide, {slip, i}));
+        }
+        if (SameAccount(account, line.creditAccount)) {
+            postings.push_back(
+                MakePosting(date, line, *ofCredit, kOtherSide, line.creditAmount, {slip, i}));
+        }
+    }
+}
+
+std::vector<Collected> CollectPostings(const MonthSlips& slips, const std::string& account) {
+    std::vector<Collected> postings;
+    for (const std::size_t slip : slips.SlipsNaming(account)) {
+        if (slips.OtherDepartment(slip)) continue;
+        CollectSlip(postings, slip, slips.Lines(slip), account);
+    }
+    std::stable_sort(postings.begin(), postings.end(), [](const Collected& a, const Collected& b) {
+        return a.posting.day.value_or(kLastDay + 1) < b.posting.day.value_or(kLastDay + 1);
+    });
+    return postings;
+}
+
+// Balances are carried signed, in the direction the account keeps them:
+// debits minus credits, or credits minus debits for a credit-side account,
+// which shows the magnitude. Carrying the shown magnitude instead would turn a
+// credit-side balance that crosses zero into figures that match no real
+// balance.
+double NextBalance(double previous, double debit, double credit, int accountClass) {
+    return IsCreditSideClass(accountClass) ? previous + credit - debit : previous + debit - credit;
+}
+
+const CarryForwardRecord* FindCarryForward(const std::vector<CarryForwardRecord>& records,
+                                           const std::string& account) {
+    for (const CarryForwardRecord& record : records) {
+        if (SameAccount(account, record.name)) return &record;
+    }
+    return nullptr;
+}
+
+CarryForwardRow BuildCarryForward(const std::vector<CarryForwardRecord>& records, YearMonth month,
+                                  const std::string& account, int accountClass) {
+    CarryForwardRow row;
+    row.label = month.month == 4 ? kPeriodCarryForwardLabel : kMonthCarryForwardLabel;
+    const CarryForwardRecord* record = FindCarryForward(records, account);
+    if (!record) return row;
+    row.found = true;
+    row.debit = CellYen(CarryForwardAmount(record->debit));
+    row.credit = CellYen(CarryForwardAmount(record->credit));
+    row.balance = YenOf(NextBalance(0, YenValue(row.debit), YenValue(row.credit), accountClass));
+    return row;
 }
 
 }  // namespace
 
 AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int departmentIndex,
                                  const std::string& account, int accountClass) {
-    CellTable cells(kCarryForwardRow, kLastLedgerColumn);
-    CellTable records(kCarryForwardRow, kLastLedgerColumn);
-    std::string kari, kasi, allKari, allKasi;
-    LedgerSources sources;
-    LedgerView view{cells, kari, kasi, allKari, allKasi, &sources};
-    const LedgerMonth ledgerMonth{MonthInForceText(month.year, month.month), departmentIndex};
-    LoadLedger(view, records, books, ledgerMonth, account, accountClass);
+    AccountLedger ledger;
+    ledger.account = account;
+    ledger.accountClass = accountClass;
+    ledger.month = month;
+    ledger.departmentIndex = departmentIndex;
+    ledger.slips = books.slips;
+    ledger.carryForward = BuildCarryForward(books.carryForwards, month, account, accountClass);
 
-    AccountLedger ledger{account, accountClass, month, departmentIndex, CarryForwardOf(cells),
-                         {},      {},           {},    books.slips};
-    for (int row = kCarryForwardRow + 1; !cells.at(row, kDescriptionColumn).empty(); ++row) {
-        ledger.postings.push_back(PostingOf(cells, row, sources));
-        ledger.monthTotals.debit = Sum(ledger.monthTotals.debit, ledger.postings.back().debit);
-        ledger.monthTotals.credit = Sum(ledger.monthTotals.credit, ledger.postings.back().credit);
+    // The balance and the sums are worked out from the amounts as their cells
+    // show them, rounded to whole yen after every posting as the balance is
+    // shown; an unknown figure (NaN) makes every figure after it unknown.
+    double balance = NextBalance(0, YenValue(ledger.carryForward.debit),
+                                 YenValue(ledger.carryForward.credit), accountClass);
+    double debitSum = 0;
+    double creditSum = 0;
+    std::vector<Collected> postings =
+        books.slips ? CollectPostings(*books.slips, account) : std::vector<Collected>{};
+    ledger.postings.reserve(postings.size());
+    for (Collected& collected : postings) {
+        balance = WholeYen(NextBalance(balance, collected.debit, collected.credit, accountClass));
+        debitSum += collected.debit;
+        creditSum += collected.credit;
+        collected.posting.balance = YenOf(balance);
+        ledger.postings.push_back(std::move(collected.posting));
     }
-    ledger.cumulativeTotals = {Sum(ledger.carryForward.debit, ledger.monthTotals.debit),
-                               Sum(ledger.carryForward.credit, ledger.monthTotals.credit)};
+    ledger.monthTotals = {YenOf(debitSum), YenOf(creditSum)};
+    ledger.cumulativeTotals = {YenOf(YenValue(ledger.carryForward.debit) + debitSum),
+                               YenOf(YenValue(ledger.carryForward.credit) + creditSum)};
     return ledger;
+}
+
+Yen ShownBalance(Yen balance, int accountClass) {
+    if (balance && IsCreditSideClass(accountClass)) return std::llabs(*balance);
+    return balance;
 }

@@ -5,25 +5,55 @@
 #include <string>
 #include <vector>
 
-#include "month_books.h"
 #include "posting_sources.h"
 #include "year_month.h"
 #include "yen.h"
 
-// The carry-forward row of a month's ledger.
+class MonthSlips;
+struct MonthBooks;
+
+// The ledger of one account for one month as figures and texts, before any
+// view lays it out: the grid, the printed pages, the CSV file, the command
+// line and the month check all show this value.
+
+// The first row of a ledger: what the account brings into the month.
 struct CarryForwardRow {
-    std::string label;   // 前　期　繰　越 in April, 前　月　繰　越 otherwise
-    bool found = false;  // the month's carry-forward file holds the account
-    Yen debit = 0, credit = 0, balance = 0;
+    // "前　期　繰　越" in April, which opens the fiscal year, else "前　月　繰　越".
+    std::string label;
+    // Whether the month's carry-forward file holds a record of the account;
+    // without one the row shows its label only and counts as zero.
+    bool found = false;
+    // The amounts as their cells show them: unknown when a cell shows the
+    // overflow mark, a figure too wide for its cell included.
+    Yen debit = 0, credit = 0;
+    // The balance brought in, signed in the account's direction (see
+    // AccountLedger::postings).
+    Yen balance = 0;
 };
 
-// One posting row of a month's ledger.
+// One posting: a slip line that names the account on one side.
 struct LedgerPosting {
-    std::string date;        // as the grid's 日付 column shows it
-    std::optional<int> day;  // 1..31; nothing when unreadable (sorted last)
-    std::string counterAccount, departmentCode, description, supplement;
-    std::string debitText, creditText;       // as filed, trimmed
-    Yen debit = 0, credit = 0, balance = 0;  // balance: the running 残高 after this posting
+    // As the 日付 column shows it: the last five characters of the slip's
+    // first date, which dates every line of the slip.
+    std::string date;
+    // The day of the month the date ends in (1..31); nothing when it ends in
+    // no such day, and then the posting follows all others.
+    std::optional<int> day;
+    // The other side's one account, or "諸口" when several lines of the slip
+    // name an account there.
+    std::string counterAccount;
+    std::string departmentCode, description, supplement;  // as filed, trimmed; may be empty
+    // The account's amount as filed on its side, "0" on the other side.
+    std::string debitText, creditText;
+    // The same as whole yen; unknown when its cell shows the overflow mark. A
+    // filed fraction is shown as filed and counted exactly in the balance and
+    // the totals.
+    Yen debit, credit;
+    // The running balance after this posting, signed in the account's
+    // direction: debits minus credits, or credits minus debits for the
+    // credit-side classes (IsCreditSideClass), which show its magnitude.
+    Yen balance;
+    // The slip and line behind the posting within the month's slips.
     PostingSource source;
 };
 
@@ -31,18 +61,30 @@ struct LedgerTotals {
     Yen debit = 0, credit = 0;
 };
 
-// The ledger of one account for one month.
 struct AccountLedger {
     std::string account;
     int accountClass = 0;
     YearMonth month;
-    int departmentIndex = 0;
+    int departmentIndex = 0;  // 0 = the whole company
     CarryForwardRow carryForward;
-    std::vector<LedgerPosting> postings;  // by day, file order within a day
+    // In ledger order: by day, file order within a day, postings without a
+    // day last in file order.
+    std::vector<LedgerPosting> postings;
+    // The month's postings summed, and those sums plus the carry-forward.
     LedgerTotals monthTotals, cumulativeTotals;
+    // The month's slips behind the postings' sources.
     std::shared_ptr<const MonthSlips> slips;
 };
 
-// The ledger of `account` for `month` from that month's books.
+// The ledger of `account` (of class `accountClass`) in the books of `month`,
+// read for `departmentIndex`: the first carry-forward record of the account,
+// then every line of a slip that names it as debit account (a debit posting)
+// and then as credit account (a credit posting), in slip file order before the
+// sort. Slips naming no account on one side give no postings, and neither do
+// slips ended by a line of another department.
 AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int departmentIndex,
                                  const std::string& account, int accountClass);
+
+// The balance as the ledger shows it: its magnitude for the credit-side
+// classes, the signed figure for others.
+Yen ShownBalance(Yen balance, int accountClass);

@@ -1,61 +1,30 @@
 #include "carry_forward.h"
 
-#include <cmath>
 #include <optional>
 
-#include "account.h"
-#include "amount_text.h"
 #include "data_paths.h"
 #include "data_records.h"
-#include "departments.h"
 #include "ledger_columns.h"
+#include "month_books.h"
 #include "record_stream.h"
 
-namespace {
-
-// The first record of the account; nothing when there is none.
-const CarryForwardRecord* FindCarryForward(const std::vector<CarryForwardRecord>& records,
-                                           const std::string& accountName) {
-    for (const CarryForwardRecord& record : records) {
-        if (SameAccount(accountName, record.name)) return &record;
+void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass) {
+    if (row.found) {
+        cells.set(kCarryForwardRow, kDebitColumn, YenCell(row.debit));
+        cells.set(kCarryForwardRow, kCreditColumn, YenCell(row.credit));
+        cells.set(kCarryForwardRow, kBalanceColumn,
+                  YenCell(ShownBalance(row.balance, accountClass)));
     }
-    return nullptr;
+    cells.set(kCarryForwardRow, kDescriptionColumn, row.label);
 }
-
-// The balance is worked out from the cells as shown, so that the row's three
-// amounts always agree with each other.
-void WriteAmounts(CellTable& cells, const CarryForwardRecord& record, int accountClass) {
-    cells.set(kCarryForwardRow, kDebitColumn, AmountCell(CarryForwardAmount(record.debit)));
-    cells.set(kCarryForwardRow, kCreditColumn, AmountCell(CarryForwardAmount(record.credit)));
-    const double debit = CellAmount(cells.at(kCarryForwardRow, kDebitColumn));
-    const double credit = CellAmount(cells.at(kCarryForwardRow, kCreditColumn));
-    const double balance =
-        IsCreditSideClass(accountClass) ? std::fabs(debit - credit) : debit - credit;
-    cells.set(kCarryForwardRow, kBalanceColumn, AmountCell(balance));
-}
-
-std::string CarryForwardLabel(const std::string& monthText) {
-    return MonthTextMonth(monthText) == "04" ? kPeriodCarryForwardLabel : kMonthCarryForwardLabel;
-}
-
-}  // namespace
 
 void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
                   const std::string& accountName, int accountClass, int departmentIndex) {
-    const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
-    const std::vector<CarryForwardRecord> records =
-        yearFolder ? ReadCarryForwardFile(CarryForwardFilePath(*yearFolder, monthText,
-                                                               CarryForwardPrefix(departmentIndex)))
-                   : std::vector<CarryForwardRecord>{};
-    ReadTransfer(cells, records, monthText, accountName, accountClass);
-}
-
-void ReadTransfer(CellTable& cells, const std::vector<CarryForwardRecord>& records,
-                  const std::string& monthText, const std::string& accountName, int accountClass) {
-    if (const CarryForwardRecord* record = FindCarryForward(records, accountName)) {
-        WriteAmounts(cells, *record, accountClass);
-    }
-    cells.set(kCarryForwardRow, kDescriptionColumn, CarryForwardLabel(monthText));
+    const LedgerMonth month{monthText, departmentIndex};
+    const AccountLedger ledger = BuildAccountLedger(ReadMonthBooks(basicPath, month),
+                                                    MonthOfText(monthText).value_or(YearMonth{}),
+                                                    departmentIndex, accountName, accountClass);
+    ReadTransfer(cells, ledger.carryForward, accountClass);
 }
 
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file) {

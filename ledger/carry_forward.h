@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account_ledger.h"
 #include "cell_table.h"
 #include "data_records.h"
 #include "grobal.h"
@@ -12,22 +13,20 @@
 inline constexpr const char* kPeriodCarryForwardLabel = "前　期　繰　越";
 inline constexpr const char* kMonthCarryForwardLabel = "前　月　繰　越";
 
-// Writes row 1 of `cells`, the carry-forward row of `accountName` for the month
-// of `monthText` ("YYYY年MM月現在"): the first record of that name in the month's
-// carry-forward file (the whole company's for department 0, else the
-// department's) gives the debit and credit carry-forwards in columns 6 and 7 and
-// the balance in column 8 (credit-side classes: |debit - credit|, others: debit
-// - credit), each as "-,#" right-aligned in 13 characters (the overflow mark
-// for an amount whole yen cannot hold, amount_text.h). Column 4 always gets
-// the label, "前　期　繰　越" for April and "前　月　繰　越" otherwise; without a
-// file or a record columns 6 to 8 stay as they were. Creates the data and year
-// folders when missing; reads no other row.
+// Writes row 1 of `cells`, the carry-forward row of a ledger: its label in
+// column 4; when the month's carry-forward file holds a record of the
+// account, the debit and credit carry-forwards in columns 6 and 7 and the
+// balance in column 8 (its magnitude for credit-side classes), each as an
+// amount cell (YenCell: "-,#" right-aligned in 13 characters, the overflow
+// mark for a figure that cannot be known). Without a record columns 6 to 8
+// stay as they were. Reads no other row.
+void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass);
+
+// The same for `accountName` in the month of `monthText` ("YYYY年MM月現在"),
+// read from its carry-forward file (the whole company's for department 0, else
+// the department's). Creates the data and year folders when missing.
 void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
                   const std::string& accountName, int accountClass, int departmentIndex);
-
-// The same over the carry-forward file's records read beforehand.
-void ReadTransfer(CellTable& cells, const std::vector<CarryForwardRecord>& records,
-                  const std::string& monthText, const std::string& accountName, int accountClass);
 
 // The records of the carry-forward file at `file`, up to the first one cut
 // off by the end of the file; none without a file.

@@ -139,21 +139,14 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
 }
 
 // The cumulative debit and credit totals of the account's ledger in the month
-// of `books`, as the window shows them.
-std::pair<double, double> CumulativeTotals(const MonthBooks& books, const std::string& monthText,
+// of `books`, as the window shows them; a total that cannot be known counts
+// as 0, as its mark would read.
+std::pair<double, double> CumulativeTotals(const MonthBooks& books, YearMonth month,
                                            const std::string& name, int accountClass) {
-    CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-    CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-    std::string kari, kasi, allKari, allKasi;
-    LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, books, LedgerMonth{monthText, 0}, name, accountClass);
-    return {ChangeSequence(allKari), ChangeSequence(allKasi)};
-}
-
-std::string PreviousMonthText(const std::string& monthText) {
-    const int year = std::stoi(MonthTextYear(monthText));
-    const int month = std::stoi(MonthTextMonth(monthText));
-    return month == 1 ? MonthInForceText(year - 1, 12) : MonthInForceText(year, month - 1);
+    const LedgerTotals totals =
+        BuildAccountLedger(books, month, 0, name, accountClass).cumulativeTotals;
+    return {static_cast<double>(totals.debit.value_or(0)),
+            static_cast<double>(totals.credit.value_or(0))};
 }
 
 bool MonthHasFiles(const std::string& basicPath, const std::string& monthText) {
@@ -178,7 +171,8 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
 void CheckCarryForwards(const std::string& basicPath, const std::string& monthText,
                         const std::vector<CarryForwardRecord>& carried, const std::string& fileName,
                         std::vector<Finding>& findings) {
-    const std::string previous = PreviousMonthText(monthText);
+    const YearMonth previousMonth = AddMonths(MonthOfText(monthText).value_or(YearMonth{}), -1);
+    const std::string previous = MonthInForceText(previousMonth);
     if (MonthTextMonth(monthText) == "04" || !MonthHasFiles(basicPath, previous)) return;
     ButtonTables buttons;
     buttons.ColCount = kAccountColumns;
@@ -190,7 +184,7 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
             const std::string& name = buttons.ButtonName[column][row];
             if (!IsAccountName(name)) continue;
             const auto totals =
-                CumulativeTotals(books, previous, name, buttons.ButtonColor[column][row]);
+                CumulativeTotals(books, previousMonth, name, buttons.ButtonColor[column][row]);
             const auto forward = CarriedForward(carried, name);
             if (totals == forward) continue;
             findings.push_back({kCarryForwardMismatch, fileName + " " + name,

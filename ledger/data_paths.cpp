@@ -32,6 +32,12 @@ std::string MonthInForceText(int year, int month) {
     return yearText + std::string("年") + ZeroSup(month, 2) + "月現在";
 }
 
+std::string MonthInForceText(YearMonth month) { return MonthInForceText(month.year, month.month); }
+
+std::optional<YearMonth> MonthOfText(const std::string& monthText) {
+    return ParseIsoMonth(MonthTextYear(monthText) + "-" + MonthTextMonth(monthText));
+}
+
 std::string MonthTextYear(const std::string& monthText) { return MidCharacters(monthText, 1, 4); }
 
 std::string MonthTextMonth(const std::string& monthText) { return MidCharacters(monthText, 6, 2); }

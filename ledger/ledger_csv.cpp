@@ -97,11 +97,13 @@ std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& a
         const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
-                rows += CsvRecord(CellFields(CarryForwardCells(ledger.carryForward), accountName));
+                rows += CsvRecord(CellFields(
+                    CarryForwardCells(ledger.carryForward, ledger.accountClass), accountName));
                 break;
             case PeriodRowKind::Posting:
                 rows += CsvRecord(
-                    CellFields(PostingCells(month.postings[static_cast<std::size_t>(row.posting)]),
+                    CellFields(PostingCells(month.postings[static_cast<std::size_t>(row.posting)],
+                                            ledger.accountClass),
                                accountName));
                 break;
             case PeriodRowKind::MonthTotal:

@@ -21,33 +21,33 @@ Yen Subtract(Yen a, Yen b) {
     return difference;
 }
 
-// The balance kept signed in the direction the account keeps it, so that a
-// credit-side balance crossing zero stays a true figure; shown as the grid
-// shows it.
+// The running balance, signed in the account's direction as the month
+// ledgers keep theirs. Each posting moves it by as much as it moves its
+// month ledger's balance, so that the month's own rounding and exact sums
+// carry over; where the month's balance is unknown, by its debit and credit.
 class RunningBalance {
   public:
     RunningBalance(const CarryForwardRow& carried, int accountClass)
-        : creditSide_(IsCreditSideClass(accountClass)),
-          balance_(Step(Yen{0}, carried.debit, carried.credit)) {}
+        : creditSide_(IsCreditSideClass(accountClass)), balance_(carried.balance) {}
 
-    void Post(const LedgerPosting& posting) {
-        balance_ = Step(balance_, posting.debit, posting.credit);
-    }
+    void StartMonth(const CarryForwardRow& carried) { monthBalance_ = carried.balance; }
 
-    Yen Shown() const {
-        if (!balance_) return std::nullopt;
-        if (creditSide_ && *balance_ < 0) return Subtract(Yen{0}, balance_);
+    // Moves on by `posting` and gives the balance after it.
+    Yen Post(const LedgerPosting& posting) {
+        Yen step = Subtract(posting.balance, monthBalance_);
+        if (!step) {
+            step = creditSide_ ? Subtract(posting.credit, posting.debit)
+                               : Subtract(posting.debit, posting.credit);
+        }
+        monthBalance_ = posting.balance;
+        balance_ = Add(balance_, step);
         return balance_;
     }
 
   private:
-    Yen Step(Yen balance, Yen debit, Yen credit) const {
-        return creditSide_ ? Add(Subtract(balance, debit), credit)
-                           : Subtract(Add(balance, debit), credit);
-    }
-
     bool creditSide_;
     Yen balance_;
+    Yen monthBalance_;
 };
 
 bool SameTotals(const LedgerTotals& totals, const CarryForwardRow& carried) {
@@ -72,10 +72,8 @@ PeriodLedger BuildPeriodLedger(std::vector<AccountLedger> months) {
                               month.monthTotals,
                               {},
                               month.slips};
-        for (LedgerPosting& posting : out.postings) {
-            balance.Post(posting);
-            posting.balance = balance.Shown();
-        }
+        balance.StartMonth(out.carryForward);
+        for (LedgerPosting& posting : out.postings) posting.balance = balance.Post(posting);
         cumulative = {Add(cumulative.debit, out.monthTotals.debit),
                       Add(cumulative.credit, out.monthTotals.credit)};
         out.cumulativeTotals = cumulative;

@@ -18,8 +18,8 @@ struct PeriodLedgerMonth {
     // had reached before it: the books do not follow on into this month. The
     // first month always follows on.
     bool followsOn = true;
-    // Balances are the period's running 残高, shown as the grid shows it
-    // (the magnitude for a credit-side account).
+    // Balances are the period's running 残高, signed in the account's
+    // direction as a month ledger's are (ShownBalance shows them).
     std::vector<LedgerPosting> postings;
     LedgerTotals monthTotals;       // 月計: the month's sums
     LedgerTotals cumulativeTotals;  // 累計: the first carry-forward plus the months so far

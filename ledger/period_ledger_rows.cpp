@@ -1,20 +1,10 @@
 #include "period_ledger_rows.h"
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
-#include "amount_text.h"
+#include "ledger_rows.h"
 
 namespace {
-
-// Posting descriptions are never empty in the grid: a blank one is an
-// ideographic space, so the row stays in use.
-constexpr const char* kBlankDescription = "\u3000";
-
-double AmountOf(Yen amount) {
-    return amount ? static_cast<double>(*amount) : std::numeric_limits<double>::quiet_NaN();
-}
 
 std::string TwoDigits(int value) {
     char text[8];
@@ -37,30 +27,26 @@ std::vector<PeriodRow> PeriodRows(const PeriodLedger& ledger) {
     return rows;
 }
 
-std::string YenCell(Yen amount) { return AmountCell(AmountOf(amount)); }
-
-std::string YenTotal(Yen amount) { return AmountTotal(AmountOf(amount)); }
-
-LedgerRowCells CarryForwardCells(const CarryForwardRow& row) {
+LedgerRowCells CarryForwardCells(const CarryForwardRow& row, int accountClass) {
     LedgerRowCells cells;
     cells[3] = row.label;
     if (row.found) {
         cells[5] = YenCell(row.debit);
         cells[6] = YenCell(row.credit);
-        cells[7] = YenCell(row.balance);
+        cells[7] = YenCell(ShownBalance(row.balance, accountClass));
     }
     return cells;
 }
 
-LedgerRowCells PostingCells(const LedgerPosting& posting) {
+LedgerRowCells PostingCells(const LedgerPosting& posting, int accountClass) {
     return {posting.date,
             posting.counterAccount,
             posting.departmentCode,
             posting.description.empty() ? kBlankDescription : posting.description,
             posting.supplement,
-            FiledAmountCell(posting.debitText),
-            FiledAmountCell(posting.creditText),
-            YenCell(posting.balance)};
+            FiledCell(posting.debitText, posting.debit),
+            FiledCell(posting.creditText, posting.credit),
+            YenCell(ShownBalance(posting.balance, accountClass))};
 }
 
 std::string PeriodMonthTitle(YearMonth month) {

@@ -27,19 +27,13 @@ std::vector<PeriodRow> PeriodRows(const PeriodLedger& ledger);
 // holds them: amounts "-,#" right-aligned in 13 characters.
 using LedgerRowCells = std::array<std::string, 8>;
 
-// The carry-forward row: its label, and its amounts when the account has a
-// carry-forward record.
-LedgerRowCells CarryForwardCells(const CarryForwardRow& row);
+// The carry-forward row of an account of class `accountClass`: its label,
+// and its amounts when the account has a carry-forward record.
+LedgerRowCells CarryForwardCells(const CarryForwardRow& row, int accountClass);
 
-// A posting row: its amounts as filed, its balance as the ledger keeps it.
-LedgerRowCells PostingCells(const LedgerPosting& posting);
-
-// A figure in an amount cell ("-,#" right-aligned in 13 characters, the
-// overflow mark for a figure that cannot be known).
-std::string YenCell(Yen amount);
-
-// A figure as the total texts show it ("-,#" unpadded, the overflow mark).
-std::string YenTotal(Yen amount);
+// A posting row: its amounts as filed, its balance as the ledger shows it
+// (ShownBalance).
+LedgerRowCells PostingCells(const LedgerPosting& posting, int accountClass);
 
 // "YYYY年MM月", the title of a month within a period.
 std::string PeriodMonthTitle(YearMonth month);

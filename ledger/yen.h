@@ -2,7 +2,30 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
-// A figure of the ledger in whole yen; nothing for a figure that cannot be
-// known (an amount or a sum whole yen cannot hold).
+// Whole yen, as every figure of a ledger is kept: nothing for a figure that
+// cannot be known, because it or a figure it is computed from lies beyond
+// what whole yen computed as doubles hold exactly (2^53), or because its text
+// is too wide for its cell and cut to it would show another number
+// (amount_text.h). Every sum with an unknown figure is unknown.
 using Yen = std::optional<std::int64_t>;
+
+// `value` rounded to whole yen as the pattern "-,#" rounds it (half away
+// from zero); nothing when it is not exact (NaN and infinities included).
+Yen YenOf(double value);
+
+// The figure as a double for the ledger's sums: NaN when unknown.
+double YenValue(Yen yen);
+
+// `yen` as an amount cell shows it: "-,#" right-aligned in 13 characters,
+// blanks for zero, the overflow mark when it is unknown or wider than the cell.
+std::string YenCell(Yen yen);
+
+// `yen` as the total labels show it: "-,#" unpadded, empty for zero, the
+// overflow mark when it is unknown.
+std::string YenTotal(Yen yen);
+
+// The figure an amount cell shows for `value` and gives back when read: whole
+// yen, or nothing when the cell shows the overflow mark.
+Yen CellYen(double value);

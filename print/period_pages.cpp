@@ -87,11 +87,13 @@ PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page,
     OpenLedgerLayout(engine, page, 0, 0);
     PeriodPagePrinter printer(engine, page, ledger, title);
     PeriodLedgerPlaces places;
-    places.firstPage = printer.Add(LedgerTableLine(Texts(CarryForwardCells(ledger.carryForward))));
+    places.firstPage = printer.Add(
+        LedgerTableLine(Texts(CarryForwardCells(ledger.carryForward, ledger.accountClass))));
     for (const PeriodLedgerMonth& month : ledger.months) {
         int first = 0;
         for (const LedgerPosting& posting : month.postings) {
-            const int onPage = printer.Add(LedgerTableLine(Texts(PostingCells(posting))));
+            const int onPage =
+                printer.Add(LedgerTableLine(Texts(PostingCells(posting, ledger.accountClass))));
             if (first == 0) first = onPage;
         }
         const int totalPage = printer.AddTotal(kMonthTotalCaption, month.monthTotals);

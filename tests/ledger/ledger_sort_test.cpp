@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
+#include "ledger_load.h"
+#include "text_helpers.h"
 
 namespace {
 
@@ -19,25 +21,32 @@ struct Totals {
     bool operator==(const Totals&) const = default;
 };
 
-// A grid and ledger row table as a ledger load leaves them before sorting.
+// The ledger of the account 科目 in May 2014, loaded from books that hold
+// `carryForward` (no record when both its amounts are empty) and one one-line
+// slip per posting against the account 相手, in the order given.
 class SortFixture {
   public:
     SortFixture(const CarryForward& carryForward, const std::vector<Posting>& postings) {
-        cells.set(1, 4, "前　月　繰　越");
-        cells.set(1, 6, Cell13(carryForward.debit));
-        cells.set(1, 7, Cell13(carryForward.credit));
-        cells.set(1, 8, Cell13(carryForward.balance));
-        for (int row = 1; row <= static_cast<int>(postings.size()); ++row) {
-            const Posting& posting = postings[row - 1];
-            records.set(row, 1, posting.date);
-            records.set(row, 2, "相手");
-            records.set(row, 4, posting.description);
-            records.set(row, 6, Cell13(posting.debit));
-            records.set(row, 7, Cell13(posting.credit));
+        if (!carryForward.debit.empty() || !carryForward.credit.empty()) {
+            books.carryForwards("2014:05", {{"科目", RemoveString(carryForward.debit, ","),
+                                             RemoveString(carryForward.credit, ",")}});
         }
+        std::vector<SlipLine> lines;
+        for (const Posting& posting : postings) {
+            if (posting.debit != "0") {
+                lines.push_back(Line(posting.date, posting.debit, "科目", posting.description,
+                                     "相手", posting.debit));
+            } else {
+                lines.push_back(Line(posting.date, posting.credit, "相手", posting.description,
+                                     "科目", posting.credit));
+            }
+        }
+        if (!lines.empty()) books.slips("2014:05", lines);
     }
 
-    void sort(int accountClass) { DataSort(view, records, accountClass); }
+    void sort(int accountClass) {
+        LoadLedger(view, records, books.basicPath(), {"2014年05月現在", 0}, "科目", accountClass);
+    }
 
     // Grid rows 2.. in use, as "date|description|balance cell".
     std::vector<std::string> placed() const {
@@ -50,6 +59,7 @@ class SortFixture {
 
     Totals totals() const { return {kari, kasi, allKari, allKasi}; }
 
+    Books books;
     CellTable cells{2000, 8};
     CellTable records{2000, 8};
     std::string kari, kasi, allKari, allKasi;
@@ -156,12 +166,12 @@ TEST(DataSort, BalancesAndPlacement) {
          {{"05/09", "1", "0", "a"}, {"05/09", "2", "0", "b"}, {"05/09", "3", "0", "c"}},
          {"05/09|a|            1", "05/09|b|            3", "05/09|c|            6"},
          {"6", "", "6", ""}},
-        {"an empty description ends the ledger",
+        {"an empty description keeps its posting, shown blank",
          {"", "", ""},
          1,
          {{"05/01", "1", "0", "a"}, {"05/02", "2", "0", ""}, {"05/03", "4", "0", "c"}},
-         {"05/01|a|            1"},
-         {"1", "", "1", ""}},
+         {"05/01|a|            1", "05/02|\u3000|            3", "05/03|c|            7"},
+         {"7", "", "7", ""}},
         {"days without a usable number follow day 31 in file order",
          {"", "", ""},
          1,

@@ -16,7 +16,7 @@ namespace {
 std::string Figure(Yen amount) { return amount ? std::to_string(*amount) : "?"; }
 
 // The ledger as one line per row: the carry-forward, each posting with its
-// running balance, and each month's totals, the month marked "⚠" when its
+// running balance as shown, and each month's totals, the month marked "⚠" when its
 // carry-forward does not follow on.
 std::vector<std::string> Dump(const PeriodLedger& ledger) {
     std::vector<std::string> lines;
@@ -26,12 +26,13 @@ std::vector<std::string> Dump(const PeriodLedger& ledger) {
             case PeriodRowKind::CarryForward:
                 lines.push_back(
                     ledger.carryForward.label + " " + Figure(ledger.carryForward.debit) + " " +
-                    Figure(ledger.carryForward.credit) + " " + Figure(ledger.carryForward.balance));
+                    Figure(ledger.carryForward.credit) + " " +
+                    Figure(ShownBalance(ledger.carryForward.balance, ledger.accountClass)));
                 break;
             case PeriodRowKind::Posting: {
                 const LedgerPosting& p = month.postings[static_cast<std::size_t>(row.posting)];
                 lines.push_back(p.date + " " + Figure(p.debit) + " " + Figure(p.credit) + " " +
-                                Figure(p.balance));
+                                Figure(ShownBalance(p.balance, ledger.accountClass)));
                 break;
             }
             case PeriodRowKind::MonthTotal:
