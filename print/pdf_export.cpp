@@ -108,22 +108,6 @@ std::vector<OutlineEntry> PeriodOutline(const Period& period,
     return outline;
 }
 
-// Gives the PDF at `file` its outline, rewriting it in place through a
-// second temporary file beside it.
-std::string AddOutline(const QString& file, const std::vector<OutlineEntry>& outline) {
-    QTemporaryFile rewritten(file + QStringLiteral(".XXXXXX"));
-    if (!rewritten.open()) return rewritten.errorString().toStdString();
-    rewritten.close();
-    const std::string reason =
-        WritePdfOutline(file.toStdString(), rewritten.fileName().toStdString(), outline);
-    if (!reason.empty()) return "the outline could not be added: " + reason;
-    std::error_code error;
-    std::filesystem::rename(rewritten.fileName().toStdString(), file.toStdString(), error);
-    if (error) return error.message();
-    rewritten.setAutoRemove(false);
-    return {};
-}
-
 }  // namespace
 
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
@@ -145,6 +129,8 @@ PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pa
             return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
         },
         [&](const QString& file) {
-            return AddOutline(file, PeriodOutline(books.period(), printed));
+            const std::string reason =
+                AppendPdfOutline(file.toStdString(), PeriodOutline(books.period(), printed));
+            return reason.empty() ? reason : "the outline could not be added: " + reason;
         });
 }

@@ -14,7 +14,8 @@ struct OutlineEntry {
 
 // Gives the PDF at `file` the outline `entries`, top entries shown with
 // their children folded, and has readers open it with the outline shown.
-// The file is rewritten into `output`; the pages and their text stay as they
-// are. Returns why it could not, empty when done.
-std::string WritePdfOutline(const std::string& file, const std::string& output,
-                            const std::vector<OutlineEntry>& entries);
+// The outline goes on the end of the file as an update of it (new objects,
+// the catalogue again, a cross-reference section of their own), so that the
+// pages are neither read nor written again and the memory taken does not
+// grow with them. Returns why it could not, empty when done.
+std::string AppendPdfOutline(const std::string& file, const std::vector<OutlineEntry>& entries);
