@@ -121,6 +121,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // columns; placeholders and empty cells are passed over.
     void _ViewPreviousAccount_Action();
     void _ViewNextAccount_Action();
+    // Opens the period ledger of the account on show (mototyou_period.cpp).
+    void _ViewPeriodLedger_Action();
 
     // --- What the month picker does to this window --------------------------
     void SetMonthText(const QString& text) override;

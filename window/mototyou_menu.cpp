@@ -25,6 +25,8 @@ void Mototyou::AddMenuHandlers() {
             &Mototyou::_ViewPreviousAccount_Action);
     connect(menu.Item(QStringLiteral("ViewNextAccount")), &QAction::triggered, this,
             &Mototyou::_ViewNextAccount_Action);
+    connect(menu.Item(QStringLiteral("ViewPeriodLedger")), &QAction::triggered, this,
+            &Mototyou::_ViewPeriodLedger_Action);
     connect(&menu, &Menu::EnableMenuItems, this, &Mototyou::Event_EnableMenuItems);
 }
 
@@ -37,6 +39,8 @@ void Mototyou::Event_EnableMenuItems() {
     // CSV書き出し writes the ledger on show; before an account is chosen there
     // is none.
     menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(!KamokuName->text().isEmpty());
+    // So does the period ledger, which shows the account on show.
+    menu.Item(QStringLiteral("ViewPeriodLedger"))->setEnabled(!KamokuName->text().isEmpty());
 }
 
 // The box shows itself and goes away when closed; nothing waits for it.

@@ -69,6 +69,8 @@ const std::vector<ItemRow> kViewMenu{
     {"ViewNextMonth", "翌月", QKeySequence(Qt::CTRL | Qt::Key_Right), true},
     {"ViewPreviousAccount", "前の科目", QKeySequence(Qt::CTRL | Qt::Key_Up), true},
     {"ViewNextAccount", "次の科目", QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+    {"ViewPeriodLedger", "期間元帳...", QKeySequence(Qt::CTRL | Qt::Key_L),
+     false},  // no account yet
 };
 
 std::vector<AboutWindow*> OpenAboutBoxes() {
