@@ -5,6 +5,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <functional>
 
 #include "grobal.h"
 #include "page_setup_text.h"
@@ -23,18 +24,19 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
     return dialog.exec() == QDialog::Accepted;
 }
 
-}  // namespace
+using PrintOn = std::function<PrinterOutcome(QPrinter&)>;
 
-PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
-                                  const PrintEnvironment& environment, QWidget* parent) {
+PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
+                                     const PrintOn& print, const PrintEnvironment& environment,
+                                     QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    NameJob(printer, source);
+    name(printer);
     if (!ChoosePrinter(environment, printer, parent) || !printer.isValid()) {
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
     }
-    const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
+    const PrinterOutcome outcome = print(printer);
     if (!outcome.finished) {
         // Without a page drawn the printer could not even be opened.
         ShowMessage(environment, parent,
@@ -43,18 +45,54 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
     return outcome;
 }
 
-void PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
-                          const PrintEnvironment& environment, QWidget* parent) {
+void PreviewJobThroughDialog(const std::function<void(QPrinter&)>& name, const PrintOn& print,
+                             const PrintEnvironment& environment, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    NameJob(printer, source);
+    name(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested,
-        [choice, &source](QPrinter* target) { PrintOnPrinter(*target, choice, source); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&print](QPrinter* target) { print(*target); });
     if (environment.runPreview) {
         environment.runPreview(preview);
     } else {
         preview.exec();
     }
+}
+
+PrinterOutcome OnPrinter(QPrinter& printer, const PeriodBooks& books, const PeriodChoice& choice) {
+    const PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
+    return {outcome.finished, outcome.result.tally, outcome.scale};
+}
+
+}  // namespace
+
+PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
+                                  const PrintEnvironment& environment, QWidget* parent) {
+    return PrintJobThroughDialog(
+        [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); }, environment,
+        parent);
+}
+
+void PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
+                          const PrintEnvironment& environment, QWidget* parent) {
+    PreviewJobThroughDialog(
+        [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); }, environment,
+        parent);
+}
+
+PrinterOutcome PrintPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                        const PrintEnvironment& environment, QWidget* parent) {
+    return PrintJobThroughDialog(
+        [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        [&](QPrinter& printer) { return OnPrinter(printer, books, choice); }, environment, parent);
+}
+
+void PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                const PrintEnvironment& environment, QWidget* parent) {
+    PreviewJobThroughDialog([&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+                            [&](QPrinter& printer) { return OnPrinter(printer, books, choice); },
+                            environment, parent);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ledger_print_source.h"
+#include "period_print_job.h"
 #include "print_environment.h"
 #include "print_job.h"
 
@@ -26,3 +27,9 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
 // code as the printer's, and printing from the preview prints them.
 void PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                           const PrintEnvironment& environment, QWidget* parent);
+
+// The same two jobs for period ledgers read from `books`.
+PrinterOutcome PrintPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                        const PrintEnvironment& environment, QWidget* parent);
+void PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                const PrintEnvironment& environment, QWidget* parent);
