@@ -64,3 +64,26 @@ for _ in $(seq "$runs"); do
 done
 printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
   printf "median %.1f ms, fastest %.1f ms over %d starts\n", t[int((NR + 1) / 2)], t[1], NR }'
+
+echo
+echo "== 6. A fiscal year's ledger: --from 2026-04 --to 2027-03 --ledger 現金 against ledger-cli (target: 20 times faster or more)"
+year=$build/bench-year
+year_journal=$build/bench-year.journal
+rm -rf "$year"
+"$build/bin/mototyou-bench-year" "$year" --journal "$year_journal"
+"$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 \
+  --ledger 現金 -- ledger -f "$year_journal" reg '^現金$'
+
+echo
+echo "== 7. The year's ledgers of every account to PDF (target: 1,000 pages/s or more, peak memory under 300 MB)"
+year_pdf=$build/bench-year.pdf
+for span in "2026-04 2026-04 all" "2026-04 2026-09 all" "2026-04 2027-03 all" "2026-04 2027-03 現金"; do
+  read -r from to print <<<"$span"
+  report=$( { /usr/bin/time -f '%e %M' "$build/bin/mototyou" --base "$year" --from "$from" --to "$to" \
+              --pdf "$year_pdf" --print "$print" 2>&1 >/dev/null; } )
+  read -r seconds kilobytes < <(tail -1 <<<"$report")
+  pages=$(pdfinfo "$year_pdf" | awk '/^Pages:/ {print $2}')
+  awk -v f="$from" -v t="$to" -v p="$print" -v n="$pages" -v s="$seconds" -v k="$kilobytes" 'BEGIN {
+    printf "%s to %s --print %s: %d pages in %.2f s = %.0f pages/s, peak memory %.0f MB\n",
+           f, t, p, n, s, n / s, k / 1024 }'
+done
