@@ -158,5 +158,5 @@ bool PrintsText(const CommandLine& options) {
 }
 
 std::string MonthTextOfOption(const std::string& month) {
-    return MonthInForceText(std::stoi(month.substr(0, 4)), std::stoi(month.substr(5, 2)));
+    return MonthInForceText(ParseIsoMonth(month).value_or(YearMonth{}));
 }

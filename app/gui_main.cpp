@@ -11,6 +11,7 @@
 #include "csv_command.h"
 #include "fonts.h"
 #include "grobal.h"
+#include "ledger_window_shell.h"
 #include "mototyou.h"
 #include "pdf_command.h"
 #include "qt_translations.h"
@@ -36,6 +37,7 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
     const std::unique_ptr<QTranslator> qtTexts = LoadQtJapaneseTexts();
     if (qtTexts) app.installTranslator(qtTexts.get());
     Mototyou window;
+    AttachLedgerWindow(window);
     window.Event_Open();
     return app.exec();
 }

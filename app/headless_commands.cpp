@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "account.h"
+#include "account_buttons.h"
 #include "account_list.h"
 #include "button_tables.h"
 #include "command_line.h"
@@ -42,13 +43,10 @@ ButtonTables LoadAccountButtons(const std::string& basicPath) {
 
 void PrintAccounts(const std::string& basicPath, std::ostream& out) {
     const ButtonTables buttons = LoadAccountButtons(basicPath);
-    for (int column = 1; column <= buttons.ColCount; ++column) {
-        for (int row = 1; row <= buttons.RowCount; ++row) {
-            const std::string& name = buttons.ButtonName[column][row];
-            if (name.empty()) continue;
-            out << column << '\t' << row << '\t' << VisibleText(name) << '\t'
-                << buttons.ButtonColor[column][row] << '\n';
-        }
+    for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::List)) {
+        out << cell.column << '\t' << cell.row << '\t'
+            << VisibleText(buttons.ButtonName[cell.column][cell.row]) << '\t'
+            << buttons.ButtonColor[cell.column][cell.row] << '\n';
     }
 }
 

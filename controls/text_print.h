@@ -16,5 +16,7 @@ void OutPrint(QPainter& g, int x, int y, const QString& s);
 void CenterPrint(QPainter& g, const QString& s, int x1, int x2, int y1, int y2);
 
 // The leading characters of `s` that fill its first two bytes in the Japanese
-// code page: one double-byte character, or up to two single-byte ones.
+// code page, as the printed pages measure them (FirstTwoBytes of
+// mac_japanese_length.h): one double-byte character, or up to two
+// single-byte ones.
 QString FirstTwoBytes(const QString& s);

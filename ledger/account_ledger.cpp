@@ -6,9 +6,7 @@
 
 #include "account.h"
 #include "amount_text.h"
-#include "carry_forward.h"
 #include "data_records.h"
-#include "ledger_rows.h"
 #include "month_books.h"
 #include "month_slips.h"
 #include "text_helpers.h"
@@ -123,8 +121,11 @@ const CarryForwardRecord* FindCarryForward(const std::vector<CarryForwardRecord>
     return nullptr;
 }
 
-CarryForwardRow BuildCarryForward(const std::vector<CarryForwardRecord>& records, YearMonth month,
-                                  const std::string& account, int accountClass) {
+}  // namespace
+
+CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& records,
+                                     YearMonth month, const std::string& account,
+                                     int accountClass) {
     CarryForwardRow row;
     row.label = month.month == 4 ? kPeriodCarryForwardLabel : kMonthCarryForwardLabel;
     const CarryForwardRecord* record = FindCarryForward(records, account);
@@ -136,8 +137,6 @@ CarryForwardRow BuildCarryForward(const std::vector<CarryForwardRecord>& records
     return row;
 }
 
-}  // namespace
-
 AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int departmentIndex,
                                  const std::string& account, int accountClass) {
     AccountLedger ledger;
@@ -146,7 +145,7 @@ AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int d
     ledger.month = month;
     ledger.departmentIndex = departmentIndex;
     ledger.slips = books.slips;
-    ledger.carryForward = BuildCarryForward(books.carryForwards, month, account, accountClass);
+    ledger.carryForward = BuildCarryForwardRow(books.carryForwards, month, account, accountClass);
 
     // The balance and the sums are worked out from the amounts as their cells
     // show them, rounded to whole yen after every posting as the balance is

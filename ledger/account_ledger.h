@@ -11,10 +11,18 @@
 
 class MonthSlips;
 struct MonthBooks;
+struct CarryForwardRecord;
 
 // The ledger of one account for one month as figures and texts, before any
 // view lays it out: the grid, the printed pages, the CSV file, the command
 // line and the month check all show this value.
+
+// Labels of the carry-forward row: April opens the fiscal year.
+inline constexpr const char* kPeriodCarryForwardLabel = "前　期　繰　越";
+inline constexpr const char* kMonthCarryForwardLabel = "前　月　繰　越";
+
+// Counter-account of a posting whose other side names several accounts.
+inline constexpr const char* kSundryAccounts = "諸口";
 
 // The first row of a ledger: what the account brings into the month.
 struct CarryForwardRow {
@@ -84,6 +92,11 @@ struct AccountLedger {
 // slips ended by a line of another department.
 AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int departmentIndex,
                                  const std::string& account, int accountClass);
+
+// The carry-forward row of `account` from the records of the month's
+// carry-forward file: the first record of the account gives it.
+CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& records,
+                                     YearMonth month, const std::string& account, int accountClass);
 
 // The balance as the ledger shows it: its magnitude for the credit-side
 // classes, the signed figure for others.

@@ -4,8 +4,8 @@
 
 #include "data_paths.h"
 #include "data_records.h"
+#include "departments.h"
 #include "ledger_columns.h"
-#include "month_books.h"
 #include "record_stream.h"
 
 void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass) {
@@ -20,11 +20,15 @@ void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass
 
 void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
                   const std::string& accountName, int accountClass, int departmentIndex) {
-    const LedgerMonth month{monthText, departmentIndex};
-    const AccountLedger ledger = BuildAccountLedger(ReadMonthBooks(basicPath, month),
-                                                    MonthOfText(monthText).value_or(YearMonth{}),
-                                                    departmentIndex, accountName, accountClass);
-    ReadTransfer(cells, ledger.carryForward, accountClass);
+    const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
+    const std::vector<CarryForwardRecord> records =
+        yearFolder ? ReadCarryForwardFile(CarryForwardFilePath(*yearFolder, monthText,
+                                                               CarryForwardPrefix(departmentIndex)))
+                   : std::vector<CarryForwardRecord>{};
+    ReadTransfer(cells,
+                 BuildCarryForwardRow(records, MonthOfText(monthText).value_or(YearMonth{}),
+                                      accountName, accountClass),
+                 accountClass);
 }
 
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file) {

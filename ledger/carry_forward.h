@@ -9,10 +9,6 @@
 #include "data_records.h"
 #include "grobal.h"
 
-// Labels of the carry-forward row: April opens the fiscal year.
-inline constexpr const char* kPeriodCarryForwardLabel = "前　期　繰　越";
-inline constexpr const char* kMonthCarryForwardLabel = "前　月　繰　越";
-
 // Writes row 1 of `cells`, the carry-forward row of a ledger: its label in
 // column 4; when the month's carry-forward file holds a record of the
 // account, the debit and credit carry-forwards in columns 6 and 7 and the

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "account.h"
+#include "account_buttons.h"
 #include "account_list.h"
 #include "carry_forward.h"
 #include "data_paths.h"
@@ -13,8 +14,8 @@
 #include "grobal.h"
 #include "ledger_load.h"
 #include "month_books.h"
+#include "month_slips.h"
 #include "record_stream.h"
-#include "slip_reader.h"
 #include "text_helpers.h"
 
 namespace {
@@ -117,12 +118,13 @@ std::string AmountsText(double debit, double credit) {
 
 void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
                 UnknownAccounts& unknown, std::vector<Finding>& findings) {
-    RecordStream stream(file);
+    // The slips as every ledger groups them.
+    const MonthSlips slips(file, 0);
     int lineNumber = 0;
-    while (std::optional<Slip> slip = ReadSlip(stream, 0)) {
+    for (std::size_t slip = 0; slip < slips.SlipCount(); ++slip) {
         const int firstLine = lineNumber + 1;
         double debit = 0, credit = 0;
-        for (const SlipLine& line : slip->lines) {
+        for (const SlipLine& line : slips.Lines(slip)) {
             ++lineNumber;
             const std::string where = fileName + " " + LinesText(lineNumber, lineNumber);
             CheckDate(line.date, month, where, findings);
@@ -150,11 +152,11 @@ std::pair<double, double> CumulativeTotals(const MonthBooks& books, YearMonth mo
 }
 
 bool MonthHasFiles(const std::string& basicPath, const std::string& monthText) {
-    const std::optional<std::string> folder = MakeYearFolder(basicPath, monthText);
-    if (!folder) return false;
+    const std::string folder = YearFolderPath(basicPath, monthText);
+    if (folder.empty()) return false;
     std::error_code error;
-    return std::filesystem::exists(SlipFilePath(*folder, monthText), error) ||
-           std::filesystem::exists(CarryForwardFilePath(*folder, monthText, ""), error);
+    return std::filesystem::exists(SlipFilePath(folder, monthText), error) ||
+           std::filesystem::exists(CarryForwardFilePath(folder, monthText, ""), error);
 }
 
 // The record of `name` as the carry-forward row takes it: the first one.
@@ -178,20 +180,19 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
     buttons.ColCount = kAccountColumns;
     buttons.RowCount = kAccountRows;
     ReadKamoku(basicPath, buttons);
-    const MonthBooks books = ReadMonthBooks(basicPath, LedgerMonth{previous, 0});
-    for (int column = 1; column <= buttons.ColCount; ++column) {
-        for (int row = 1; row <= buttons.RowCount; ++row) {
-            const std::string& name = buttons.ButtonName[column][row];
-            if (!IsAccountName(name)) continue;
-            const auto totals =
-                CumulativeTotals(books, previousMonth, name, buttons.ButtonColor[column][row]);
-            const auto forward = CarriedForward(carried, name);
-            if (totals == forward) continue;
-            findings.push_back({kCarryForwardMismatch, fileName + " " + name,
-                                AmountsText(forward.first, forward.second) + "、" +
-                                    MidCharacters(previous, 1, 8) + "の累計は" +
-                                    AmountsText(totals.first, totals.second)});
-        }
+    const MonthBooks books =
+        ReadMonthBooksIn(YearFolderPath(basicPath, previous), LedgerMonth{previous, 0});
+    for (const ButtonCell cell :
+         AccountButtonsInOrder(buttons, ButtonWalk::Check, kInertAccountName)) {
+        const std::string& name = buttons.ButtonName[cell.column][cell.row];
+        const auto totals = CumulativeTotals(books, previousMonth, name,
+                                             buttons.ButtonColor[cell.column][cell.row]);
+        const auto forward = CarriedForward(carried, name);
+        if (totals == forward) continue;
+        findings.push_back({kCarryForwardMismatch, fileName + " " + name,
+                            AmountsText(forward.first, forward.second) + "、" +
+                                MidCharacters(previous, 1, 8) + "の累計は" +
+                                AmountsText(totals.first, totals.second)});
     }
 }
 
@@ -201,15 +202,16 @@ std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string&
     std::vector<Finding> findings;
     const std::vector<AccountRecord> accounts = ReadAccountList(basicPath);
     CheckAccountList(accounts, findings);
-    const std::optional<std::string> folder = MakeYearFolder(basicPath, monthText);
-    if (!folder) return findings;
+    // The check only reads: it creates no folder.
+    const std::string folder = YearFolderPath(basicPath, monthText);
+    if (folder.empty()) return findings;
 
     UnknownAccounts unknown(KnownNames(accounts));
-    const std::string slipFile = SlipFilePath(*folder, monthText);
+    const std::string slipFile = SlipFilePath(folder, monthText);
     const std::string slipName = std::filesystem::path(slipFile).filename().string();
     CheckSlips(slipFile, slipName, MonthTextMonth(monthText), unknown, findings);
 
-    const std::string carryFile = CarryForwardFilePath(*folder, monthText, "");
+    const std::string carryFile = CarryForwardFilePath(folder, monthText, "");
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
     const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile);
     for (std::size_t i = 0; i < carried.size(); ++i) {

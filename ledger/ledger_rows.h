@@ -5,9 +5,6 @@
 #include "account_ledger.h"
 #include "cell_table.h"
 
-// Counter-account of a posting whose other side names several accounts.
-inline constexpr const char* kSundryAccounts = "諸口";
-
 // Shown in the 摘要 column of a posting whose line has no description: a row
 // is in use while its description is not empty, so the posting looks blank
 // but stays in the ledger, its balance and its totals.

@@ -76,3 +76,14 @@ std::size_t MacJapaneseByteLength(std::string_view utf8) {
     }
     return total;
 }
+
+std::string FirstTwoBytes(std::string_view utf8) {
+    std::string leading;
+    int bytes = 0;
+    for (const CodedCharacter& character : MacJapaneseCharacters(utf8)) {
+        if (bytes + character.bytes > 2) break;
+        leading += character.text;
+        bytes += character.bytes;
+    }
+    return leading;
+}

@@ -25,3 +25,10 @@ std::vector<CodedCharacter> MacJapaneseCharacters(std::string_view utf8);
 
 // The sum of the byte lengths of the characters of `utf8`.
 std::size_t MacJapaneseByteLength(std::string_view utf8);
+
+// The leading whole characters of `utf8` that fit in its first two code-page
+// bytes: one full-width character or up to two half-width ones. When a
+// full-width character follows a half-width one, only the half-width one
+// fits. The screen and the printed pages both take a character's height as
+// the width of these characters.
+std::string FirstTwoBytes(std::string_view utf8);

@@ -7,11 +7,16 @@
 #include "departments.h"
 
 MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month) {
-    const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, month.monthText);
-    if (!yearFolder) return {std::make_shared<const MonthSlips>("", month.departmentIndex), {}};
+    return ReadMonthBooksIn(MakeYearFolder(basicPath, month.monthText).value_or(""), month);
+}
+
+MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& month) {
+    if (yearFolder.empty()) {
+        return {std::make_shared<const MonthSlips>("", month.departmentIndex), {}};
+    }
     const std::string carryForwardFile = CarryForwardFilePath(
-        *yearFolder, month.monthText, CarryForwardPrefix(month.departmentIndex));
-    return {std::make_shared<const MonthSlips>(SlipFilePath(*yearFolder, month.monthText),
+        yearFolder, month.monthText, CarryForwardPrefix(month.departmentIndex));
+    return {std::make_shared<const MonthSlips>(SlipFilePath(yearFolder, month.monthText),
                                                month.departmentIndex),
             ReadCarryForwardFile(carryForwardFile)};
 }

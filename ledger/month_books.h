@@ -21,6 +21,10 @@ struct MonthBooks {
 // empty.
 MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month);
 
+// The same from the year folder `yearFolder` (YearFolderPath), creating
+// nothing; no folder (empty text) reads as empty books.
+MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& month);
+
 // Keeps the books of the month last asked for, so that clicking through the
 // accounts or printing them all reads and groups the month's files once. The
 // books are read again when another month, department or base folder is

@@ -19,13 +19,3 @@ using LedgerVisit = std::function<bool(const std::string& title, const LedgerPag
 // show alone); under PostedAccounts it is visited only when its grid row 2
 // is in use (a posting stands there).
 void ForEachChosenLedger(PrintChoice choice, LedgerPrintSource& source, const LedgerVisit& visit);
-
-// Called with the name and class of each account button; returns false to end
-// the walk early.
-using AccountVisit = std::function<bool(const std::string& name, int accountClass)>;
-
-// Walks the account buttons as the print job does: down each column and then
-// across; an empty name ends the walk, a button named `badName` is skipped,
-// and the grid's last cell is never visited.
-void WalkAccountButtons(const ButtonTables& buttons, const std::string& badName,
-                        const AccountVisit& visit);

@@ -2,8 +2,8 @@
 
 #include <QPrinter>
 
+#include "account_buttons.h"
 #include "ledger_pages.h"
-#include "ledger_walk.h"
 #include "painter_page_context.h"
 #include "period_ledger_rows.h"
 #include "period_pages.h"
@@ -11,10 +11,10 @@
 
 std::vector<PeriodAccount> ButtonAccounts(const ButtonTables& buttons, const std::string& badName) {
     std::vector<PeriodAccount> accounts;
-    WalkAccountButtons(buttons, badName, [&](const std::string& name, int accountClass) {
-        accounts.push_back({name, accountClass});
-        return true;
-    });
+    for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::Print, badName)) {
+        accounts.push_back({buttons.ButtonName[cell.column][cell.row],
+                            buttons.ButtonColor[cell.column][cell.row]});
+    }
     return accounts;
 }
 

@@ -23,7 +23,7 @@ struct PeriodChoice {
     bool postedOnly = false;
 };
 
-// The accounts of the buttons in the print job's walk order (WalkAccountButtons).
+// The accounts of the buttons in the print job's walk order (ButtonWalk::Print).
 std::vector<PeriodAccount> ButtonAccounts(const ButtonTables& buttons, const std::string& badName);
 
 // The accounts `choice` selects: every button's for PostedAccounts (posted

@@ -61,20 +61,6 @@ std::vector<std::string> LineFields(const std::string& line) {
     return fields;
 }
 
-// The leading whole characters that fit in two code-page bytes: one
-// full-width character or up to two half-width ones. When a full-width
-// character follows a half-width one, only the half-width one is measured.
-std::string FirstTwoBytes(const std::string& text) {
-    std::string leading;
-    int bytes = 0;
-    for (const CodedCharacter& character : MacJapaneseCharacters(text)) {
-        if (bytes + character.bytes > 2) break;
-        leading += character.text;
-        bytes += character.bytes;
-    }
-    return leading;
-}
-
 int ToOffset(Integer value) {
     return static_cast<int>(std::clamp<Integer>(value, INT_MIN / 2, INT_MAX / 2));
 }

@@ -13,7 +13,6 @@
 #include "departments.h"
 #include "framed_rectangle.h"
 #include "layout_fonts.h"
-#include "menu.h"
 #include "screen_font.h"
 
 namespace {
@@ -35,7 +34,6 @@ Mototyou::Mototyou(MototyouEnvironment environment, QWidget* parent)
     content_ = new QWidget(this);
     content_->setFixedSize(kContentSize);
     setCentralWidget(content_);
-    setMenuBar(&Menu::Instance());
     // The window follows its content's fixed size, so it cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
@@ -43,8 +41,6 @@ Mototyou::Mototyou(MototyouEnvironment environment, QWidget* parent)
     ConnectHandlers();
     CreateScrollKeys();
     ConnectDrillDown();
-    AddMenuHandlers();
-    Menu::Instance().UpdateMenuItems();
 }
 
 void Mototyou::CreateControls() {

@@ -14,7 +14,6 @@
 #include "ledger_view.h"
 #include "month_books.h"
 #include "monthcalendarclass.h"
-#include "page_setup.h"
 #include "print_environment.h"
 #include "screen_centre.h"
 #include "walk_ledger.h"
@@ -38,8 +37,6 @@ struct MototyouEnvironment {
     ScreenSizeFunction screenSize;
     // Shows a month picker and returns once it has closed; exec() when empty.
     std::function<void(CalendarWindow&)> runPicker;
-    // Shows the page-setup dialog; Qt's own when empty.
-    PageSetupDialogFunction runPageSetup;
     // What printing shows a person (the platform's print dialog, messages,
     // the preview); the platform's own when empty.
     PrintEnvironment print = {};
@@ -104,15 +101,10 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void PushButton1_Action();
 
     // --- Menu commands ------------------------------------------------------
-    // Attaches the handlers below to the menu bar's items by name.
-    void AddMenuHandlers();
-    // Enables the items this window handles; runs at every menu update.
-    void Event_EnableMenuItems();
-    void _AppleU_Action();
+    // The application attaches the menu bar's items to these.
     void _Print_Action();
     // Writes the ledger on show into a CSV file the user names.
     void _FileExportCsv_Action();
-    void _FilePageSetup_Action();
     // The month before or after the one in force, with the account on show
     // loaded for it as a click on its button would.
     void _ViewPreviousMonth_Action();

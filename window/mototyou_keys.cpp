@@ -26,9 +26,9 @@ void Mototyou::_ViewNextAccount_Action() {
 
 // The months the month picker offers are the months the keys reach.
 void Mototyou::ShowMonthAfter(int months) {
-    const std::string text = DateField->text().toStdString();
-    const YearMonth shown{std::stoi(MonthTextYear(text)), std::stoi(MonthTextMonth(text))};
-    const YearMonth month = AddMonths(shown, months);
+    const std::optional<YearMonth> shown = MonthOfText(DateField->text().toStdString());
+    if (!shown) return;
+    const YearMonth month = AddMonths(*shown, months);
     if (month.year < kFirstCalendarYear || month.year > kLastCalendarYear) return;
     ShowPickedMonth(*this, month.year, month.month);
     if (const std::optional<ButtonCell> pressed = PressedAccountButton()) {

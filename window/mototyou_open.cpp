@@ -12,9 +12,7 @@
 #include "grobal.h"
 #include "layout_fonts.h"
 #include "mototyou.h"
-#include "page_setup.h"
 #include "text_helpers.h"
-#include "version.h"
 
 namespace {
 
@@ -27,9 +25,9 @@ void Mototyou::Event_Open() {
     show();
     // gBasicPath is already set: main takes it from --base or the executable's
     // folder before the window exists, and every file below is found from it.
+    // The page setup (gPrintSettings) and the version text (gVersionString)
+    // come from whoever made the window, before this.
     MakeFolder(Grobal::gBasicPath + "設定");
-    Grobal::gPrintSettings = LoadPageSetup(Grobal::gBasicPath);
-    Grobal::gVersionString = VersionText();
     Grobal::gCompanyType = "朝霧工房";
     const QDate today = environment_.today ? environment_.today() : QDate::currentDate();
     DateField->setText(QString::fromStdString(MonthInForceText(today.year(), today.month())));

@@ -56,8 +56,8 @@ std::string Row(const std::vector<std::string>& cells) {
     return row + "\n";
 }
 
-std::string CarryForwardRow(const std::string& debit = "", const std::string& credit = "",
-                            const std::string& balance = "") {
+std::string CarryForwardRowText(const std::string& debit = "", const std::string& credit = "",
+                                const std::string& balance = "") {
     return Row({"", "", "", "前　月　繰　越", "", debit, credit, balance});
 }
 
@@ -130,7 +130,7 @@ std::string SaleRow(const std::string& balance) {
 
 // 現金's ledger when the month holds the sale alone.
 const std::string kCashOfTheSale =
-    CarryForwardRow() + SaleRow(Cell13("10,000")) + Totals("10,000", "", "10,000", "");
+    CarryForwardRowText() + SaleRow(Cell13("10,000")) + Totals("10,000", "", "10,000", "");
 
 // A slip line for 現金 and 売上 on 05/05 with the same amount text on both sides.
 SlipLine BothSides(const std::string& amount, const std::string& description) {
@@ -198,7 +198,7 @@ std::vector<Case> HostileCases() {
              }
          },
          ellipses255, 1,
-         CarryForwardRow(kBlank, kBlank, kBlank) +
+         CarryForwardRowText(kBlank, kBlank, kBlank) +
              Row({Repeat("…", 5), ellipses255, ellipses255, ellipses255, ellipses255,
                   Repeat("…", 13), Cell13("0"), kBlank}) +
              Row({Repeat("…", 5), ellipses255, ellipses255, ellipses255, ellipses255, Cell13("0"),
@@ -215,7 +215,7 @@ std::vector<Case> HostileCases() {
                                                       sales, "10,000"}));
          },
          "\uFFFD9現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/12", "売上\uFFFD", "", "\uFFFD…", "", Cell13("10,000"), Cell13("0"),
                   Cell13("10,000")}) +
              Totals("10,000", "", "10,000", "")},
@@ -234,7 +234,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, lines);
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/01", "売上", "", "d6", "", Cell13("7"), Cell13("0"), Cell13("7")}) +
              Row({"05/03", "売上", "", "d1", "", Cell13("2"), Cell13("0"), Cell13("9")}) +
              Row({"", "売上", "", "d0", "", Cell13("1"), Cell13("0"), Cell13("10")}) +
@@ -251,7 +251,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {Sale()});
          },
          "売上", INT_MIN,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/12", "現金", "", "売上入金", "", Cell13("0"), Cell13("10,000"),
                   Cell13("-10,000")}) +
              Totals("", "10,000", "", "10,000")},
@@ -262,7 +262,7 @@ std::vector<Case> HostileCases() {
                                        name255)});
          },
          name255, 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/12", "売上", "", name255, name255, Cell13("10,000"), Cell13("0"),
                   Cell13("10,000")}) +
              Totals("10,000", "", "10,000", "")},
@@ -274,7 +274,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {BothSides(std::string(255, '9'), "巨額"), Sale()});
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/05", "売上", "", "巨額", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         {"the first amount past exact whole yen in a slip line",
@@ -283,7 +283,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {BothSides("9,007,199,254,740,992", "巨額"), Sale()});
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/05", "売上", "", "巨額", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         // Cut to its cell an amount would read as another; the labels are not cut.
@@ -293,7 +293,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {BothSides("12,345,678,901", "大口"), Sale()});
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/05", "売上", "", "大口", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         {"carry-forward wider than its cell",
@@ -303,7 +303,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {Sale()});
          },
          "現金", 1,
-         CarryForwardRow(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
+         CarryForwardRowText(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
              Totals("10,000", "", kOverflow, "")},
         {"balance wider than its cell",
          [](const Books& books) {
@@ -313,7 +313,7 @@ std::vector<Case> HostileCases() {
                          {Sale(), Line("2014/05/13", "20,000", "売上", "戻り", "現金", "20,000")});
          },
          "現金", 1,
-         CarryForwardRow(Cell13("9,999,999,999"), kBlank, Cell13("9,999,999,999")) +
+         CarryForwardRowText(Cell13("9,999,999,999"), kBlank, Cell13("9,999,999,999")) +
              SaleRow(kOverflow) +
              Row({"05/13", "売上", "", "戻り", "", Cell13("0"), Cell13("20,000"),
                   Cell13("9,999,989,999")}) +
@@ -325,7 +325,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {Sale()});
          },
          "現金", 1,
-         CarryForwardRow(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
+         CarryForwardRowText(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
              Totals("10,000", "", kOverflow, "")},
         // The number parse reads no exponent and would count 1e308 as 1.
         {"amount 1e308 in a slip line",
@@ -334,7 +334,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {BothSides("1e308", "指数"), Sale()});
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/05", "売上", "", "指数", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         {"amount 1e308 in the carry-forward",
@@ -344,7 +344,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {Sale()});
          },
          "現金", 1,
-         CarryForwardRow(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
+         CarryForwardRowText(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
              Totals("10,000", "", kOverflow, "")},
         // Not a number: shown as filed and counted as 0, as any such text.
         {"amount nan in a slip line",
@@ -353,7 +353,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {BothSides("nan", "非数"), Sale()});
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/05", "売上", "", "非数", "", Cell13("nan"), Cell13("0"), kBlank}) +
              SaleRow(Cell13("10,000")) + Totals("10,000", "", "10,000", "")},
         {"amount nan in the carry-forward",
@@ -363,7 +363,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {Sale()});
          },
          "現金", 1,
-         CarryForwardRow(kBlank, kBlank, kBlank) + SaleRow(Cell13("10,000")) +
+         CarryForwardRowText(kBlank, kBlank, kBlank) + SaleRow(Cell13("10,000")) +
              Totals("10,000", "", "10,000", "")},
         // Negative zero is zero: no figure computed from it shows a sign.
         {"amount -0 in a slip line",
@@ -372,7 +372,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {BothSides("-0", "零"), Sale()});
          },
          "現金", 1,
-         CarryForwardRow() +
+         CarryForwardRowText() +
              Row({"05/05", "売上", "", "零", "", Cell13("-0"), Cell13("0"), kBlank}) +
              SaleRow(Cell13("10,000")) + Totals("10,000", "", "10,000", "")},
         {"amount -0 in the carry-forward",
@@ -382,7 +382,7 @@ std::vector<Case> HostileCases() {
              books.slips(kMonth, {Sale()});
          },
          "現金", 1,
-         CarryForwardRow(kBlank, kBlank, kBlank) + SaleRow(Cell13("10,000")) +
+         CarryForwardRowText(kBlank, kBlank, kBlank) + SaleRow(Cell13("10,000")) +
              Totals("10,000", "", "10,000", "")},
         {"folders where the slip and carry-forward files should be",
          [](const Books& books) {
@@ -390,13 +390,13 @@ std::vector<Case> HostileCases() {
              fs::create_directories(SlipFile(books));
              fs::create_directories(CarryForwardFile(books));
          },
-         "現金", 1, CarryForwardRow() + Totals("", "", "", "")},
+         "現金", 1, CarryForwardRowText() + Totals("", "", "", "")},
         {"a file where the data folder should be",
          [](const Books& books) {
              WriteCashAndSales(books);
              WriteBytes(books.base() / "振替伝票データ", "not a folder");
          },
-         "現金", 1, CarryForwardRow() + Totals("", "", "", "")},
+         "現金", 1, CarryForwardRowText() + Totals("", "", "", "")},
     };
 }
 
@@ -501,9 +501,10 @@ TEST(HostileBooks, TenMegabytesOfOneSlipThatNeverBalances) {
     // Compared without a printed diff, which for texts this long would not fit in memory.
     EXPECT_TRUE(ThroughCommandLine(books, "現金") == ledger);
     EXPECT_EQ(std::count(ledger.begin(), ledger.end(), '\n'), lines + 3);
-    EXPECT_TRUE(ledger.starts_with(
-        CarryForwardRow() + Row({"05/12", "諸口", "", std::string(240, 'd'), std::string(240, 's'),
-                                 Cell13("1"), Cell13("0"), Cell13("1")})));
+    EXPECT_TRUE(
+        ledger.starts_with(CarryForwardRowText() +
+                           Row({"05/12", "諸口", "", std::string(240, 'd'), std::string(240, 's'),
+                                Cell13("1"), Cell13("0"), Cell13("1")})));
     const std::string total = FormatAmount(lines);
     EXPECT_TRUE(ledger.ends_with(Cell13(total) + "\n" + Totals(total, "", total, "")));
 }
@@ -524,7 +525,7 @@ TEST(HostileBooks, HundredThousandPostingsOfOneAccount) {
     EXPECT_TRUE(ThroughCommandLine(books, "現金") == ledger);
     EXPECT_EQ(std::count(ledger.begin(), ledger.end(), '\n'), 100'000 + 3);
     EXPECT_TRUE(ledger.starts_with(
-        CarryForwardRow() +
+        CarryForwardRowText() +
         Row({"05/01", "売上", "", "p", "", Cell13("1"), Cell13("0"), Cell13("1")})));
     EXPECT_TRUE(ledger.ends_with(
         Row({"05/28", "売上", "", "p", "", Cell13("1"), Cell13("0"), Cell13("100,000")}) +

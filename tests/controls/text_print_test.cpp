@@ -43,6 +43,9 @@ TEST_F(TextPrintTest, FirstTwoBytesAreOneWideOrTwoNarrowCharacters) {
         {"narrow then wide keeps the narrow one", "A現", "A"},
         {"single narrow", "A", "A"},
         {"empty", "", ""},
+        {"the ellipsis is full width, as the printed pages measure it", "…A", "…"},
+        {"narrow then the ellipsis keeps the narrow one", "A…", "A"},
+        {"a character beyond 16 bits is measured whole", "😀A", "😀"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -122,3 +122,28 @@ TEST(CheckMonth, TheDemoBooksAreCleanInEveryMonth) {
 }
 
 }  // namespace
+
+// The check only reads: neither on books without the month's folders nor on
+// the month after a year's last month (whose previous month it looks at) does
+// it create a folder.
+TEST(CheckMonth, CreatesNoFolder) {
+    struct Case {
+        const char* name;
+        std::string month;
+    };
+    const Case cases[] = {
+        {"a month of a year without a folder", "2019年06月現在"},
+        {"January, whose previous month lies in the year before", "2019年01月現在"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        books.accounts({{"現金", "0", ""}});
+        const auto entriesBefore = std::distance(std::filesystem::directory_iterator(books.base()),
+                                                 std::filesystem::directory_iterator());
+        CheckMonth(books.basicPath(), c.month);
+        EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books.base()),
+                                std::filesystem::directory_iterator()),
+                  entriesBefore);
+    }
+}

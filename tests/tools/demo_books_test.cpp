@@ -1,6 +1,7 @@
 #include "demo_books.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +69,10 @@ bool IsCreditSide(const std::string& classCode) {
 class DemoBooksTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const auto dir = std::filesystem::path(testing::TempDir()) / "demo_books_test";
+        // A folder of this process's own: CTest runs each case as a process
+        // of its own, side by side.
+        const auto dir = std::filesystem::path(testing::TempDir()) /
+                         ("demo_books_test-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         books_ = new DemoBooks(BuildDemoBooks(2025, 5, kSeed));
         WriteDemoBooks(dir, *books_);
@@ -79,6 +83,7 @@ class DemoBooksTest : public testing::Test {
         for (const DemoMonthFiles& files : books_->months) {
             months_->push_back(ReadMonth(base, files.year, files.month));
         }
+        std::filesystem::remove_all(dir);
     }
 
     static std::map<std::string, std::string> ClassCodes() {

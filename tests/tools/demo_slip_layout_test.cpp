@@ -1,6 +1,7 @@
 #include "demo_slip_layout.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,11 +17,15 @@ DemoEntry Entry(const char* account, long long amount) { return {account, amount
 
 // The slips a reader finds in a file holding just these lines.
 std::vector<Slip> ReadBack(const std::vector<SlipLine>& lines) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "demo_slip_layout_test";
+    // A file of this process's own: CTest runs each case as a process of
+    // its own, side by side.
+    const auto file = std::filesystem::path(testing::TempDir()) /
+                      ("demo_slip_layout_test-" + std::to_string(getpid()));
     WriteSlipFile(file, lines);
     RecordStream stream(file);
     std::vector<Slip> slips;
     while (auto slip = ReadSlip(stream, 0)) slips.push_back(*slip);
+    std::filesystem::remove(file);
     return slips;
 }
 

@@ -69,8 +69,8 @@ std::unique_ptr<Mototyou> OpenLedger(const Books& books, int accountRow,
     environment.today = [] { return kMay2014; };
     environment.screenSize = [] { return kFullHd; };
     if (!environment.runPicker) environment.runPicker = PickMiddleMonth;
-    environment.runPageSetup = UnexpectedPageSetup;
     auto window = std::make_unique<Mototyou>(std::move(environment));
+    AttachLedgerWindow(*window, UnexpectedPageSetup);
     window->Event_Open();
     ClickAccount(*window, 1, accountRow);
     window->activateWindow();

@@ -29,7 +29,7 @@ std::unique_ptr<Mototyou> OpenAnswered(const Books& books, Answers& answers) {
     EnsureWindowApp();
     Grobal::gBasicPath = books.basicPath();
     MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
-                                    PickMiddleMonth, UnexpectedPageSetup};
+                                    PickMiddleMonth};
     environment.print.showMessage = [&answers](QWidget*, const QString& message) {
         answers.messages << message;
     };
@@ -38,6 +38,7 @@ std::unique_ptr<Mototyou> OpenAnswered(const Books& books, Answers& answers) {
         return answers.csvTarget;
     };
     auto window = std::make_unique<Mototyou>(std::move(environment));
+    AttachLedgerWindow(*window, UnexpectedPageSetup);
     window->Event_Open();
     return window;
 }

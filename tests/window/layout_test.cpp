@@ -24,7 +24,9 @@ class LayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureWindowApp();
+        // The window as the application makes it, with its menu bar.
         window = std::make_unique<Mototyou>();
+        AttachLedgerWindow(*window, UnexpectedPageSetup);
     }
     std::unique_ptr<Mototyou> window;
 };

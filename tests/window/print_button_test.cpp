@@ -43,9 +43,10 @@ std::unique_ptr<Mototyou> OpenPrintingWindow(const Books& books, PrintAnswers& a
     Grobal::gBasicPath = books.basicPath();
     Grobal::gPrintSettings.clear();
     MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
-                                    PickMiddleMonth, UnexpectedPageSetup};
+                                    PickMiddleMonth};
     environment.print = answers.environment();
     auto window = std::make_unique<Mototyou>(std::move(environment));
+    AttachLedgerWindow(*window, UnexpectedPageSetup);
     window->Event_Open();
     return window;
 }

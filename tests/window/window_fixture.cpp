@@ -28,8 +28,9 @@ std::unique_ptr<Mototyou> OpenWindow(const std::string& basicPath, QDate today,
     EnsureWindowApp();
     Grobal::gBasicPath = basicPath;
     MototyouEnvironment environment{[today] { return today; }, [screen] { return screen; },
-                                    std::move(runPicker), std::move(runPageSetup)};
+                                    std::move(runPicker)};
     auto window = std::make_unique<Mototyou>(std::move(environment));
+    AttachLedgerWindow(*window, std::move(runPageSetup));
     window->MainList->setAlert(
         [](const QString& message) { ADD_FAILURE() << "grid alert: " << message.toStdString(); });
     window->Event_Open();

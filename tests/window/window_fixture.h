@@ -7,6 +7,7 @@
 #include <string>
 
 #include "books_fixture.h"
+#include "ledger_window_shell.h"
 #include "mototyou.h"
 
 // The day every window test runs on unless it says otherwise.
