@@ -99,7 +99,7 @@ void PeriodLedgerWindow::CreateControls() {
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Table->horizontalHeader()->setStretchLastSection(false);
-    const int widths[] = {110, 60, 110, 50, 300, 120, 110, 110, 110};
+    const int widths[] = {100, 55, 100, 45, 260, 90, 110, 110, 120};
     for (int column = 0; column < PeriodLedgerModel::kColumnCount; ++column) {
         Table->setColumnWidth(column, widths[column]);
     }
