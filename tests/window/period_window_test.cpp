@@ -5,7 +5,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "books_fixture.h"
 #include "period_ledger_model.h"
@@ -85,7 +89,7 @@ TEST_F(PeriodWindowTest, RowsShowTheirMonthTheTotalsAndTheBreak) {
     EXPECT_EQ(Cell(*window, 7, 7), QStringLiteral("2,000"));
 }
 
-TEST_F(PeriodWindowTest, ReturnAndDoubleClickOnAPostingShowItsSlip) {
+TEST_F(PeriodWindowTest, ReturnOnAPostingShowsItsSlipAndNothingElseDoes) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     struct Case {
@@ -129,4 +133,41 @@ TEST_F(PeriodWindowTest, MonthsThatMakeNoPeriodAreSaidAndShowNothing) {
     EXPECT_TRUE(window->Problem->text().isEmpty());
     EXPECT_EQ(window->Model().rowCount(), 8);
     EXPECT_TRUE(window->PdfButton->isEnabled());
+}
+
+TEST_F(PeriodWindowTest, ADoubleClickOnAPostingShowsItsSlip) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect row = window->Table->visualRect(window->Model().index(4, 4));
+    // A double-click comes after the press and release of its first click.
+    QTest::mouseClick(window->Table->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(window->Table->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_NE(window->Slips(), nullptr);
+    EXPECT_TRUE(window->Slips()->isVisible());
+    EXPECT_EQ(window->Slips()->LineTable->rowCount(), 2);
+}
+
+// The window's own PDF and CSV hold its account's ledger over its period.
+TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
+    EnsureWindowApp();
+    Books books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    QStringList offered;
+    PeriodWindowEnvironment environment;
+    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
+        offered << suggested;
+        return folder.filePath(suggested);
+    };
+    PeriodLedgerWindow window(nullptr, books.basicPath(), 0, PeriodAccount{"現金", 1},
+                              YearMonth{2014, 6}, std::string(), environment);
+    window.PdfButton->click();
+    window.CsvButton->click();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0], QStringLiteral("元帳_現金_2014年04月-2014年06月.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(folder.filePath(offered[0]).toStdString()));
+    std::ifstream csv(folder.filePath(offered[1]).toStdString(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(csv)), {});
+    EXPECT_NE(text.find("現金,05/10,諸口,,預入,,0,2000,9100\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("現金,,,,累計,,11100,2000,\r\n"), std::string::npos);
 }
