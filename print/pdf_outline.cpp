@@ -20,7 +20,7 @@ std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
 // the order they are written.
 class OutlineObjects {
   public:
-    OutlineObjects(std::vector<QPDFPageObjectHelper> pages, int firstNumber)
+    OutlineObjects(std::vector<std::string> pages, int firstNumber)
         : pages_(std::move(pages)), next_(firstNumber) {}
 
     // The outline dictionary's number; its object and every item's are in
@@ -62,13 +62,33 @@ class OutlineObjects {
     std::string PageOf(int page) {
         const std::size_t index =
             static_cast<std::size_t>(std::clamp(page, 1, static_cast<int>(pages_.size())) - 1);
-        return pages_.at(index).getObjectHandle().unparse();
+        return pages_.at(index);
     }
 
-    std::vector<QPDFPageObjectHelper> pages_;
+    std::vector<std::string> pages_;  // references to the pages, in order
     int next_;
     std::map<int, std::string> objects_;
 };
+
+// References to the pages in order. A page tree of one level, as the
+// PDF writer makes it, gives them from its /Kids without reading a page;
+// any other tree is walked whole.
+std::vector<std::string> PageReferences(QPDF& pdf) {
+    Handle tree = pdf.getRoot().getKey("/Pages");
+    Handle kids = tree.getKey("/Kids");
+    std::vector<std::string> pages;
+    if (kids.isArray() && tree.getKey("/Count").isInteger() &&
+        tree.getKey("/Count").getIntValue() == kids.getArrayNItems()) {
+        for (int i = 0; i < kids.getArrayNItems(); ++i) {
+            pages.push_back(kids.getArrayItem(i).unparse());
+        }
+        return pages;
+    }
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        pages.push_back(page.getObjectHandle().unparse());
+    }
+    return pages;
+}
 
 // Where the file's last cross-reference section starts.
 long long LastCrossReference(const std::string& file) {
@@ -101,7 +121,7 @@ std::string AppendPdfOutline(const std::string& file, const std::vector<OutlineE
         if (previous < 0) return "the PDF does not end as a whole PDF does";
         QPDF pdf;
         pdf.processFile(file.c_str());
-        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+        std::vector<std::string> pages = PageReferences(pdf);
         if (pages.empty() || entries.empty()) return "the PDF has no pages to point at";
         Handle trailer = pdf.getTrailer();
         Handle root = pdf.getRoot();
