@@ -7,6 +7,7 @@
 #include "books_fixture.h"
 #include "command_line.h"
 #include "headless_commands.h"
+#include "period_choice.h"
 
 namespace {
 
@@ -77,6 +78,49 @@ TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "mototyou: no account button is named \"雑収入\"\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChoosePeriodLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
+    Books books;
+    books.accounts({{"現金", "0", ""}, {"***", "0", ""}, {"売上", "1", ""}});
+    struct Case {
+        const char* name;
+        std::optional<std::string> print;
+        std::vector<std::string> accounts;
+        bool postedOnly;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"posted by default", std::nullopt, {"現金", "売上"}, true, ""},
+        {"every account", "all", {"現金", "売上"}, false, ""},
+        {"one account, with its button's class", "売上", {"売上"}, false, ""},
+        {"the placeholder",
+         "***",
+         {},
+         false,
+         "mototyou: the account button \"***\" cannot be clicked\n"},
+        {"no such button", "雑費", {}, false, "mototyou: no account button is named \"雑費\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream err;
+        const std::optional<PeriodChoice> choice =
+            ChoosePeriodLedgers(c.print, books.basicPath(), err);
+        EXPECT_EQ(err.str(), c.err);
+        ASSERT_EQ(choice.has_value(), c.err.empty());
+        if (!choice) continue;
+        std::vector<std::string> names;
+        for (const PeriodAccount& account : choice->accounts) names.push_back(account.name);
+        EXPECT_EQ(names, c.accounts);
+        EXPECT_EQ(choice->postedOnly, c.postedOnly);
+        if (names == std::vector<std::string>{"売上"}) {
+            EXPECT_EQ(choice->accounts[0].accountClass, 2);
+        }
+    }
 }
 
 }  // namespace
