@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data_paths.h"
+#include "period_options.h"
 #include "qt_options.h"
 #include "search_command.h"
 
@@ -118,8 +119,11 @@ std::string CombinationError(const CommandLine& options) {
     if (options.help || options.version) return {};
     const std::vector<std::string> modes = Modes(options);
     if (modes.size() > 1) return modes[0] + " and " + modes[1] + " cannot be combined";
+    if (const std::string error = PeriodOptionsError(options); !error.empty()) return error;
     const bool needsMonth = !modes.empty() && modes[0] != "--accounts" && modes[0] != "--search";
-    if (needsMonth && !options.month) return modes[0] + " needs --month YYYY-MM";
+    if (needsMonth && !options.month && !AsksForPeriod(options)) {
+        return modes[0] + " needs --month YYYY-MM";
+    }
     if (options.month && !needsMonth) {
         return "--month is used only with --ledger, --pdf, --printer, --csv or --check";
     }
@@ -164,6 +168,9 @@ std::string UsageText() {
            "posted|all|NAME]\n"
            "       mototyou [--base DIR] --month YYYY-MM --csv FILE [--print posted|all|NAME]\n"
            "                [--encoding utf-8|cp932]\n"
+           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --ledger NAME\n"
+           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --pdf FILE|--csv FILE\n"
+           "                [--print posted|all|NAME]\n"
            "       mototyou [--base DIR] --month YYYY-MM --check\n"
            "       mototyou [--base DIR] --search --from YYYY-MM --to YYYY-MM [--date A..B]\n"
            "                [--amount MIN..MAX] [--account NAME] [--text WORD]... [--department "
@@ -179,6 +186,8 @@ std::string UsageText() {
            "  --printer QUEUE   print the month's ledgers on the system print queue QUEUE\n"
            "                    (lpstat -p lists them) with the saved page setup\n"
            "  --csv FILE        write the month's ledgers into a CSV file\n"
+           "  --from, --to      the first and last month of a period inside one fiscal\n"
+           "                    year (April to March): the ledgers run across its months\n"
            "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
            "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
            "  --check           list what is inconsistent in the month's files; exit 1 if any\n"

@@ -21,6 +21,10 @@ struct CommandLine {
     std::optional<std::string> csv = std::nullopt;
     // --encoding utf-8|cp932: how --csv stores its text.
     std::optional<std::string> encoding = std::nullopt;
+    // --from YYYY-MM --to YYYY-MM: the months of --ledger, --pdf or --csv
+    // instead of --month (period_options.h), or the months --search reads.
+    std::optional<std::string> from = std::nullopt;
+    std::optional<std::string> to = std::nullopt;
     // --check: list what is inconsistent in the month's files.
     bool check = false;
     // Qt's -platform was given: Qt picks the display.
@@ -28,10 +32,6 @@ struct CommandLine {
     // --help or -h: print how to call the program; --version: print its version.
     bool help = false;
     bool version = false;
-    // --from YYYY-MM and --to YYYY-MM: the first and the last month of a run
-    // of months, checked by the mode that reads them (ParseIsoMonth).
-    std::optional<std::string> from = std::nullopt;
-    std::optional<std::string> to = std::nullopt;
     // --search: the slip lines of the months --from to --to that meet the
     // conditions below, each optional (search_command.h).
     bool search = false;
@@ -49,9 +49,10 @@ struct ParsedCommandLine {
 
 // Reads the arguments after the program name, passing over Qt's own options
 // (qt_options.h), which QApplication takes. The modes exclude each other;
-// every mode but --accounts and --search needs --month, four digits, "-" and a
-// month 01 to 12; --print needs --pdf, --printer or --csv, --encoding needs
-// --csv; --search and its options are checked by SearchOptionsError. An
+// --ledger, --pdf and --csv need --month or a period (--from and --to,
+// period_options.h), --printer and --check need --month, four digits, "-"
+// and a month 01 to 12; --print needs --pdf, --printer or --csv, --encoding
+// needs --csv; --search and its options are checked by SearchOptionsError. An
 // option that takes a value may be given once, but --text as often as
 // wanted. --help and
 // --version go before everything else but a malformed option.

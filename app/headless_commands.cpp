@@ -14,18 +14,11 @@
 #include "ledger_load.h"
 #include "ledger_view.h"
 #include "month_books.h"
+#include "period_ledger_command.h"
+#include "period_options.h"
 #include "visible_text.h"
 
 namespace {
-
-// The buttons as the window fills them at its opening.
-ButtonTables LoadButtons(const std::string& basicPath) {
-    ButtonTables buttons;
-    buttons.ColCount = kAccountColumns;
-    buttons.RowCount = kAccountRows;
-    ReadKamoku(basicPath, buttons);
-    return buttons;
-}
 
 void PrintRow(const CellTable& cells, int row, std::ostream& out) {
     for (int column = kDateColumn; column <= kLastLedgerColumn; ++column) {
@@ -49,14 +42,33 @@ std::vector<std::string> UnreadableAccountList(const std::string& basicPath) {
     return {error};
 }
 
-std::vector<std::string> UnreadableMonth(const std::string& basicPath, const std::string& month) {
-    return ReadMonthBooks(basicPath, LedgerMonth{MonthTextOfOption(month), 0}).unreadable;
-}
 
 }  // namespace
 
+std::vector<std::string> UnreadableMonths(const std::string& basicPath, const CommandLine& options) {
+    const std::optional<Period> period = PeriodOfOptions(options);
+    const std::vector<YearMonth> months =
+        period ? PeriodMonths(*period)
+               : std::vector<YearMonth>{ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{})};
+    std::vector<std::string> unreadable;
+    for (const YearMonth month : months) {
+        for (std::string& file : ReadMonthBooks(basicPath, LedgerMonth{MonthInForceText(month), 0}).unreadable) {
+            unreadable.push_back(std::move(file));
+        }
+    }
+    return unreadable;
+}
+
+ButtonTables LoadAccountButtons(const std::string& basicPath) {
+    ButtonTables buttons;
+    buttons.ColCount = kAccountColumns;
+    buttons.RowCount = kAccountRows;
+    ReadKamoku(basicPath, buttons);
+    return buttons;
+}
+
 void PrintAccounts(const std::string& basicPath, std::ostream& out) {
-    const ButtonTables buttons = LoadButtons(basicPath);
+    const ButtonTables buttons = LoadAccountButtons(basicPath);
     for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::List)) {
         out << cell.column << '\t' << cell.row << '\t'
             << VisibleText(buttons.ButtonName[cell.column][cell.row]) << '\t'
@@ -66,7 +78,7 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out) {
 
 bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out) {
-    const ButtonTables buttons = LoadButtons(basicPath);
+    const ButtonTables buttons = LoadAccountButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
     if (!button) return false;
     // The rows the ledger needs; the table grows to hold them.
@@ -95,8 +107,12 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         err << "mototyou: the account button \"" << VisibleText(name) << "\" cannot be clicked\n";
         return 2;
     }
-    if (ReportUnreadable(UnreadableMonth(basicPath, options.month.value_or("")), err)) return 2;
-    if (PrintLedger(basicPath, options.month.value_or(""), name, out)) return 0;
+    if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
+    if (const std::optional<Period> period = PeriodOfOptions(options)) {
+        if (PrintPeriodLedger(basicPath, *period, name, out, err)) return 0;
+    } else if (PrintLedger(basicPath, options.month.value_or(""), name, out)) {
+        return 0;
+    }
     err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
     return 2;
 }

@@ -2,11 +2,16 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "button_tables.h"
 #include "command_line.h"
 
 // The command line's printed outputs; no window opens and nothing is drawn.
 // Output is UTF-8 text with LF line ends.
+
+// The account buttons as the window fills them at its opening.
+ButtonTables LoadAccountButtons(const std::string& basicPath);
 
 // One line per account button with a name, down each column and then across:
 // column, row, name and class, separated by TAB. A missing account list prints
@@ -28,3 +33,7 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
 // line per file that is there but cannot be read).
 int RunHeadless(const CommandLine& options, const std::string& basicPath, std::ostream& out,
                 std::ostream& err);
+
+// The files of the month of --month, or of every month of --from to --to,
+// that are there but cannot be read, one "cannot read FILE: REASON" each.
+std::vector<std::string> UnreadableMonths(const std::string& basicPath, const CommandLine& options);

@@ -25,6 +25,8 @@ void EnableItems(Menu& menu, const Mototyou& window) {
     // after a month change, there is none.
     menu.Item(QStringLiteral("FileExportCsv"))->setEnabled(window.ShowsLedger());
     menu.Item(QStringLiteral("FileOpenBooks"))->setEnabled(window.CanOpenBooks());
+    // The period ledger shows the account on show.
+    menu.Item(QStringLiteral("ViewPeriodLedger"))->setEnabled(window.ShowsLedger());
 }
 
 }  // namespace
@@ -50,6 +52,7 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
     ConnectItem(menu, "ViewPreviousAccount", window, &Mototyou::_ViewPreviousAccount_Action);
     ConnectItem(menu, "ViewNextAccount", window, &Mototyou::_ViewNextAccount_Action);
     ConnectItem(menu, "ViewSearch", window, &Mototyou::_ViewSearch_Action);
+    ConnectItem(menu, "ViewPeriodLedger", window, &Mototyou::_ViewPeriodLedger_Action);
     // The box shows itself and goes away when closed; nothing waits for it.
     QObject::connect(menu.Item(QStringLiteral("AppleU")), &QAction::triggered, &window,
                      [&window] { new AboutWindow(&window); });

@@ -78,6 +78,8 @@ Menu::Menu() {
             QStringLiteral("次の科目"), QKeySequence(Qt::CTRL | Qt::Key_Down), false);
     AddItem(QStringLiteral("ViewMenu"), QStringLiteral("ViewSearch"), QStringLiteral("検索..."),
             QKeySequence(Qt::CTRL | Qt::Key_F), false);
+    AddItem(QStringLiteral("ViewMenu"), QStringLiteral("ViewPeriodLedger"),
+            QStringLiteral("期間元帳..."), QKeySequence(Qt::CTRL | Qt::Key_L), false);
 
     connect(Item(QStringLiteral("FileQuit")), &QAction::triggered, qApp, &QApplication::quit);
     qApp->installEventFilter(new ShortcutWatcher(this));

@@ -6,10 +6,44 @@
 #include "ledger_choice.h"
 #include "page_setup.h"
 #include "pdf_export.h"
+#include "period_choice.h"
+#include "period_options.h"
 #include "standalone_ledger.h"
 #include "visible_text.h"
 
+namespace {
+
+int ReportPdf(const PdfExport& pdf, const std::string& path, const std::string& what,
+              std::ostream& err) {
+    if (!pdf.error.empty()) {
+        err << "mototyou: " << VisibleText(pdf.error) << '\n';
+        return 2;
+    }
+    if (!pdf.written) {
+        err << "mototyou: no ledger to print for " << what << "; no file written\n";
+        return 0;
+    }
+    err << "mototyou: " << Counted(pdf.tally.ledgers, "ledger", "ledgers") << " on "
+        << Counted(pdf.tally.pages, "page", "pages") << " written to " << VisibleText(path) << '\n';
+    return 0;
+}
+
+int RunPeriodPdf(const CommandLine& options, const Period& period, const std::string& basicPath,
+                 std::ostream& err) {
+    const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
+    if (!choice) return 2;
+    const std::string path = AbsolutePath(options.pdf.value_or(""));
+    const PeriodBooks books(basicPath, period, 0);
+    const PdfExport pdf = PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, *choice);
+    return ReportPdf(pdf, path, *options.from + " to " + *options.to, err);
+}
+
+}  // namespace
+
 int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
+    if (const std::optional<Period> period = PeriodOfOptions(options)) {
+        return RunPeriodPdf(options, *period, basicPath, err);
+    }
     const std::string month = options.month.value_or("");
     StandaloneLedger ledger(basicPath, MonthTextOfOption(month));
     if (ReportUnreadable(ledger.UnreadableFiles(), err)) return 2;
@@ -17,17 +51,7 @@ int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std:
     if (!choice) return 2;
     const std::string path = AbsolutePath(options.pdf.value_or(""));
     const PdfExport pdf = PrintLedgersToPdf(path, LoadPageSetup(basicPath), *choice, ledger);
-    if (!pdf.error.empty()) {
-        err << "mototyou: " << VisibleText(pdf.error) << '\n';
-        return 2;
-    }
-    if (!pdf.written) {
-        err << "mototyou: no ledger to print for " << month << "; no file written\n";
-        return 0;
-    }
-    err << "mototyou: " << Counted(pdf.tally.ledgers, "ledger", "ledgers") << " on "
-        << Counted(pdf.tally.pages, "page", "pages") << " written to " << VisibleText(path) << '\n';
-    return 0;
+    return ReportPdf(pdf, path, month, err);
 }
 
 void KeepQtNotesOffStderr() {

@@ -106,8 +106,6 @@ ParsedSearch ParseSearchOptions(const CommandLine& options) {
 std::string SearchOptionsError(const CommandLine& options) {
     if (options.search) return ParseSearchOptions(options).error;
     const std::pair<const char*, bool> given[] = {
-        {"--from", options.from.has_value()},
-        {"--to", options.to.has_value()},
         {"--date", options.date.has_value()},
         {"--amount", options.amount.has_value()},
         {"--account", options.account.has_value()},

@@ -196,6 +196,11 @@ void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& firs
 
 void WriteBenchJournal(const std::filesystem::path& file, const BenchBooks& books) {
     std::ofstream out(file, std::ios::binary);
+    AppendBenchJournal(out, books);
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+void AppendBenchJournal(std::ostream& out, const BenchBooks& books) {
     for (const DemoSlip& slip : books.slips) {
         out << DateText(books.year, books.month, slip.day) << ' ' << slip.debits.front().description
             << '\n';
@@ -207,5 +212,4 @@ void WriteBenchJournal(const std::filesystem::path& file, const BenchBooks& book
         }
         out << '\n';
     }
-    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,3 +52,6 @@ void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& firs
 // The same postings as a journal: one transaction per slip, dated by its
 // day, one posting per debit (positive) and per credit (negative).
 void WriteBenchJournal(const std::filesystem::path& file, const BenchBooks& books);
+
+// The same journal text appended to `out`, for books of several months.
+void AppendBenchJournal(std::ostream& out, const BenchBooks& books);

@@ -79,3 +79,26 @@ echo "== 6. mototyou --search with every condition over the year, whole process 
 echo
 echo "== 7. A search with every condition in the months kept, as the window searches (target: under 20 ms)"
 "$build/bench/search_bench"
+
+echo
+echo "== 8. A fiscal year's ledger: --from 2026-04 --to 2027-03 --ledger 現金 against ledger-cli (target: 20 times faster or more)"
+year=$build/bench-year-journaled
+year_journal=$build/bench-year-journaled.journal
+rm -rf "$year"
+"$build/bin/mototyou-bench-year" "$year" --journal "$year_journal"
+"$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 \
+  --ledger 現金 -- ledger -f "$year_journal" reg '^現金$'
+
+echo
+echo "== 9. The year's ledgers of every account to PDF (target: 1,000 pages/s or more, peak memory under 300 MB)"
+year_pdf=$build/bench-year-journaled.pdf
+for span in "2026-04 2026-04 all" "2026-04 2026-09 all" "2026-04 2027-03 all" "2026-04 2027-03 現金"; do
+  read -r from to print <<<"$span"
+  report=$( { /usr/bin/time -f '%e %M' "$build/bin/mototyou" --base "$year" --from "$from" --to "$to" \
+              --pdf "$year_pdf" --print "$print" 2>&1 >/dev/null; } )
+  read -r seconds kilobytes < <(tail -1 <<<"$report")
+  pages=$(pdfinfo "$year_pdf" | awk '/^Pages:/ {print $2}')
+  awk -v f="$from" -v t="$to" -v p="$print" -v n="$pages" -v s="$seconds" -v k="$kilobytes" 'BEGIN {
+    printf "%s to %s --print %s: %d pages in %.2f s = %.0f pages/s, peak memory %.0f MB\n",
+           f, t, p, n, s, n / s, k / 1024 }'
+done

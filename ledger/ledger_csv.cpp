@@ -4,6 +4,7 @@
 
 #include "data_paths.h"
 #include "ledger_columns.h"
+#include "period_ledger_rows.h"
 #include "text_helpers.h"
 
 namespace {
@@ -52,6 +53,24 @@ std::string TotalRecord(const std::string& accountName, const std::string& capti
                       PlainAmount(credit), ""});
 }
 
+// The fields of a period ledger's row of month `month`, as the month's CSV
+// writes them: the date with its year, texts kept from spreadsheet formulas.
+std::vector<std::string> CellFields(const LedgerRowCells& cells, const std::string& accountName,
+                                    YearMonth month) {
+    std::vector<std::string> fields{SpreadsheetText(accountName),
+                                    CsvDate(Trim(cells[0]), MonthInForceText(month))};
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const bool amount = i + 1 >= static_cast<std::size_t>(kDebitColumn);
+        fields.push_back(amount ? PlainAmount(cells[i]) : SpreadsheetText(Trim(cells[i])));
+    }
+    return fields;
+}
+
+std::string PeriodTotalRecord(const std::string& accountName, const char* caption,
+                              const LedgerTotals& totals) {
+    return TotalRecord(accountName, caption, YenTotal(totals.debit), YenTotal(totals.credit));
+}
+
 }  // namespace
 
 std::string CsvRecord(const std::vector<std::string>& fields) {
@@ -98,4 +117,32 @@ std::string SpreadsheetText(const std::string& field) {
         return field;
     }
     return "'" + field;
+}
+
+std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& accountName) {
+    std::string rows;
+    for (const PeriodRow& row : PeriodRows(ledger)) {
+        const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
+        switch (row.kind) {
+            case PeriodRowKind::CarryForward:
+                rows += CsvRecord(CellFields(
+                    CarryForwardCells(ledger.carryForward, ledger.accountClass), accountName,
+                    month.month));
+                break;
+            case PeriodRowKind::Posting:
+                rows += CsvRecord(
+                    CellFields(PostingCells(month.postings[static_cast<std::size_t>(row.posting)],
+                                            ledger.accountClass),
+                               accountName, month.month));
+                break;
+            case PeriodRowKind::MonthTotal:
+                rows += PeriodTotalRecord(accountName, kPeriodMonthTotalCaption, month.monthTotals);
+                break;
+            case PeriodRowKind::CumulativeTotal:
+                rows += PeriodTotalRecord(accountName, kPeriodCumulativeCaption,
+                                          month.cumulativeTotals);
+                break;
+        }
+    }
+    return rows;
 }

@@ -45,3 +45,10 @@ std::string CsvRecord(const std::vector<std::string>& fields);
 // integer text: "      1,000" gives "1000", "-12,345" gives "-12345" and
 // an empty cell stays empty. Text that is not such a figure is kept trimmed.
 std::string PlainAmount(const std::string& shown);
+
+struct PeriodLedger;
+
+// The rows of a period ledger, every row led by `accountName`: the first
+// month's carry-forward, then per month its postings with the period's
+// running balance, its 月計 and its 累計 row.
+std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& accountName);

@@ -68,19 +68,9 @@ CsvBytes Encode(const std::vector<std::pair<std::string, std::string>>& ledgers,
     return {codec->fromUnicode(WithCp932Twins(QString::fromStdString(text))), {}};
 }
 
-}  // namespace
-
-CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
-                          LedgerPrintSource& source) {
-    std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(
-        choice, source, [&](const std::string& title, const LedgerPageSource& ledger) {
-            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
-                                          ledger.AllKasiTotal};
-            ledgers.emplace_back(title,
-                                 LedgerCsvRows(ledger.cells, totals, title, ledger.DateField));
-            return true;
-        });
+// The file of `ledgers` (title, rows), written whole; no file without one.
+CsvExport WriteCsvFile(const std::string& path, CsvEncoding encoding,
+                       const std::vector<std::pair<std::string, std::string>>& ledgers) {
     CsvExport result;
     result.ledgers = static_cast<int>(ledgers.size());
     if (ledgers.empty()) return result;
@@ -95,6 +85,33 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
     }
     result.written = true;
     return result;
+}
+
+}  // namespace
+
+CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
+                          LedgerPrintSource& source) {
+    std::vector<std::pair<std::string, std::string>> ledgers;
+    ForEachChosenLedger(
+        choice, source, [&](const std::string& title, const LedgerPageSource& ledger) {
+            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
+                                          ledger.AllKasiTotal};
+            ledgers.emplace_back(title,
+                                 LedgerCsvRows(ledger.cells, totals, title, ledger.DateField));
+            return true;
+        });
+    return WriteCsvFile(path, encoding, ledgers);
+}
+
+CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
+                                const PeriodBooks& books, const PeriodChoice& choice) {
+    std::vector<std::pair<std::string, std::string>> ledgers;
+    for (const PeriodAccount& account : choice.accounts) {
+        const PeriodLedger ledger = books.Ledger(account.name, account.accountClass);
+        if (choice.postedOnly && !HasPostings(ledger)) continue;
+        ledgers.emplace_back(account.name, PeriodLedgerCsvRows(ledger, account.name));
+    }
+    return WriteCsvFile(path, encoding, ledgers);
 }
 
 QString DefaultCsvFileName(const LedgerPrintSource& source) {

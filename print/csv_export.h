@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ledger_print_source.h"
+#include "period_print_job.h"
 #include "print_job.h"
 
 // How the CSV text is stored: UTF-8 after a byte-order mark, which spreadsheet
@@ -32,6 +33,12 @@ struct CsvExport {
 // and nothing is ever written in its place.
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
                           LedgerPrintSource& source);
+
+// Writes the chosen period ledgers into a CSV file at `path` as
+// WriteLedgersCsv writes month ledgers, with 月計 and 累計 rows after each
+// month (ledger_csv.h).
+CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
+                                const PeriodBooks& books, const PeriodChoice& choice);
 
 // The file name offered for the ledger on show: 元帳_NAME_YYYYMM.csv.
 QString DefaultCsvFileName(const LedgerPrintSource& source);

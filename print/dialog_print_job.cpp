@@ -5,6 +5,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <functional>
 
 #include "font_check.h"
 #include "grobal.h"
@@ -28,21 +29,22 @@ bool ChoosePrinter(const PrintEnvironment& environment, QPrinter& printer, QWidg
     return dialog.exec() == QDialog::Accepted;
 }
 
-}  // namespace
+// Whether the pages can be drawn at all: without a face for the ledger's
+// characters they would be boxes, so the reason is said instead.
+bool FontsReady(const PrintEnvironment& environment, QWidget* parent) {
+    if (JapaneseFontInstalled()) return true;
+    ShowMessage(environment, parent, QString::fromUtf8(kNoJapaneseFontMessage));
+    return false;
+}
 
-PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
-                                  const PrintEnvironment& environment, QWidget* parent) {
-    if (!JapaneseFontInstalled()) {
-        ShowMessage(environment, parent, QString::fromUtf8(kNoJapaneseFontMessage));
-        return {};
-    }
-    if (!AnyChosenLedger(choice, source)) {
-        ShowMessage(environment, parent, kNothingToPrint);
-        return {};
-    }
+using PrintOn = std::function<PrinterOutcome(QPrinter&)>;
+
+PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
+                                     const PrintOn& print, const PrintEnvironment& environment,
+                                     QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    NameJob(printer, source);
+    name(printer);
     if (!ChoosePrinter(environment, printer, parent) || !printer.isValid()) {
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
@@ -50,7 +52,7 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
     KeepSavedPaper(printer,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
-    const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
+    const PrinterOutcome outcome = print(printer);
     if (!outcome.finished) {
         // Without a page drawn the printer could not even be opened.
         ShowMessage(environment, parent,
@@ -59,19 +61,15 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
     return outcome;
 }
 
-bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
-                          const PrintEnvironment& environment, QWidget* parent) {
-    if (!AnyChosenLedger(choice, source)) {
-        ShowMessage(environment, parent, kNothingToPrint);
-        return false;
-    }
+// True when the user printed from the preview.
+bool PreviewJobThroughDialog(const std::function<void(QPrinter&)>& name, const PrintOn& print,
+                             const PrintEnvironment& environment, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    NameJob(printer, source);
+    name(printer);
     QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested,
-        [choice, &source](QPrinter* target) { PrintOnPrinter(*target, choice, source); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&print](QPrinter* target) { print(*target); });
     if (environment.runPreview) {
         environment.runPreview(preview);
     } else {
@@ -79,4 +77,65 @@ bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
     }
     // The preview accepts itself once it has printed; closing it rejects.
     return preview.result() == QDialog::Accepted;
+}
+
+PrinterOutcome OnPrinter(QPrinter& printer, const PeriodBooks& books, const PeriodChoice& choice) {
+    const PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
+    return {outcome.finished, outcome.result.tally, outcome.scale};
+}
+
+// Whether the choice selects a ledger; if not, that is said before any
+// dialog opens.
+bool SomethingToPrint(PrintChoice choice, LedgerPrintSource& source,
+                      const PrintEnvironment& environment, QWidget* parent) {
+    if (AnyChosenLedger(choice, source)) return true;
+    ShowMessage(environment, parent, kNothingToPrint);
+    return false;
+}
+
+bool SomethingToPrint(const PeriodChoice& choice, const PrintEnvironment& environment,
+                      QWidget* parent) {
+    if (!choice.accounts.empty()) return true;
+    ShowMessage(environment, parent, kNothingToPrint);
+    return false;
+}
+
+}  // namespace
+
+PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
+                                  const PrintEnvironment& environment, QWidget* parent) {
+    if (!FontsReady(environment, parent) || !SomethingToPrint(choice, source, environment, parent)) {
+        return {};
+    }
+    return PrintJobThroughDialog(
+        [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); }, environment,
+        parent);
+}
+
+bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
+                          const PrintEnvironment& environment, QWidget* parent) {
+    if (!SomethingToPrint(choice, source, environment, parent)) return false;
+    return PreviewJobThroughDialog(
+        [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); }, environment,
+        parent);
+}
+
+PrinterOutcome PrintPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                        const PrintEnvironment& environment, QWidget* parent) {
+    if (!FontsReady(environment, parent) || !SomethingToPrint(choice, environment, parent)) {
+        return {};
+    }
+    return PrintJobThroughDialog(
+        [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        [&](QPrinter& printer) { return OnPrinter(printer, books, choice); }, environment, parent);
+}
+
+bool PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                const PrintEnvironment& environment, QWidget* parent) {
+    if (!SomethingToPrint(choice, environment, parent)) return false;
+    return PreviewJobThroughDialog(
+        [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        [&](QPrinter& printer) { return OnPrinter(printer, books, choice); }, environment, parent);
 }

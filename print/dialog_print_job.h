@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "ledger_print_source.h"
+#include "period_print_job.h"
 #include "print_environment.h"
 #include "print_job.h"
 
@@ -35,3 +36,9 @@ PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
 // opened because nothing is to be printed, which the user is told.
 bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                           const PrintEnvironment& environment, QWidget* parent);
+
+// The same two jobs for period ledgers read from `books`.
+PrinterOutcome PrintPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                        const PrintEnvironment& environment, QWidget* parent);
+bool PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
+                                const PrintEnvironment& environment, QWidget* parent);

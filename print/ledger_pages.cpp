@@ -39,41 +39,23 @@ constexpr const char* kCompanyInEnglish = "Asagiri Workshop Co.,Ltd.";
 constexpr double kFooterTop = 630;
 constexpr double kFooterBottom = 640;
 
-void OpenLedgerLayout(PrintEngine& engine, PageContext& page, Integer offsetX, Integer offsetY) {
-    engine.OpenPrint(page, offsetX, offsetY, kTopOffsets, kLineCapacities, kColumnWidths,
-                     kColumnCaptions, kColumnAlignments, kMincho, kLayoutFontSize);
-}
-
 std::string TableLine(const CellTable& cells, int row) {
-    std::string line;
-    for (const int column : kPrintedColumns) {
-        if (column != kDateColumn) line += '\t';
-        const std::string text = Trim(cells.at(row, column));
-        line += column == kCounterAccountColumn ? SetKamoku(text) : text;
+    LedgerRowTexts texts;
+    for (int column = kDateColumn; column <= kLastLedgerColumn; ++column) {
+        texts[static_cast<std::size_t>(column - 1)] = cells.at(row, column);
     }
-    return line;
+    return LedgerTableLine(texts);
 }
 
 std::string TotalLine(const char* caption, const std::string& debit, const std::string& credit) {
-    return std::string("\t\t") + caption + "\t\t" + debit + "\t" + credit + "\t";
+    return LedgerTotalLine(caption, debit, credit);
 }
-
-Integer LineOnPage(const PrintEngine& engine) { return engine.lPageLineNumber[1]; }
 
 // Adds a line; the first line of a page brings the page's heading and footer.
 void AddLedgerLine(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
                    const std::string& line, const std::string& title) {
     engine.AddPrint(page, line);
     if (LineOnPage(engine) == 2) HeardFootPrint(engine, page, ledger, 0, 0, title);
-}
-
-// A rule under the current line, across the table.
-void RuleUnderCurrentLine(PrintEngine& engine, PageContext& page) {
-    const double y = static_cast<double>(engine.lPrintData[PrintEngine::kTableTop]) +
-                     static_cast<double>(LineOnPage(engine)) *
-                         static_cast<double>(engine.lPrintData[PrintEngine::kLineHeight]);
-    engine.OutPlotP(page, static_cast<double>(engine.lPrintData[PrintEngine::kTableLeft]), y,
-                    static_cast<double>(engine.lPrintData[PrintEngine::kTableRight]), y);
 }
 
 std::vector<std::string> Characters(const std::string& name) {
@@ -85,6 +67,36 @@ std::vector<std::string> Characters(const std::string& name) {
 }
 
 }  // namespace
+
+void OpenLedgerLayout(PrintEngine& engine, PageContext& page, Integer offsetX, Integer offsetY) {
+    engine.OpenPrint(page, offsetX, offsetY, kTopOffsets, kLineCapacities, kColumnWidths,
+                     kColumnCaptions, kColumnAlignments, kMincho, kLayoutFontSize);
+}
+
+std::string LedgerTableLine(const LedgerRowTexts& texts) {
+    std::string line;
+    for (const int column : kPrintedColumns) {
+        if (column != kDateColumn) line += '\t';
+        const std::string text = Trim(texts[static_cast<std::size_t>(column - 1)]);
+        line += column == kCounterAccountColumn ? SetKamoku(text) : text;
+    }
+    return line;
+}
+
+std::string LedgerTotalLine(const std::string& caption, const std::string& debit,
+                            const std::string& credit) {
+    return "\t\t" + caption + "\t\t" + debit + "\t" + credit + "\t";
+}
+
+Integer LineOnPage(const PrintEngine& engine) { return engine.lPageLineNumber[1]; }
+
+void RuleUnderCurrentLine(PrintEngine& engine, PageContext& page) {
+    const double y = static_cast<double>(engine.lPrintData[PrintEngine::kTableTop]) +
+                     static_cast<double>(LineOnPage(engine)) *
+                         static_cast<double>(engine.lPrintData[PrintEngine::kLineHeight]);
+    engine.OutPlotP(page, static_cast<double>(engine.lPrintData[PrintEngine::kTableLeft]), y,
+                    static_cast<double>(engine.lPrintData[PrintEngine::kTableRight]), y);
+}
 
 // A row is in use while its description is not empty; a blank description is
 // kept as an ideographic space and still prints, so the paper carries every
@@ -109,12 +121,17 @@ bool SlipPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& l
 
 void HeardFootPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger, Integer,
                     Integer, const std::string& title) {
+    LedgerHeadingPrint(engine, page, MidCharacters(ledger.DateField, 1, 8) + "末現在", title);
+}
+
+void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,
+                        const std::string& title) {
     const double top = static_cast<double>(engine.lPrintData[PrintEngine::kTableTop]);
     const double pageWidth = static_cast<double>(engine.lPrintData[PrintEngine::kPageWidth]);
     const double balanceOffset = static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]);
     page.SetFont(kMincho, 14, false);
     engine.OutPrintP(page, static_cast<double>(engine.lPrintData[PrintEngine::kTableLeft]), top - 8,
-                     MidCharacters(ledger.DateField, 1, 8) + "末現在", "L");
+                     dateText, "L");
     page.SetFont(kReisho, 12, false);
     engine.OutPrintP(page, balanceOffset + 75, top - 8, kCompanyPrefix, "L");
     page.SetFont(kReisho, 14, false);
@@ -138,6 +155,12 @@ std::string SetKamoku(const std::string& name) {
     }
 }
 
+double LedgerFooterBaseline(PageContext& page) {
+    page.SetFont(kReisho, 14, false);
+    return kFooterBottom -
+           std::trunc((kFooterBottom - kFooterTop - std::trunc(page.TextWidth("As"))) / 2);
+}
+
 PageExtent LedgerPageExtent(PageContext& page) {
     PrintEngine engine;
     OpenLedgerLayout(engine, page, 0, 0);
@@ -150,9 +173,7 @@ PageExtent LedgerPageExtent(PageContext& page) {
     const double companyEnd = static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]) + 130 +
                               shift + page.TextWidth(kCompanyName);
     const double footerWidth = page.TextWidth(kCompanyInEnglish) + 2 * shift;
-    const double footerBaseline =
-        kFooterBottom -
-        std::trunc((kFooterBottom - kFooterTop - std::trunc(page.TextWidth("As"))) / 2);
+    const double footerBaseline = LedgerFooterBaseline(page);
     const double footerBottom = footerBaseline + page.LineHeight() - page.TextAscent();
     // A centred table ends at its width plus the shift on either side.
     const double width = std::max({tableWidth + 2 * shift, companyEnd, footerWidth});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "cell_table.h"
@@ -36,6 +37,40 @@ bool SlipPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& l
 void HeardFootPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
                     PrintEngine::Integer offsetX, PrintEngine::Integer offsetY,
                     const std::string& title);
+
+// --- The pieces of a ledger page, for ledgers laid out row by row ----------
+
+// Opens the ledger layout (columns, captions, fonts, line capacity) on the
+// current page.
+void OpenLedgerLayout(PrintEngine& engine, PageContext& page, PrintEngine::Integer offsetX,
+                      PrintEngine::Integer offsetY);
+
+// The eight texts of a ledger row, columns 日付 to 残高 as the grid holds them.
+using LedgerRowTexts = std::array<std::string, 8>;
+
+// A row as the table line the layout prints: seven columns (no department),
+// texts trimmed, the counter-account spaced out.
+std::string LedgerTableLine(const LedgerRowTexts& texts);
+
+// A total row's table line: the caption in the description column, the
+// debit and credit figures in theirs.
+std::string LedgerTotalLine(const std::string& caption, const std::string& debit,
+                            const std::string& credit);
+
+// The line number of the current page the last line went on (from 2; 1
+// before the page's first line).
+PrintEngine::Integer LineOnPage(const PrintEngine& engine);
+
+// A rule under the current line, across the table, as above a total row.
+void RuleUnderCurrentLine(PrintEngine& engine, PageContext& page);
+
+// The current page's heading (`dateText`, the company name, `title`) and
+// footer (the company's name in English).
+void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,
+                        const std::string& title);
+
+// The footer's baseline; leaves the footer's font set.
+double LedgerFooterBaseline(PageContext& page);
 
 // A counter-account name spaced out for its column: two characters get an
 // ASCII space between them, three get ideographic spaces, four get ASCII

@@ -8,10 +8,13 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 #include "font_check.h"
 #include "output_file.h"
 #include "page_setup_text.h"
+#include "pdf_outline.h"
+#include "period_ledger_rows.h"
 
 namespace {
 
@@ -61,10 +64,13 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
     return isNumber && table < file.size() && file.seek(table) && file.read(5) == "xref\n";
 }
 
-}  // namespace
-
-PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            PrintChoice choice, LedgerPrintSource& source) {
+// Prints into a temporary file beside `path` with `print`, lets `finish`
+// rework the pages it wrote (an error text when it cannot) and renames the
+// file into place; nothing is written when no ledger printed.
+PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
+                   const std::function<void(QPrinter&)>& name,
+                   const std::function<PrinterOutcome(QPrinter&)>& print,
+                   const std::function<std::string(const QString&)>& finish) {
     PdfExport result;
     // Pages of boxes are no ledgers: nothing is written.
     if (!JapaneseFontInstalled()) return {CannotWrite(path, kNoJapaneseFont), {}, false};
@@ -76,10 +82,13 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pages);
     RestorePageSetup(printer, pageSetup);
-    NameJob(printer, source);
-    const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
+    name(printer);
+    const PrinterOutcome outcome = print(printer);
     result.tally = outcome.tally;
     const bool whole = outcome.finished && EndsWithItsCrossReferenceTable(pages);
+    // The pages are reworked while their name still reaches the file.
+    const std::string finishError =
+        whole && outcome.tally.ledgers > 0 ? finish(pages) : std::string();
     if (folder >= 0) close(folder);
     if (!outcome.finished) {
         result.error =
@@ -92,10 +101,56 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
             CannotWrite(path, FailureReason(output.temporaryPath(), "the PDF was cut short"));
         return result;
     }
+    if (!finishError.empty()) {
+        result.error = CannotWrite(path, finishError);
+        return result;
+    }
     if (!output.commit()) {
         result.error = CannotWrite(path, output.error());
         return result;
     }
     result.written = true;
     return result;
+}
+
+// One top entry per ledger, under it one per month of the period.
+std::vector<OutlineEntry> PeriodOutline(const Period& period,
+                                        const std::vector<PeriodLedgerPrinted>& printed) {
+    const std::vector<YearMonth> months = PeriodMonths(period);
+    std::vector<OutlineEntry> outline;
+    for (const PeriodLedgerPrinted& ledger : printed) {
+        OutlineEntry entry{ledger.account, ledger.firstPage, {}};
+        for (std::size_t m = 0; m < months.size() && m < ledger.monthPages.size(); ++m) {
+            entry.children.push_back({PeriodMonthTitle(months[m]), ledger.monthPages[m], {}});
+        }
+        outline.push_back(std::move(entry));
+    }
+    return outline;
+}
+
+}  // namespace
+
+PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
+                            PrintChoice choice, LedgerPrintSource& source) {
+    return WritePdf(
+        path, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); },
+        [](const QString&) { return std::string(); });
+}
+
+PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
+                                  const PeriodBooks& books, const PeriodChoice& choice) {
+    std::vector<PeriodLedgerPrinted> printed;
+    return WritePdf(
+        path, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        [&](QPrinter& printer) {
+            PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
+            printed = std::move(outcome.result.printed);
+            return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
+        },
+        [&](const QString& file) {
+            const std::string reason =
+                AppendPdfOutline(file.toStdString(), PeriodOutline(books.period(), printed));
+            return reason.empty() ? reason : "the outline could not be added: " + reason;
+        });
 }

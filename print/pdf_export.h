@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ledger_print_source.h"
+#include "period_print_job.h"
 #include "print_job.h"
 
 struct PdfExport {
@@ -19,3 +20,11 @@ struct PdfExport {
 // Needs an application object (the offscreen platform will do).
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
                             PrintChoice choice, LedgerPrintSource& source);
+
+// Prints the chosen period ledgers into a PDF file at `path` as
+// PrintLedgersToPdf prints month ledgers, and gives the file an outline: one
+// entry per ledger in print order titled with its account, and under it one
+// per month of the period ("YYYY年MM月") opening the page of that month's
+// first row.
+PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
+                                  const PeriodBooks& books, const PeriodChoice& choice);

@@ -1,11 +1,17 @@
 #include "printmenu.h"
 
+#include <QDate>
+#include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "account_list.h"
+#include "data_paths.h"
 #include "dialog_print_job.h"
 #include "ledger_walk.h"
+#include "grobal.h"
 
 namespace {
 
@@ -15,6 +21,13 @@ constexpr int kRadioLeft = 46;
 constexpr int kButtonTop = 242;
 const QSize kRadioSize(180, 20);
 const QSize kButtonSize(80, 20);
+// 期間 and its two month fields, below the group box.
+constexpr int kMonthTop = 120;
+const QSize kMonthSize(100, 22);
+
+QDate DateOf(YearMonth month) { return QDate(month.year, month.month, 1); }
+
+YearMonth MonthOf(const QDateEdit& field) { return {field.date().year(), field.date().month()}; }
 
 // Captions are in Osaka at 12, sized in pixels like the window's controls.
 QFont CaptionFont() {
@@ -64,6 +77,33 @@ void PrintMenu::CreateControls() {
     PushButton2 = CreatePushButton(QStringLiteral("キャンセル"), 13);
     // Between キャンセル and 印刷..., at their height.
     PushButton3 = CreatePushButton(QStringLiteral("プレビュー..."), 95);
+    CreateMonthFields();
+}
+
+void PrintMenu::CreateMonthFields() {
+    auto* caption = new QLabel(QStringLiteral("期間"), this);
+    caption->setGeometry(kGroupBox.left(), kMonthTop, 40, kMonthSize.height());
+    const YearMonth shown = MonthOfText(source_.DateFieldText()).value_or(YearMonth{2000, 4});
+    FirstMonth = new QDateEdit(DateOf(shown), this);
+    LastMonth = new QDateEdit(DateOf(shown), this);
+    int top = kMonthTop;
+    for (QDateEdit* field : {FirstMonth, LastMonth}) {
+        field->setDisplayFormat(QStringLiteral("yyyy年MM月"));
+        field->setGeometry(QRect(QPoint(kRadioLeft + 10, top), kMonthSize));
+        connect(field, &QDateEdit::dateChanged, this, &PrintMenu::EnableForMonths);
+        top += kMonthSize.height() + 8;
+    }
+    auto* through = new QLabel(QStringLiteral("〜"), this);
+    through->setGeometry(kRadioLeft + 10 + kMonthSize.width() + 6, kMonthTop, 20,
+                         kMonthSize.height());
+}
+
+// Months that make no period print nothing.
+void PrintMenu::EnableForMonths() {
+    const bool period =
+        CheckPeriod(MonthOf(*FirstMonth), MonthOf(*LastMonth)) == PeriodProblem::None;
+    PushButton1->setEnabled(period);
+    PushButton3->setEnabled(period);
 }
 
 QRadioButton* PrintMenu::CreateRadioButton(const QString& caption, int top) {
@@ -85,8 +125,29 @@ PrintChoice PrintMenu::Choice() const {
     return PrintChoice::PostedAccounts;
 }
 
+std::optional<Period> PrintMenu::ChosenPeriod() const {
+    const Period period{MonthOf(*FirstMonth), MonthOf(*LastMonth)};
+    if (CheckPeriod(period.first, period.last) != PeriodProblem::None) return std::nullopt;
+    const std::optional<YearMonth> shown = MonthOfText(source_.DateFieldText());
+    if (shown && period.first == *shown && period.last == *shown) return std::nullopt;
+    return period;
+}
+
+PeriodChoice PrintMenu::ChosenAccounts() const {
+    const ButtonTables& buttons = source_.AccountButtons();
+    const std::string name = source_.KamokuNameText();
+    const std::optional<ButtonCell> button = FindAccountButton(buttons, name);
+    const int accountClass = button ? buttons.ButtonColor[button->column][button->row] : 0;
+    return ChoosePeriodAccounts(Choice(), buttons, source_.BadName(), {name, accountClass});
+}
+
 void PrintMenu::PushButton1_Action() {
-    PrintThroughDialog(Choice(), source_, environment_, this);
+    if (const std::optional<Period> period = ChosenPeriod()) {
+        const PeriodBooks books(Grobal::gBasicPath, *period, source_.DepartmentIndex());
+        PrintPeriodThroughDialog(books, ChosenAccounts(), environment_, this);
+    } else {
+        PrintThroughDialog(Choice(), source_, environment_, this);
+    }
     close();
 }
 
@@ -94,5 +155,10 @@ void PrintMenu::PushButton2_Action() { close(); }
 
 // Printing from the preview ends the dialog's work as 印刷... does.
 void PrintMenu::PushButton3_Action() {
-    if (PreviewThroughDialog(Choice(), source_, environment_, this)) close();
+    if (const std::optional<Period> period = ChosenPeriod()) {
+        const PeriodBooks books(Grobal::gBasicPath, *period, source_.DepartmentIndex());
+        if (PreviewPeriodThroughDialog(books, ChosenAccounts(), environment_, this)) close();
+    } else if (PreviewThroughDialog(Choice(), source_, environment_, this)) {
+        close();
+    }
 }

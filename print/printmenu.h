@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "ledger_print_source.h"
+#include "period_print_job.h"
 #include "print_environment.h"
 #include "print_job.h"
 
+class QDateEdit;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-// The print dialog 印刷内容選択: which ledgers of the month on show to print
-// (accounts with postings, every account, or the account on screen), then
+// The print dialog 印刷内容選択: which ledgers to print (accounts with
+// postings, every account, or the account on screen) and over which months:
+// two month fields, both on the month on show to begin with, which then
+// prints as it always has; months further apart print period ledgers, an
+// account counted as posted when any month of the period has a posting. Then
 // 印刷... to print them, プレビュー... to see the same pages first, or
 // キャンセル. A new dialog is made for every opening and remembers nothing;
 // it closes itself after printing (from 印刷... or from the preview) or
@@ -36,8 +42,14 @@ class PrintMenu : public QDialog {
     QPushButton* PushButton1 = nullptr;    // 印刷...
     QPushButton* PushButton2 = nullptr;    // キャンセル
     QPushButton* PushButton3 = nullptr;    // プレビュー...
+    QDateEdit* FirstMonth = nullptr;       // 期間: the first month
+    QDateEdit* LastMonth = nullptr;        // 期間: the last month
 
     PrintChoice Choice() const;
+    // The period the month fields name; nothing when it is the month on
+    // show alone (the month's own job prints) or when the months make no
+    // period (then neither button prints).
+    std::optional<Period> ChosenPeriod() const;
 
     void PushButton1_Action();
     void PushButton2_Action();
@@ -47,6 +59,9 @@ class PrintMenu : public QDialog {
     void CreateControls();
     QRadioButton* CreateRadioButton(const QString& caption, int top);
     QPushButton* CreatePushButton(const QString& caption, int left);
+    void CreateMonthFields();
+    void EnableForMonths();
+    PeriodChoice ChosenAccounts() const;
 
     LedgerPrintSource& source_;
     PrintEnvironment environment_;

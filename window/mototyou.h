@@ -136,6 +136,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // Opens the search window over the books, or brings it forward
     // (mototyou_search.cpp).
     void _ViewSearch_Action();
+    // Opens the period ledger of the account on show (mototyou_period.cpp).
+    void _ViewPeriodLedger_Action();
 
     // --- What the month picker does to this window --------------------------
     void SetMonthText(const QString& text) override;

@@ -208,7 +208,7 @@ TEST(UsageText, NamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option :
          {"--base", "--accounts", "--month", "--ledger", "--pdf", "--printer", "--csv", "--print",
-          "--encoding", "--check", "--help", "--version"}) {
+          "--encoding", "--check", "--help", "--version", "--from", "--to"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -227,4 +227,60 @@ TEST(ParseCommandLine, MalformedMonths) {
         EXPECT_EQ(ParseCommandLine({"--month", month, "--ledger", "現金"}).error,
                   "malformed month: " + month + " (expected YYYY-MM, month 01 to 12)");
     }
+}
+
+TEST(ParseCommandLine, Periods) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a ledger across the year",
+         {"--from", "2026-04", "--to", "2027-03", "--ledger", "現金"},
+         ""},
+        {"a PDF of one month", {"--pdf", "a.pdf", "--from", "2026-07", "--to", "2026-07"}, ""},
+        {"a CSV with its choice",
+         {"--csv", "a.csv", "--from", "2026-04", "--to", "2026-09", "--print", "all"},
+         ""},
+        {"with --month",
+         {"--month", "2026-05", "--from", "2026-04", "--to", "2026-05", "--ledger", "現金"},
+         "--month cannot be combined with --from and --to"},
+        {"only --from", {"--from", "2026-04", "--ledger", "現金"}, "--from needs --to YYYY-MM"},
+        {"only --to", {"--to", "2026-04", "--pdf", "a.pdf"}, "--to needs --from YYYY-MM"},
+        {"crossing April",
+         {"--from", "2026-03", "--to", "2026-04", "--ledger", "現金"},
+         "the period 2026-03 to 2026-04 crosses April: a period lies inside one fiscal year, "
+         "April to March"},
+        {"a year apart",
+         {"--from", "2026-05", "--to", "2027-05", "--ledger", "現金"},
+         "the period 2026-05 to 2027-05 crosses April: a period lies inside one fiscal year, "
+         "April to March"},
+        {"last before first",
+         {"--from", "2027-01", "--to", "2026-12", "--ledger", "現金"},
+         "the period ends before it starts: --to 2026-12 is before --from 2027-01"},
+        {"a malformed first month",
+         {"--from", "2026-4", "--to", "2026-05", "--ledger", "現金"},
+         "malformed month: 2026-4 (expected YYYY-MM, month 01 to 12)"},
+        {"a malformed last month",
+         {"--from", "2026-04", "--to", "2026-13", "--ledger", "現金"},
+         "malformed month: 2026-13 (expected YYYY-MM, month 01 to 12)"},
+        {"with --check",
+         {"--check", "--from", "2026-04", "--to", "2026-05"},
+         "--from and --to are used only with --ledger, --pdf, --csv or --search"},
+        {"without a mode",
+         {"--from", "2026-04", "--to", "2026-05"},
+         "--from and --to are used only with --ledger, --pdf, --csv or --search"},
+        {"--from without its month",
+         {"--ledger", "現金", "--from"},
+         "--from needs a month YYYY-MM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
+    }
+    const CommandLine options =
+        ParseCommandLine({"--from", "2026-11", "--to", "2027-02", "--ledger", "現金"}).options;
+    EXPECT_EQ(options.from, "2026-11");
+    EXPECT_EQ(options.to, "2027-02");
 }

@@ -72,6 +72,8 @@ const std::vector<ItemRow> kViewMenu{
     {"ViewPreviousAccount", "前の科目", QKeySequence(Qt::CTRL | Qt::Key_Up), true},
     {"ViewNextAccount", "次の科目", QKeySequence(Qt::CTRL | Qt::Key_Down), true},
     {"ViewSearch", "検索...", QKeySequence(Qt::CTRL | Qt::Key_F), true},
+    {"ViewPeriodLedger", "期間元帳...", QKeySequence(Qt::CTRL | Qt::Key_L),
+     false},  // no account yet
 };
 
 std::vector<AboutWindow*> OpenAboutBoxes() {

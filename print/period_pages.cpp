@@ -1,0 +1,105 @@
+#include "period_pages.h"
+
+#include <algorithm>
+
+#include "ledger_pages.h"
+#include "page_context.h"
+#include "period_ledger_rows.h"
+
+namespace {
+
+using Integer = PrintEngine::Integer;
+
+constexpr const char* kMonthTotalCaption = "　　　　　　　　月　　計";
+constexpr const char* kCumulativeCaption = "　　　　　　　　累　　計";
+
+LedgerRowTexts Texts(const LedgerRowCells& cells) {
+    LedgerRowTexts texts;
+    for (std::size_t i = 0; i < cells.size(); ++i) texts[i] = cells[i];
+    return texts;
+}
+
+int RowCount(const PeriodLedger& ledger) {
+    int rows = 1;
+    for (const PeriodLedgerMonth& month : ledger.months) {
+        rows += static_cast<int>(month.postings.size()) + 2;
+    }
+    return rows;
+}
+
+// The pages `lines` table lines take in the open layout: a page holds its
+// line capacity less the caption line, the first page and the others each
+// their own.
+int PageCount(const PrintEngine& engine, int lines) {
+    const auto held = [](Integer capacity) { return std::max<Integer>(capacity, 2) - 1; };
+    const Integer first = held(engine.lMaxPage[0]);
+    const Integer others = held(engine.lMaxPage[1]);
+    if (lines <= first) return 1;
+    return static_cast<int>(1 + (lines - first + others - 1) / others);
+}
+
+// Prints the lines of one period ledger, bringing each page its heading,
+// footer and page number with the page's first line.
+class PeriodPagePrinter {
+  public:
+    PeriodPagePrinter(PrintEngine& engine, PageContext& page, const PeriodLedger& ledger,
+                      const std::string& title)
+        : engine_(engine),
+          page_(page),
+          title_(title),
+          dateText_(PeriodTitle(ledger.period)),
+          pageCount_(PageCount(engine, RowCount(ledger))) {}
+
+    // Adds a line; returns the job's page it went on.
+    int Add(const std::string& line) {
+        engine_.AddPrint(page_, line);
+        if (LineOnPage(engine_) == 2) StartPage();
+        return page_.PagesDrawn();
+    }
+
+    int AddTotal(const char* caption, const LedgerTotals& totals) {
+        RuleUnderCurrentLine(engine_, page_);
+        return Add(LedgerTotalLine(caption, YenTotal(totals.debit), YenTotal(totals.credit)));
+    }
+
+  private:
+    void StartPage() {
+        LedgerHeadingPrint(engine_, page_, dateText_, title_);
+        const double baseline = LedgerFooterBaseline(page_);
+        const std::string number =
+            std::to_string(engine_.lPageLineNumber[0]) + "/" + std::to_string(pageCount_);
+        const double right = static_cast<double>(engine_.lPrintData[PrintEngine::kTableRight]);
+        engine_.OutPrintP(page_, right - page_.TextWidth(number), baseline, number, "L");
+    }
+
+    PrintEngine& engine_;
+    PageContext& page_;
+    const std::string& title_;
+    std::string dateText_;
+    int pageCount_;
+};
+
+}  // namespace
+
+PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page,
+                                   const PeriodLedger& ledger, const std::string& title) {
+    page.NextPage();
+    OpenLedgerLayout(engine, page, 0, 0);
+    PeriodPagePrinter printer(engine, page, ledger, title);
+    PeriodLedgerPlaces places;
+    places.firstPage = printer.Add(
+        LedgerTableLine(Texts(CarryForwardCells(ledger.carryForward, ledger.accountClass))));
+    for (const PeriodLedgerMonth& month : ledger.months) {
+        int first = 0;
+        for (const LedgerPosting& posting : month.postings) {
+            const int onPage =
+                printer.Add(LedgerTableLine(Texts(PostingCells(posting, ledger.accountClass))));
+            if (first == 0) first = onPage;
+        }
+        const int totalPage = printer.AddTotal(kMonthTotalCaption, month.monthTotals);
+        places.monthPages.push_back(first != 0 ? first : totalPage);
+        printer.AddTotal(kCumulativeCaption, month.cumulativeTotals);
+    }
+    engine.ListPrint(page, LineOnPage(engine));
+    return places;
+}

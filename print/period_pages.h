@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "period_ledger.h"
+#include "print_engine.h"
+
+class PageContext;
+
+// Where a period ledger went in the job's pages (counted from 1).
+struct PeriodLedgerPlaces {
+    int firstPage = 0;
+    // Per month: the page of its first posting, or of its 月計 row when it
+    // has none.
+    std::vector<int> monthPages;
+};
+
+// Prints the period ledger of one account from the top of a new page, with
+// the month ledger's layout, heading (dated with the period) and footer: the
+// first month's carry-forward row, then per month its postings with the
+// period's running balance, and its 月計 and 累計 rows, each with a rule
+// above. Every page carries "N/M", its number within this ledger, at the
+// bottom right. The job is not moved to a new page at the end.
+PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page,
+                                   const PeriodLedger& ledger, const std::string& title);

@@ -1,0 +1,232 @@
+#include "period_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "books_fixture.h"
+#include "csv_export.h"
+#include "offscreen_app.h"
+#include "pdf_export.h"
+#include "period_print_job.h"
+#include "recording_page_context.h"
+
+namespace {
+
+using Text = RecordingPageContext::Text;
+using Rule = RecordingPageContext::Line;
+
+// The recording context's ledger layout (see ledger_pages_test.cpp): table
+// from x 90 to 666, every x shifted by 30, lines 15 apart from y 40 on page 1.
+constexpr double kShift = 30;
+constexpr double kTableLeft = 90;
+constexpr double kTableRight = 666;
+constexpr double kLineHeight = 15;
+const std::string kMonthTotal = "　　　　　　　　月　　計";
+const std::string kCumulative = "　　　　　　　　累　　計";
+
+// 現金 over April to June 2026: 31 postings in April, none in May, three in
+// June, so that the ledger's 41 lines take two pages of 36 and June's first
+// posting opens page 2. 売上 has one posting in April.
+void WriteQuarter(const Books& books) {
+    books.carryForwards("2026:04", {{"現金", "1000", "0"}, {"売上", "0", "0"}});
+    std::vector<SlipLine> april;
+    for (int i = 0; i < 31; ++i) {
+        const int day = i % 30 + 1;
+        const std::string date =
+            "2026/04/" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        april.push_back(Line(date, "10", "現金", "入金 " + std::to_string(i),
+                             i == 0 ? "売上" : "雑収入", "10"));
+    }
+    books.slips("2026:04", april);
+    books.carryForwards("2026:05", {{"現金", "1310", "0"}, {"売上", "0", "10"}});
+    books.carryForwards("2026:06", {{"現金", "1310", "0"}, {"売上", "0", "10"}});
+    books.slips("2026:06", {Line("2026/06/01", "5", "仕入", "支払 1", "現金", "5"),
+                            Line("2026/06/02", "5", "仕入", "支払 2", "現金", "5"),
+                            Line("2026/06/03", "5", "仕入", "支払 3", "現金", "5")});
+}
+
+const Period kQuarter{{2026, 4}, {2026, 6}};
+const PeriodChoice kBoth{{{"現金", 1}, {"売上", 3}}, false};
+
+std::vector<const Text*> All(const RecordingPageContext& page, const std::string& text) {
+    std::vector<const Text*> found;
+    for (const Text& drawn : page.texts()) {
+        if (drawn.text == text) found.push_back(&drawn);
+    }
+    return found;
+}
+
+bool HasRuleAt(const RecordingPageContext& page, int pageNumber, double y) {
+    return std::any_of(page.lines().begin(), page.lines().end(), [&](const Rule& line) {
+        return line.page == pageNumber && line.y1 == y && line.y2 == y &&
+               line.x1 == kTableLeft + kShift && line.x2 == kTableRight + kShift;
+    });
+}
+
+TEST(PeriodPages, HeadingPageNumbersTotalsAndANewPagePerAccount) {
+    Books books;
+    WriteQuarter(books);
+    const PeriodBooks quarter(books.basicPath(), kQuarter, 0);
+    RecordingPageContext page;
+    const PeriodPrintResult result = PrintPeriodLedgers(page, quarter, kBoth);
+    EXPECT_EQ(result.tally.ledgers, 2);
+    for (const Text& t : page.texts())
+        if (t.text.find("/") != std::string::npos || t.text.find("計") != std::string::npos)
+            printf("DBG %d %s %.0f\n", t.page, t.text.c_str(), t.y);
+    EXPECT_EQ(page.PagesDrawn(), 3);
+
+    // Every page is dated with the period and numbered within its account.
+    const std::vector<const Text*> dates = All(page, "2026年04月〜2026年06月");
+    ASSERT_EQ(dates.size(), 3u);
+    const struct {
+        const char* number;
+        int page;
+    } numbers[] = {{"1/2", 1}, {"2/2", 2}, {"1/1", 3}};
+    for (const auto& number : numbers) {
+        SCOPED_TRACE(number.number);
+        const std::vector<const Text*> drawn = All(page, number.number);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0]->page, number.page);
+        // Half a size per ASCII character in the recording context's font.
+        const double width = 3 * drawn[0]->size / 2;
+        EXPECT_EQ(drawn[0]->x + width, kTableRight + kShift);
+        EXPECT_GT(drawn[0]->y, 600);
+    }
+
+    // Each account's first row opens a page of its own.
+    const std::vector<const Text*> sales = All(page, "売上");
+    ASSERT_FALSE(sales.empty());
+    EXPECT_EQ(All(page, "前　期　繰　越").size(), 2u);
+    EXPECT_EQ(All(page, "前　期　繰　越")[1]->page, 3);
+
+    // 月計 and 累計 after each month, each with a rule above it.
+    const std::vector<const Text*> monthTotals = All(page, kMonthTotal);
+    const std::vector<const Text*> cumulative = All(page, kCumulative);
+    ASSERT_EQ(monthTotals.size(), 6u);
+    ASSERT_EQ(cumulative.size(), 6u);
+    for (const std::vector<const Text*>* rows : {&monthTotals, &cumulative}) {
+        for (const Text* row : *rows) {
+            SCOPED_TRACE(row->text + " on page " + std::to_string(row->page));
+            EXPECT_TRUE(HasRuleAt(page, row->page, row->y + 2 - kLineHeight));
+        }
+    }
+    // April's totals, then May's on the same page; June's on page 2.
+    EXPECT_EQ(monthTotals[0]->page, 1);
+    EXPECT_EQ(monthTotals[1]->page, 1);
+    EXPECT_EQ(monthTotals[2]->page, 2);
+    EXPECT_EQ(cumulative[1]->y, monthTotals[1]->y + kLineHeight);
+
+    ASSERT_EQ(result.printed.size(), 2u);
+    EXPECT_EQ(result.printed[0].account, "現金");
+    EXPECT_EQ(result.printed[0].firstPage, 1);
+    EXPECT_EQ(result.printed[0].monthPages, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(result.printed[1].firstPage, 3);
+    EXPECT_EQ(result.printed[1].monthPages, (std::vector<int>{3, 3, 3}));
+}
+
+TEST(PeriodPages, PostedLeavesOutAccountsWithoutAPostingInAnyMonth) {
+    Books books;
+    WriteQuarter(books);
+    const PeriodBooks quarter(books.basicPath(), kQuarter, 0);
+    RecordingPageContext page;
+    const PeriodChoice posted{{{"現金", 1}, {"雑費", 4}, {"売上", 3}}, true};
+    const PeriodPrintResult result = PrintPeriodLedgers(page, quarter, posted);
+    ASSERT_EQ(result.printed.size(), 2u);
+    EXPECT_EQ(result.printed[1].account, "売上");
+}
+
+std::string Output(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
+struct Bookmark {
+    std::string title;
+    int page;
+    std::vector<Bookmark> kids;
+    bool operator==(const Bookmark&) const = default;
+};
+
+std::vector<Bookmark> Bookmarks(const QJsonArray& items) {
+    std::vector<Bookmark> bookmarks;
+    for (const QJsonValue& item : items) {
+        const QJsonObject object = item.toObject();
+        bookmarks.push_back({object["title"].toString().toStdString(),
+                             object["destpageposfrom1"].toInt(),
+                             Bookmarks(object["kids"].toArray())});
+    }
+    return bookmarks;
+}
+
+// The outline read back from the file: titles, order and target pages.
+TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
+    EnsureOffscreenApp();
+    Books books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("year.pdf")).toStdString();
+    const PdfExport pdf =
+        PrintPeriodLedgersToPdf(path, "", PeriodBooks(books.basicPath(), kQuarter, 0), kBoth);
+    ASSERT_EQ(pdf.error, "");
+    ASSERT_TRUE(pdf.written);
+    EXPECT_EQ(pdf.tally.pages, 3);
+
+    const QJsonDocument json = QJsonDocument::fromJson(
+        QByteArray::fromStdString(Output("qpdf --json --json-key=outlines '" + path + "'")));
+    const std::vector<Bookmark> expected = {
+        {"現金", 1, {{"2026年04月", 1, {}}, {"2026年05月", 1, {}}, {"2026年06月", 2, {}}}},
+        {"売上", 3, {{"2026年04月", 3, {}}, {"2026年05月", 3, {}}, {"2026年06月", 3, {}}}},
+    };
+    EXPECT_EQ(Bookmarks(json.object()["outlines"].toArray()), expected);
+
+    const std::string text = Output("pdftotext -enc UTF-8 '" + path + "' -");
+    EXPECT_NE(text.find("2026年04月〜2026年06月"), std::string::npos);
+    EXPECT_NE(text.find("入金 30"), std::string::npos);
+    EXPECT_NE(text.find("2/2"), std::string::npos);
+    // Only the file itself is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(PeriodCsv, MonthsWithTheirTotalsAndTheRunningBalance) {
+    Books books;
+    books.carryForwards("2026:06", {{"売上", "0", "1000"}});
+    books.slips("2026:06", {Line("2026/06/05", "3,000", "売上", "値引", "現金", "3,000")});
+    books.slips("2026:07", {Line("2026/07/09", "5,000", "現金", "売上", "売上", "5,000")});
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("period.csv")).toStdString();
+    const CsvExport csv = WritePeriodLedgersCsv(
+        path, CsvEncoding::Utf8, PeriodBooks(books.basicPath(), {{2026, 6}, {2026, 7}}, 0),
+        {{{"売上", 3}}, false});
+    ASSERT_EQ(csv.error, "");
+    ASSERT_TRUE(csv.written);
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(text,
+              "\xEF\xBB\xBF勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n"
+              "売上,,,,前　月　繰　越,,,1000,1000\r\n"
+              "売上,2026/06/05,現金,,値引,,3000,0,2000\r\n"
+              "売上,,,,月計,,3000,,\r\n"
+              "売上,,,,累計,,3000,1000,\r\n"
+              "売上,2026/07/09,現金,,売上,,0,5000,3000\r\n"
+              "売上,,,,月計,,,5000,\r\n"
+              "売上,,,,累計,,3000,6000,\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "books_fixture.h"
+#include "fake_ledger_source.h"
+#include "grobal.h"
+#include "offscreen_app.h"
+#include "printmenu.h"
+
+namespace {
+
+std::string PdfText(const QString& path) {
+    std::string text;
+    FILE* pipe = popen(("pdftotext -enc UTF-8 '" + path.toStdString() + "' -").c_str(), "r");
+    if (pipe == nullptr) return text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
+// The base folder the window has open, for the length of a test.
+class BasePath {
+  public:
+    explicit BasePath(const std::string& path) : saved_(Grobal::gBasicPath) {
+        Grobal::gBasicPath = path;
+    }
+    ~BasePath() { Grobal::gBasicPath = saved_; }
+
+  private:
+    std::string saved_;
+};
+
+// Two month fields on the month on show: one month prints as before, a
+// period prints the period ledgers, "posted" meaning a posting in any month.
+TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
+    EnsureOffscreenApp();
+    Books books;
+    books.carryForwards("2014:04", {{"現金", "100", "0"}});
+    books.slips("2014:04", {Line("2014/04/10", "10", "現金", "四月の入金", "売上", "10")});
+    const BasePath base(books.basicPath());
+    Grobal::gPrintSettings.clear();
+    struct Case {
+        const char* name;
+        QDate first;
+        QRadioButton* PrintMenu::*choice;
+        bool periodPrinted;
+        std::vector<const char*> accounts;
+    };
+    const Case cases[] = {
+        {"the month on show", QDate(2014, 5, 1), &PrintMenu::RadioButton2, false, {}},
+        {"April to May, posted in April",
+         QDate(2014, 4, 1),
+         &PrintMenu::RadioButton1,
+         true,
+         {"現金", "売上"}},
+        {"April to May, every account",
+         QDate(2014, 4, 1),
+         &PrintMenu::RadioButton2,
+         true,
+         {"現金", "売掛金", "売上"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLedgerSource source({"現金", "売掛金", "売上"});
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("job.pdf"));
+        PrintEnvironment environment{[&](QPrinter& printer, QWidget*) {
+                                         printer.setOutputFormat(QPrinter::PdfFormat);
+                                         printer.setOutputFileName(pdf);
+                                         return true;
+                                     },
+                                     [](QWidget*, const QString&) {},
+                                     {}};
+        QPointer<PrintMenu> menu = PrintMenu::Open(source, environment, nullptr);
+        EXPECT_EQ(menu->FirstMonth->date(), QDate(2014, 5, 1));
+        EXPECT_EQ(menu->LastMonth->date(), QDate(2014, 5, 1));
+        menu->FirstMonth->setDate(c.first);
+        (*menu.*c.choice)->setChecked(true);
+        menu->PushButton1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const std::string text = PdfText(pdf);
+        EXPECT_EQ(text.find("2014年04月〜2014年05月") != std::string::npos, c.periodPrinted);
+        EXPECT_EQ(source.loaded.empty(), c.periodPrinted);
+        for (const char* account : c.accounts) {
+            EXPECT_NE(text.find(account), std::string::npos) << account;
+        }
+        if (c.periodPrinted && c.accounts.size() == 2) {
+            EXPECT_EQ(text.find("売掛金"), std::string::npos);
+        }
+    }
+}
+
+TEST(PrintMenuPeriod, MonthsThatMakeNoPeriodPrintNothing) {
+    EnsureOffscreenApp();
+    FakeLedgerSource source({"現金"});
+    PrintMenu menu(source);
+    menu.FirstMonth->setDate(QDate(2014, 3, 1));
+    EXPECT_FALSE(menu.PushButton1->isEnabled());
+    EXPECT_FALSE(menu.PushButton3->isEnabled());
+    menu.FirstMonth->setDate(QDate(2014, 4, 1));
+    EXPECT_TRUE(menu.PushButton1->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "books_fixture.h"
+#include "period_ledger_model.h"
+#include "period_ledger_window.h"
+#include "slip_window.h"
+#include "window_app.h"
+
+namespace {
+
+// 現金 from April to June 2014: a posting in April, two in May on one slip,
+// none in June, whose carry-forward does not follow on from May's 累計.
+void WriteQuarter(const Books& books) {
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"普通預金", "0", ""}});
+    books.carryForwards("2014:04", {{"現金", "1000", "0"}});
+    books.slips("2014:04", {Line("2014/04/10", "100", "現金", "四月の入金", "売上", "100")});
+    books.carryForwards("2014:05", {{"現金", "1100", "0"}});
+    books.slips("2014:05", {Line("2014/05/10", "10,000", "現金", "売上入金", "売上", "12,000"),
+                            Line("2014/05/10", "4,000", "普通預金", "預入", "現金", "2,000")});
+    books.carryForwards("2014:06", {{"現金", "999", "0"}});
+}
+
+QString Cell(const PeriodLedgerWindow& window, int row, int column) {
+    return window.Model().index(row, column).data().toString();
+}
+
+class PeriodWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureWindowApp();
+        WriteQuarter(books);
+        window = std::make_unique<PeriodLedgerWindow>(nullptr, books.basicPath(), 0,
+                                                      PeriodAccount{"現金", 1}, YearMonth{2014, 6},
+                                                      std::string());
+    }
+    Books books;
+    std::unique_ptr<PeriodLedgerWindow> window;
+};
+
+}  // namespace
+
+TEST_F(PeriodWindowTest, OpensOnTheFiscalYearUpToTheMonthOnShow) {
+    EXPECT_EQ(window->FirstMonth->date(), QDate(2014, 4, 1));
+    EXPECT_EQ(window->LastMonth->date(), QDate(2014, 6, 1));
+    EXPECT_EQ(window->FirstMonth->text(), QStringLiteral("2014年04月"));
+    EXPECT_TRUE(window->Problem->text().isEmpty());
+}
+
+TEST_F(PeriodWindowTest, RowsShowTheirMonthTheTotalsAndTheBreak) {
+    struct Row {
+        const char* month;
+        const char* description;
+        const char* balance;
+        bool total;
+    };
+    const Row rows[] = {
+        {"2014年04月", "前　期　繰　越", "1,000", false},
+        {"2014年04月", "四月の入金", "1,100", false},
+        {"2014年04月", "月計", "", true},
+        {"2014年04月", "累計", "", true},
+        {"2014年05月", "売上入金", "11,100", false},
+        {"2014年05月", "預入", "9,100", false},
+        {"2014年05月", "月計", "", true},
+        {"2014年05月", "累計", "", true},
+        {"⚠ 2014年06月", "月計", "", true},
+        {"⚠ 2014年06月", "累計", "", true},
+    };
+    const PeriodLedgerModel& model = window->Model();
+    ASSERT_EQ(model.rowCount(), static_cast<int>(std::size(rows)));
+    for (int i = 0; i < model.rowCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Cell(*window, i, 0), QString::fromUtf8(rows[i].month));
+        EXPECT_EQ(Cell(*window, i, 4), QString::fromUtf8(rows[i].description));
+        EXPECT_EQ(Cell(*window, i, 8), QString::fromUtf8(rows[i].balance));
+        EXPECT_EQ(model.index(i, 5).data(Qt::BackgroundRole).isValid(), rows[i].total);
+    }
+    EXPECT_EQ(Cell(*window, 7, 6), QStringLiteral("11,100"));
+    EXPECT_EQ(Cell(*window, 7, 7), QStringLiteral("2,000"));
+}
+
+TEST_F(PeriodWindowTest, ReturnOnAPostingShowsItsSlipAndNothingElseDoes) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    struct Case {
+        const char* name;
+        int row;
+        bool shows;
+        int highlightedLine;
+    };
+    const Case cases[] = {
+        {"the May credit row", 5, true, 1},
+        {"the April posting", 1, true, 0},
+        {"a 月計 row", 2, false, 0},
+        {"the carry-forward row", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (window->Slips()) window->Slips()->hide();
+        window->Table->setFocus();
+        window->Table->setCurrentIndex(window->Model().index(c.row, 1));
+        QTest::keyClick(window->Table, Qt::Key_Return);
+        const bool shown = window->Slips() && window->Slips()->isVisible();
+        EXPECT_EQ(shown, c.shows);
+        if (!shown) continue;
+        const QTableWidget& table = *window->Slips()->LineTable;
+        EXPECT_EQ(table.rowCount(), c.row == 1 ? 1 : 2);
+        // The highlighted line is the one that names 現金.
+        for (int line = 0; line < table.rowCount(); ++line) {
+            EXPECT_EQ(table.item(line, 0)->background().style() != Qt::NoBrush,
+                      line == c.highlightedLine)
+                << line;
+        }
+    }
+}
+
+TEST_F(PeriodWindowTest, MonthsThatMakeNoPeriodAreSaidAndShowNothing) {
+    window->LastMonth->setDate(QDate(2015, 4, 1));
+    EXPECT_FALSE(window->Problem->text().isEmpty());
+    EXPECT_EQ(window->Model().rowCount(), 0);
+    EXPECT_FALSE(window->PdfButton->isEnabled());
+    window->LastMonth->setDate(QDate(2014, 5, 1));
+    EXPECT_TRUE(window->Problem->text().isEmpty());
+    EXPECT_EQ(window->Model().rowCount(), 8);
+    EXPECT_TRUE(window->PdfButton->isEnabled());
+}
+
+TEST_F(PeriodWindowTest, ADoubleClickOnAPostingShowsItsSlip) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect row = window->Table->visualRect(window->Model().index(4, 4));
+    // A double-click comes after the press and release of its first click.
+    QTest::mouseClick(window->Table->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(window->Table->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_NE(window->Slips(), nullptr);
+    EXPECT_TRUE(window->Slips()->isVisible());
+    EXPECT_EQ(window->Slips()->LineTable->rowCount(), 2);
+}
+
+// The window's own PDF and CSV hold its account's ledger over its period.
+TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
+    EnsureWindowApp();
+    Books books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    QStringList offered;
+    PeriodWindowEnvironment environment;
+    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
+        offered << suggested;
+        return folder.filePath(suggested);
+    };
+    PeriodLedgerWindow window(nullptr, books.basicPath(), 0, PeriodAccount{"現金", 1},
+                              YearMonth{2014, 6}, std::string(), environment);
+    window.PdfButton->click();
+    window.CsvButton->click();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0], QStringLiteral("元帳_現金_2014年04月-2014年06月.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(folder.filePath(offered[0]).toStdString()));
+    std::ifstream csv(folder.filePath(offered[1]).toStdString(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(csv)), {});
+    EXPECT_NE(text.find("現金,2014/05/10,諸口,,預入,,0,2000,9100\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("現金,,,,累計,,11100,2000,\r\n"), std::string::npos);
+}

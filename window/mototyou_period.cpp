@@ -1,0 +1,20 @@
+// The period ledger of the account on show, in a window of its own.
+#include <QLabel>
+
+#include "account_list.h"
+#include "data_paths.h"
+#include "grobal.h"
+#include "mototyou.h"
+#include "period_ledger_window.h"
+
+void Mototyou::_ViewPeriodLedger_Action() {
+    const std::string name = KamokuNameText();
+    const std::optional<ButtonCell> button = FindAccountButton(AccountButtons(), name);
+    const std::optional<YearMonth> shown = MonthOfText(DateFieldText());
+    if (name.empty() || !button || !shown) return;
+    const PeriodAccount account{name, AccountButtons().ButtonColor[button->column][button->row]};
+    auto* window = new PeriodLedgerWindow(this, Grobal::gBasicPath, DepartmentIndex(), account,
+                                          *shown, Grobal::gPrintSettings, {environment_.print, {}});
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

@@ -1,0 +1,134 @@
+#include "period_ledger_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace {
+
+const char* const kHeaders[] = {"月",   "日付", "科目", "部門", "摘要",
+                                "補助", "借方", "貸方", "残高"};
+// The 借方, 貸方 and 残高 columns, right-aligned.
+constexpr int kFirstAmountColumn = 6;
+// A month whose carry-forward does not follow on from the 累計 before it.
+constexpr const char* kBreakMark = "⚠ ";
+constexpr QRgb kMonthTotalBackground = 0xE8EEF6;
+constexpr QRgb kCumulativeBackground = 0xD6E0EE;
+
+bool IsTotal(PeriodRowKind kind) {
+    return kind == PeriodRowKind::MonthTotal || kind == PeriodRowKind::CumulativeTotal;
+}
+
+}  // namespace
+
+PeriodLedgerModel::PeriodLedgerModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PeriodLedgerModel::SetLedger(PeriodLedger ledger) {
+    beginResetModel();
+    ledger_ = std::move(ledger);
+    rows_ = PeriodRows(ledger_);
+    endResetModel();
+}
+
+void PeriodLedgerModel::Clear() {
+    beginResetModel();
+    ledger_ = {};
+    rows_.clear();
+    endResetModel();
+}
+
+PeriodRowKind PeriodLedgerModel::KindOf(int row) const {
+    return rows_.at(static_cast<std::size_t>(row)).kind;
+}
+
+const LedgerPosting* PeriodLedgerModel::PostingAt(int row) const {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    const PeriodRow& at = rows_[static_cast<std::size_t>(row)];
+    if (at.kind != PeriodRowKind::Posting) return nullptr;
+    return &ledger_.months[static_cast<std::size_t>(at.month)]
+                .postings[static_cast<std::size_t>(at.posting)];
+}
+
+const MonthSlips* PeriodLedgerModel::SlipsAt(int row) const {
+    if (PostingAt(row) == nullptr) return nullptr;
+    return ledger_.months[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].month)]
+        .slips.get();
+}
+
+int PeriodLedgerModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int PeriodLedgerModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QString PeriodLedgerModel::MonthText(const PeriodRow& row) const {
+    const PeriodLedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(row.month));
+    const bool mark = !month.followsOn && row.kind != PeriodRowKind::CarryForward;
+    return QString::fromStdString((mark ? kBreakMark : "") + PeriodMonthTitle(month.month));
+}
+
+QString PeriodLedgerModel::Text(int row, int column) const {
+    const PeriodRow& at = rows_[static_cast<std::size_t>(row)];
+    if (column == kMonthColumn) return MonthText(at);
+    const PeriodLedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(at.month));
+    const std::size_t cell = static_cast<std::size_t>(column - kFirstLedgerColumn);
+    switch (at.kind) {
+        case PeriodRowKind::CarryForward:
+            return QString::fromStdString(
+                       CarryForwardCells(ledger_.carryForward, ledger_.accountClass)[cell])
+                .trimmed();
+        case PeriodRowKind::Posting:
+            return QString::fromStdString(
+                       PostingCells(month.postings[static_cast<std::size_t>(at.posting)],
+                                    ledger_.accountClass)[cell])
+                .trimmed();
+        case PeriodRowKind::MonthTotal:
+        case PeriodRowKind::CumulativeTotal: {
+            const bool monthly = at.kind == PeriodRowKind::MonthTotal;
+            const LedgerTotals& totals = monthly ? month.monthTotals : month.cumulativeTotals;
+            if (cell == 3) {
+                return QString::fromUtf8(monthly ? kPeriodMonthTotalCaption
+                                                 : kPeriodCumulativeCaption);
+            }
+            if (cell == 5) return QString::fromStdString(YenTotal(totals.debit));
+            if (cell == 6) return QString::fromStdString(YenTotal(totals.credit));
+            return {};
+        }
+    }
+    return {};
+}
+
+QVariant PeriodLedgerModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const PeriodRowKind kind = rows_[static_cast<std::size_t>(index.row())].kind;
+    switch (role) {
+        case Qt::DisplayRole:
+            return Text(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return index.column() >= kFirstAmountColumn
+                       ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                       : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (kind == PeriodRowKind::MonthTotal) return QBrush(QColor(kMonthTotalBackground));
+            if (kind == PeriodRowKind::CumulativeTotal)
+                return QBrush(QColor(kCumulativeBackground));
+            return {};
+        case Qt::FontRole:
+            if (IsTotal(kind)) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant PeriodLedgerModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section < 0 || section >= kColumnCount) return {};
+    return QString::fromUtf8(kHeaders[section]);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+#include "period_ledger.h"
+#include "period_ledger_rows.h"
+
+// The rows of a period ledger for a table view: the month each row belongs
+// to, then the ledger's eight columns. Texts are made when the view asks for
+// the rows it shows, so tens of thousands of rows cost only their index.
+class PeriodLedgerModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    static constexpr int kMonthColumn = 0;
+    static constexpr int kFirstLedgerColumn = 1;  // 日付; the ledger's columns follow
+    static constexpr int kColumnCount = 9;
+
+    explicit PeriodLedgerModel(QObject* parent = nullptr);
+
+    // Shows `ledger` in place of what was shown.
+    void SetLedger(PeriodLedger ledger);
+    void Clear();
+    const PeriodLedger& Ledger() const { return ledger_; }
+
+    // The kind of the row, and the posting behind it when it is one.
+    PeriodRowKind KindOf(int row) const;
+    const LedgerPosting* PostingAt(int row) const;
+    // The month's slips behind a posting row; null for other rows.
+    const MonthSlips* SlipsAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    QString Text(int row, int column) const;
+    QString MonthText(const PeriodRow& row) const;
+
+    PeriodLedger ledger_;
+    std::vector<PeriodRow> rows_;
+};
