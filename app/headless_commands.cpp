@@ -42,17 +42,19 @@ std::vector<std::string> UnreadableAccountList(const std::string& basicPath) {
     return {error};
 }
 
-
 }  // namespace
 
-std::vector<std::string> UnreadableMonths(const std::string& basicPath, const CommandLine& options) {
+std::vector<std::string> UnreadableMonths(const std::string& basicPath,
+                                          const CommandLine& options) {
     const std::optional<Period> period = PeriodOfOptions(options);
     const std::vector<YearMonth> months =
         period ? PeriodMonths(*period)
-               : std::vector<YearMonth>{ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{})};
+               : std::vector<YearMonth>{
+                     ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{})};
     std::vector<std::string> unreadable;
     for (const YearMonth month : months) {
-        for (std::string& file : ReadMonthBooks(basicPath, LedgerMonth{MonthInForceText(month), 0}).unreadable) {
+        for (std::string& file :
+             ReadMonthBooks(basicPath, LedgerMonth{MonthInForceText(month), 0}).unreadable) {
             unreadable.push_back(std::move(file));
         }
     }

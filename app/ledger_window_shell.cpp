@@ -16,9 +16,9 @@ void ConnectItem(Menu& menu, const char* name, Mototyou& window, void (Mototyou:
 }
 
 void EnableItems(Menu& menu, const Mototyou& window) {
-    for (const char* name : {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth",
-                             "ViewNextMonth", "ViewPreviousAccount", "ViewNextAccount",
-                             "ViewSearch"}) {
+    for (const char* name :
+         {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth", "ViewNextMonth",
+          "ViewPreviousAccount", "ViewNextAccount", "ViewSearch"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
     // CSV書き出し writes the ledger on show; before an account is chosen, and

@@ -125,9 +125,9 @@ std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& a
         const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
-                rows += CsvRecord(CellFields(
-                    CarryForwardCells(ledger.carryForward, ledger.accountClass), accountName,
-                    month.month));
+                rows += CsvRecord(
+                    CellFields(CarryForwardCells(ledger.carryForward, ledger.accountClass),
+                               accountName, month.month));
                 break;
             case PeriodRowKind::Posting:
                 rows += CsvRecord(

@@ -41,8 +41,8 @@ class MonthSlips {
     // Calls `each(slip, lines)` for every slip in file order, its lines
     // decoded, in one pass over the file (Lines of every slip in turn would
     // read each run of slips that name no account again from its start).
-    void ForEachSlip(
-        const std::function<void(std::size_t slip, const std::vector<SlipLine>& lines)>& each) const;
+    void ForEachSlip(const std::function<void(std::size_t slip,
+                                              const std::vector<SlipLine>& lines)>& each) const;
 
     // The slips, in file order, of which a line names `accountName` as its
     // debit or credit account (SameAccount).

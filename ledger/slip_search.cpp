@@ -103,8 +103,8 @@ void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>&
         const SlipLineBytes bytes = month.slips->LineBytes(line);
         if (!filter.Matches(month.month, bytes)) continue;
         const MonthSlips::LinePlace place = month.slips->PlaceOf(line);
-        hits.push_back({month.month, place.fileLine, DecodeSlipLine(bytes), month.slips,
-                        place.source});
+        hits.push_back(
+            {month.month, place.fileLine, DecodeSlipLine(bytes), month.slips, place.source});
     }
 }
 

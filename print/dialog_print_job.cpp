@@ -104,7 +104,8 @@ bool SomethingToPrint(const PeriodChoice& choice, const PrintEnvironment& enviro
 
 PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
                                   const PrintEnvironment& environment, QWidget* parent) {
-    if (!FontsReady(environment, parent) || !SomethingToPrint(choice, source, environment, parent)) {
+    if (!FontsReady(environment, parent) ||
+        !SomethingToPrint(choice, source, environment, parent)) {
         return {};
     }
     return PrintJobThroughDialog(

@@ -10,8 +10,8 @@
 #include "account_list.h"
 #include "data_paths.h"
 #include "dialog_print_job.h"
-#include "ledger_walk.h"
 #include "grobal.h"
+#include "ledger_walk.h"
 
 namespace {
 
