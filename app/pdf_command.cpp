@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "command_text.h"
+#include "headless_commands.h"
 #include "ledger_choice.h"
 #include "page_setup.h"
 #include "pdf_export.h"
@@ -42,6 +43,7 @@ int RunPeriodPdf(const CommandLine& options, const Period& period, const std::st
 
 int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
+        if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
         return RunPeriodPdf(options, *period, basicPath, err);
     }
     const std::string month = options.month.value_or("");

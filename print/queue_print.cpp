@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <functional>
 
 #include "page_setup_text.h"
 
@@ -23,16 +24,36 @@ std::string QueueNotAnswering(const std::string& queue) {
            " で確かめてください";
 }
 
-}  // namespace
-
-QueuePrint PrintLedgersToQueue(const std::string& queue, const std::string& pageSetup,
-                               PrintChoice choice, LedgerPrintSource& source) {
+// A printer on `queue` with the page setup, named by `name` and printed on
+// by `print`.
+QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
+                        const std::function<void(QPrinter&)>& name,
+                        const std::function<PrinterOutcome(QPrinter&)>& print) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(queue));
     if (info.isNull()) return {UnknownQueue(queue), {}, false};
     QPrinter printer(info, QPrinter::HighResolution);
     RestorePageSetup(printer, pageSetup);
-    NameJob(printer, source);
-    const PrinterOutcome outcome = PrintOnPrinter(printer, choice, source);
+    name(printer);
+    const PrinterOutcome outcome = print(printer);
     if (!outcome.finished) return {QueueNotAnswering(queue), outcome.tally, false};
     return {{}, outcome.tally, outcome.tally.ledgers > 0};
+}
+
+}  // namespace
+
+QueuePrint PrintLedgersToQueue(const std::string& queue, const std::string& pageSetup,
+                               PrintChoice choice, LedgerPrintSource& source) {
+    return PrintToQueue(
+        queue, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); });
+}
+
+QueuePrint PrintPeriodLedgersToQueue(const std::string& queue, const std::string& pageSetup,
+                                     const PeriodBooks& books, const PeriodChoice& choice) {
+    return PrintToQueue(
+        queue, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        [&](QPrinter& printer) {
+            const PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
+            return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
+        });
 }

@@ -124,11 +124,16 @@ class PrintQueue : public ::testing::Test {
     }
 
     ProgramRun RunProgram(const std::string& arguments) const {
+        return RunProgramOver(std::string("--month ") + kMonth, arguments);
+    }
+
+    // The program over the books for `months`, --month M or --from A --to B.
+    ProgramRun RunProgramOver(const std::string& months, const std::string& arguments) const {
         const fs::path errFile = books.base().parent_path() / "stderr.txt";
         const std::string command =
             "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM CUPS_SERVER=" +
             Quoted(scheduler->Socket()) + " " + Quoted(MOTOTYOU_EXECUTABLE) + " --base " +
-            Quoted(books.base().string()) + " --month " + kMonth + " " + arguments + " 2>" +
+            Quoted(books.base().string()) + " " + months + " " + arguments + " 2>" +
             Quoted(errFile.string());
         ProgramRun run;
         const int status = std::system(command.c_str());
@@ -190,6 +195,27 @@ TEST_F(PrintQueue, TheQueuePrintsTheSamePagesAsThePdf) {
         std::string::npos)
         << firstPage;
     EXPECT_EQ(firstPage, FirstPageText(pdf));
+}
+
+// A fiscal year's ledgers go to the queue in one job, as the same pages the
+// period's --pdf writes.
+TEST_F(PrintQueue, APeriodPrintsInOneJobAsItsPdf) {
+    SavePaper(Paper(QPageSize::A4));
+    const std::string period = "--from 2025-04 --to 2025-05";
+    const std::string pdf = (books.base().parent_path() / "period.pdf").string();
+    const ProgramRun pdfRun = RunProgramOver(period, "--print posted --pdf " + Quoted(pdf));
+    ASSERT_EQ(pdfRun.status, 0) << pdfRun.err;
+
+    const std::string before = NewestControlFile(scheduler->SpoolFolder());
+    const ProgramRun printed = RunProgramOver(period, "--print posted --printer " + Quoted(queue));
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const std::optional<std::string> written = scheduler->WaitForPdf(queue, out);
+    ASSERT_TRUE(written) << "the queue wrote no PDF";
+    const std::string control = WaitForControlFile(scheduler->SpoolFolder(), before);
+    ASSERT_NE(control, "") << "the scheduler kept no job";
+    EXPECT_EQ(PdfInfo(*written, "Pages"), PdfInfo(pdf, "Pages"));
+    const std::string firstPage = FirstPageText(DocumentOf(control));
+    EXPECT_NE(firstPage.find("2025年04月〜2025年05月"), std::string::npos) << firstPage;
 }
 
 // A saved paper other than the queue's default reaches the job: the media
