@@ -80,6 +80,13 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out) {
 
 bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out) {
+    const LedgerMonth ledgerMonth{MonthTextOfOption(month), 0};
+    return PrintLedger(basicPath, ReadMonthBooks(basicPath, ledgerMonth), ledgerMonth, accountName,
+                       out);
+}
+
+bool PrintLedger(const std::string& basicPath, const MonthBooks& books, const LedgerMonth& month,
+                 const std::string& accountName, std::ostream& out) {
     const ButtonTables buttons = LoadAccountButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
     if (!button) return false;
@@ -87,7 +94,7 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
     CellTable cells(kCarryForwardRow, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, Grobal::gFileReadRecord, basicPath, LedgerMonth{MonthTextOfOption(month), 0},
+    LoadLedger(view, Grobal::gFileReadRecord, books, month,
                buttons.ButtonName[button->column][button->row],
                buttons.ButtonColor[button->column][button->row]);
     PrintGrid(cells, out);
@@ -109,11 +116,15 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         err << "mototyou: the account button \"" << VisibleText(name) << "\" cannot be clicked\n";
         return 2;
     }
-    if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
+        if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
         if (PrintPeriodLedger(basicPath, *period, name, out, err)) return 0;
-    } else if (PrintLedger(basicPath, options.month.value_or(""), name, out)) {
-        return 0;
+    } else {
+        // The month is read once: to know it can be read, and for the ledger.
+        const LedgerMonth month{MonthTextOfOption(options.month.value_or("")), 0};
+        const MonthBooks books = ReadMonthBooks(basicPath, month);
+        if (ReportUnreadable(books.unreadable, err)) return 2;
+        if (PrintLedger(basicPath, books, month, name, out)) return 0;
     }
     err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
     return 2;

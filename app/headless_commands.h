@@ -6,6 +6,7 @@
 
 #include "button_tables.h"
 #include "command_line.h"
+#include "month_books.h"
 
 // The command line's printed outputs; no window opens and nothing is drawn.
 // Output is UTF-8 text with LF line ends.
@@ -25,6 +26,9 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out);
 // The account's class is that of its first button. Returns false, printing
 // nothing, when no button carries the name.
 bool PrintLedger(const std::string& basicPath, const std::string& month,
+                 const std::string& accountName, std::ostream& out);
+// The same over the month's books read beforehand.
+bool PrintLedger(const std::string& basicPath, const MonthBooks& books, const LedgerMonth& month,
                  const std::string& accountName, std::ostream& out);
 
 // Runs the headless mode the options ask for; returns the exit status (0, or 2
