@@ -29,41 +29,42 @@ std::string NameOf(const std::string& path) {
 
 // What stands at a path that is not a regular file, as the reason it is not
 // written over.
-std::string KindReason(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISFIFO(mode)) return "it is a FIFO";
-    if (S_ISSOCK(mode)) return "it is a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-    return "it is not a regular file";
+WriteFailure KindFailure(mode_t mode) {
+    using Cause = WriteFailure::Cause;
+    if (S_ISDIR(mode)) return {Cause::Folder, 0, {}, {}};
+    if (S_ISFIFO(mode)) return {Cause::Fifo, 0, {}, {}};
+    if (S_ISSOCK(mode)) return {Cause::Socket, 0, {}, {}};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return {Cause::Device, 0, {}, {}};
+    return {Cause::NotRegularFile, 0, {}, {}};
 }
 
 struct Target {
     std::string path;  // the regular file, or the name a new one takes
     bool exists = false;
     mode_t mode = 0;
-    std::string error;
+    std::optional<WriteFailure> failure;
 };
 
 // Follows the symbolic links at the end of `path` to the name the file
 // really has.
 Target ResolveTarget(std::string path) {
-    if (path.empty()) return {{}, false, 0, WriteErrorText(ENOENT)};
+    if (path.empty()) return {{}, false, 0, SystemFailure(ENOENT)};
     for (int links = 0; links <= kMostLinks; ++links) {
         struct stat status {};
         if (lstat(path.c_str(), &status) != 0) {
             if (errno == ENOENT) return {path, false, 0, {}};
-            return {{}, false, 0, WriteErrorText(errno)};
+            return {{}, false, 0, SystemFailure(errno)};
         }
         if (S_ISREG(status.st_mode)) return {path, true, status.st_mode & 07777, {}};
-        if (!S_ISLNK(status.st_mode)) return {{}, false, 0, KindReason(status.st_mode)};
+        if (!S_ISLNK(status.st_mode)) return {{}, false, 0, KindFailure(status.st_mode)};
         std::vector<char> link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) +
                                1);
         const ssize_t size = readlink(path.c_str(), link.data(), link.size());
-        if (size < 0) return {{}, false, 0, WriteErrorText(errno)};
+        if (size < 0) return {{}, false, 0, SystemFailure(errno)};
         const std::string next(link.data(), static_cast<std::size_t>(size));
         path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
     }
-    return {{}, false, 0, WriteErrorText(ELOOP)};
+    return {{}, false, 0, SystemFailure(ELOOP)};
 }
 
 mode_t NewFileMode() {
@@ -105,8 +106,8 @@ bool IsUtf8(std::string_view bytes) {
 
 OutputFile::OutputFile(const std::string& path) {
     const Target target = ResolveTarget(path);
-    if (!target.error.empty()) {
-        fail(target.error);
+    if (target.failure) {
+        fail(*target.failure);
         return;
     }
     target_ = target.path;
@@ -122,7 +123,7 @@ OutputFile::OutputFile(const std::string& path) {
         descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
     }
     if (descriptor_ < 0) {
-        fail(WriteErrorText(errno));
+        fail(SystemFailure(errno));
         return;
     }
     temporary_ = pattern;
@@ -136,7 +137,7 @@ bool OutputFile::write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return fail(WriteErrorText(count < 0 ? errno : ENOSPC));
+        if (count <= 0) return fail(SystemFailure(count < 0 ? errno : ENOSPC));
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
     return true;
@@ -144,24 +145,24 @@ bool OutputFile::write(std::string_view bytes) {
 
 bool OutputFile::commit() {
     if (temporary_.empty()) return false;
-    if (fchmod(descriptor_, targetMode_) != 0) return fail(WriteErrorText(errno));
-    if (fsync(descriptor_) != 0) return fail(WriteErrorText(errno));
+    if (fchmod(descriptor_, targetMode_) != 0) return fail(SystemFailure(errno));
+    if (fsync(descriptor_) != 0) return fail(SystemFailure(errno));
     const int closed = close(descriptor_);
     descriptor_ = -1;
-    if (closed != 0) return fail(WriteErrorText(errno));
+    if (closed != 0) return fail(SystemFailure(errno));
     // The target may have been put in place meanwhile: it must still be a
     // regular file, or nothing.
     const Target now = ResolveTarget(target_);
-    if (!now.error.empty()) return fail(now.error);
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(WriteErrorText(errno));
+    if (now.failure) return fail(*now.failure);
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(SystemFailure(errno));
     ForgetOnInterrupt(cleanupSlot_);
     cleanupSlot_ = -1;
     temporary_.clear();
     return true;
 }
 
-bool OutputFile::fail(const std::string& reason) {
-    if (error_.empty()) error_ = reason;
+bool OutputFile::fail(const WriteFailure& failure) {
+    if (!failure_) failure_ = failure;
     removeTemporary();
     return false;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "write_failure.h"
 
 // A file written for the user (a PDF, a CSV, the saved page setup), which
 // appears whole or not at all: the bytes go to a temporary file beside the
@@ -24,21 +27,20 @@ class OutputFile {
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Why the file cannot be written, as one phrase ("it is a FIFO",
-    // "disk full"); empty while all is well.
-    const std::string& error() const { return error_; }
+    // Why the file cannot be written; nothing while all is well.
+    const std::optional<WriteFailure>& failure() const { return failure_; }
     // The temporary file, for a writer that opens it by name; empty after an
     // error.
     const std::string& temporaryPath() const { return temporary_; }
-    // Appends `bytes` to the temporary file; false (with error()) when they
-    // could not all be written.
+    // Appends `bytes` to the temporary file; false (with failure()) when
+    // they could not all be written.
     bool write(std::string_view bytes);
-    // Puts the temporary file in place of the target; false (with error())
+    // Puts the temporary file in place of the target; false (with failure())
     // when it could not, and the earlier file is then as it was.
     bool commit();
 
   private:
-    bool fail(const std::string& reason);
+    bool fail(const WriteFailure& failure);
     void removeTemporary();
 
     std::string target_;     // the regular file that is replaced or made
@@ -47,7 +49,7 @@ class OutputFile {
     int cleanupSlot_ = -1;
     bool targetExists_ = false;
     unsigned targetMode_ = 0;
-    std::string error_;
+    std::optional<WriteFailure> failure_;
 };
 
 // What a failed write's errno says, as a phrase: "disk full" for ENOSPC,

@@ -8,12 +8,9 @@
 #include "ledger_csv.h"
 #include "ledger_walk.h"
 #include "whole_file.h"
+#include "write_failure.h"
 
 namespace {
-
-std::string CannotWrite(const std::string& path, const std::string& reason) {
-    return "cannot write " + path + ": " + reason;
-}
 
 // Characters whose Shift_JIS code the data's Mac Japanese decoding and cp932
 // read as different characters: the wave dash, double vertical line, minus,
@@ -44,10 +41,10 @@ std::optional<std::string> FirstUnencodable(const QTextCodec& codec, const QStri
     return "a character";
 }
 
-// The bytes of the whole file; an error when cp932 cannot hold a ledger.
+// The bytes of the whole file; a failure when cp932 cannot hold a ledger.
 struct CsvBytes {
     QByteArray bytes;
-    std::string error;
+    std::optional<WriteFailure> failure;
 };
 
 CsvBytes Encode(const std::vector<std::pair<std::string, std::string>>& ledgers,
@@ -58,11 +55,11 @@ CsvBytes Encode(const std::vector<std::pair<std::string, std::string>>& ledgers,
         return {QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(text), {}};
     }
     const QTextCodec* codec = QTextCodec::codecForName("windows-31j");
-    if (codec == nullptr) return {{}, "the cp932 code page is not available"};
+    if (codec == nullptr) return {{}, WriteFailure{WriteFailure::Cause::NoCodePage, 0, {}, {}}};
     for (const auto& [title, rows] : ledgers) {
         if (const auto bad =
                 FirstUnencodable(*codec, WithCp932Twins(QString::fromStdString(rows)))) {
-            return {{}, "cp932 cannot hold " + *bad + " in the ledger of " + title};
+            return {{}, WriteFailure{WriteFailure::Cause::Unencodable, 0, *bad, title}};
         }
     }
     return {codec->fromUnicode(WithCp932Twins(QString::fromStdString(text))), {}};
@@ -75,12 +72,12 @@ CsvExport WriteCsvFile(const std::string& path, CsvEncoding encoding,
     result.ledgers = static_cast<int>(ledgers.size());
     if (ledgers.empty()) return result;
     const CsvBytes csv = Encode(ledgers, encoding);
-    if (!csv.error.empty()) {
-        result.error = CannotWrite(path, csv.error);
+    if (csv.failure) {
+        result.error = WriteFailureMessage(path, *csv.failure);
         return result;
     }
-    if (const std::string reason = ReplaceFileWhole(path, csv.bytes); !reason.empty()) {
-        result.error = CannotWrite(path, reason);
+    if (const std::optional<WriteFailure> failure = ReplaceFileWhole(path, csv.bytes)) {
+        result.error = WriteFailureMessage(path, *failure);
         return result;
     }
     result.written = true;

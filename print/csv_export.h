@@ -18,7 +18,9 @@ struct CsvTarget {
 };
 
 struct CsvExport {
-    std::string error;  // one line saying why no file was written; empty when none
+    // What the user reads when no file was written (WriteFailureMessage);
+    // empty when none.
+    std::string error;
     int ledgers = 0;
     bool written = false;  // false with no error when no ledger was chosen
 };

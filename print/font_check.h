@@ -6,10 +6,8 @@
 // The packages the program's set-up installs for the faces it draws with.
 inline constexpr char kJapaneseFontPackages[] = "fonts-ipafont-mincho fonts-ipafont-gothic";
 
-// What to tell when no face can draw the ledgers, on the command line and in
-// the window.
-inline constexpr char kNoJapaneseFont[] =
-    "no installed font can draw Japanese text; install fonts-ipafont-mincho fonts-ipafont-gothic";
+// What the window tells, at start and when printing, when no face can draw
+// the ledgers.
 inline constexpr char kNoJapaneseFontMessage[] =
     "日本語を描けるフォントが入っていないため、元帳を印刷できません。\n"
     "fonts-ipafont-mincho と fonts-ipafont-gothic を入れてください。";

@@ -9,18 +9,16 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "font_check.h"
 #include "output_file.h"
 #include "page_setup_text.h"
 #include "pdf_outline.h"
 #include "period_ledger_rows.h"
+#include "write_failure.h"
 
 namespace {
-
-std::string CannotWrite(const std::string& path, const std::string& reason) {
-    return "cannot write " + path + ": " + reason;
-}
 
 // A name Qt's file layer can take for the file at `path`. Qt names files
 // with text, so a path that is not UTF-8 is reached through the descriptor
@@ -36,14 +34,14 @@ QString QtFileName(const std::string& path, int& folder) {
 
 // Qt's PDF writer does not tell why a write failed; a file system with no
 // room left is the one cause worth naming.
-std::string FailureReason(const std::string& path, const char* otherwise) {
+WriteFailure FailureReason(const std::string& path, WriteFailure::Cause otherwise) {
     struct statvfs room {};
     const std::size_t slash = path.rfind('/');
     if (statvfs(path.substr(0, slash).c_str(), &room) == 0 &&
         (room.f_bavail == 0 || room.f_bfree == 0)) {
-        return WriteErrorText(ENOSPC);
+        return SystemFailure(ENOSPC);
     }
-    return otherwise;
+    return {otherwise, 0, {}, {}};
 }
 
 // Qt's PDF writer goes on when the disk cuts a write short (a full disk, a
@@ -65,17 +63,21 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
 }
 
 // Prints into a temporary file beside `path` with `print`, lets `finish`
-// rework the pages it wrote (an error text when it cannot) and renames the
-// file into place; nothing is written when no ledger printed.
+// rework the pages it wrote (a failure when it cannot) and renames the file
+// into place; nothing is written when no ledger printed.
 PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
                    const std::function<void(QPrinter&)>& name,
                    const std::function<PrinterOutcome(QPrinter&)>& print,
-                   const std::function<std::string(const QString&)>& finish) {
+                   const std::function<std::optional<WriteFailure>(const QString&)>& finish) {
     PdfExport result;
     // Pages of boxes are no ledgers: nothing is written.
-    if (!JapaneseFontInstalled()) return {CannotWrite(path, kNoJapaneseFont), {}, false};
+    if (!JapaneseFontInstalled()) {
+        const WriteFailure noFont{
+            WriteFailure::Cause::NoJapaneseFont, 0, kJapaneseFontPackages, {}};
+        return {WriteFailureMessage(path, noFont), {}, false};
+    }
     OutputFile output(path);
-    if (!output.error().empty()) return {CannotWrite(path, output.error()), {}, false};
+    if (output.failure()) return {WriteFailureMessage(path, *output.failure()), {}, false};
     int folder = -1;
     const QString pages = QtFileName(output.temporaryPath(), folder);
     QPrinter printer(QPrinter::HighResolution);
@@ -87,26 +89,26 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
     result.tally = outcome.tally;
     const bool whole = outcome.finished && EndsWithItsCrossReferenceTable(pages);
     // The pages are reworked while their name still reaches the file.
-    const std::string finishError =
-        whole && outcome.tally.ledgers > 0 ? finish(pages) : std::string();
+    const std::optional<WriteFailure> finishFailure =
+        whole && outcome.tally.ledgers > 0 ? finish(pages) : std::nullopt;
     if (folder >= 0) close(folder);
     if (!outcome.finished) {
-        result.error =
-            CannotWrite(path, FailureReason(output.temporaryPath(), "the PDF could not be made"));
+        result.error = WriteFailureMessage(
+            path, FailureReason(output.temporaryPath(), WriteFailure::Cause::PdfNotMade));
         return result;
     }
     if (outcome.tally.ledgers == 0) return result;
     if (!whole) {
-        result.error =
-            CannotWrite(path, FailureReason(output.temporaryPath(), "the PDF was cut short"));
+        result.error = WriteFailureMessage(
+            path, FailureReason(output.temporaryPath(), WriteFailure::Cause::CutShort));
         return result;
     }
-    if (!finishError.empty()) {
-        result.error = CannotWrite(path, finishError);
+    if (finishFailure) {
+        result.error = WriteFailureMessage(path, *finishFailure);
         return result;
     }
     if (!output.commit()) {
-        result.error = CannotWrite(path, output.error());
+        result.error = WriteFailureMessage(path, *output.failure());
         return result;
     }
     result.written = true;
@@ -135,7 +137,7 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
     return WritePdf(
         path, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
         [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); },
-        [](const QString&) { return std::string(); });
+        [](const QString&) { return std::optional<WriteFailure>(); });
 }
 
 PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
@@ -148,9 +150,10 @@ PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pa
             printed = std::move(outcome.result.printed);
             return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
         },
-        [&](const QString& file) {
+        [&](const QString& file) -> std::optional<WriteFailure> {
             const std::string reason =
                 AppendPdfOutline(file.toStdString(), PeriodOutline(books.period(), printed));
-            return reason.empty() ? reason : "the outline could not be added: " + reason;
+            if (reason.empty()) return std::nullopt;
+            return WriteFailure{WriteFailure::Cause::OutlineNotAdded, 0, reason, {}};
         });
 }

@@ -7,7 +7,9 @@
 #include "print_job.h"
 
 struct PdfExport {
-    std::string error;  // one line saying why no file was written; empty when none
+    // What the user reads when no file was written (WriteFailureMessage);
+    // empty when none.
+    std::string error;
     PrintTally tally;
     bool written = false;  // false with no error when nothing was there to print
 };

@@ -15,9 +15,7 @@ void Mototyou::_FileExportCsv_Action() {
     const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
                                           target->encoding, PrintChoice::AccountOnShow, *this);
     if (!csv.error.empty()) {
-        ShowMessage(environment_.print, this,
-                    QStringLiteral("CSVファイルを書き出せませんでした\n") +
-                        QString::fromStdString(csv.error));
+        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
     } else if (!csv.written) {
         ShowMessage(environment_.print, this, kNothingToWriteAsCsv);
     }

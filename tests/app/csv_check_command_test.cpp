@@ -1,6 +1,7 @@
 // --csv and --check run in process, their output read back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "demo_books.h"
 #include "file_size_limit.h"
 #include "headless_commands.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -212,8 +214,8 @@ TEST(CsvCommand, ACharacterCp932CannotHoldIsOneErrorAndNoFile) {
     const Outcome run = RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--encoding",
                                        "cp932", "--print", "all"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "mototyou: cannot write " + csv.string() +
-                           ": cp932 cannot hold U+2122 '™' in the ledger of 現金\n");
+    const WriteFailure unencodable{WriteFailure::Cause::Unencodable, 0, "U+2122 '™'", "現金"};
+    EXPECT_EQ(run.out, "mototyou: " + WriteFailureMessage(csv.string(), unencodable) + "\n");
     EXPECT_EQ(ReadWhole(csv), "earlier");
     for (const auto& entry : fs::directory_iterator(csv.parent_path())) {
         EXPECT_EQ(entry.path().filename().string().find(".cash.csv"), std::string::npos);
@@ -234,7 +236,8 @@ TEST(CsvCommand, AWriteCutShortKeepsTheEarlierFileWhole) {
         run = RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--print", "all"});
     }
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out.rfind("mototyou: cannot write " + csv.string() + ": ", 0), 0u) << run.out;
+    EXPECT_EQ(run.out,
+              "mototyou: " + WriteFailureMessage(csv.string(), SystemFailure(EFBIG)) + "\n");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
     EXPECT_EQ(ReadWhole(csv), "earlier");
     EXPECT_EQ(std::distance(fs::directory_iterator(csv.parent_path()), {}), 2)
@@ -260,7 +263,8 @@ TEST(CsvCommand, BadChoicesAndUnwritableFilesGiveOneLineAndExitTwo) {
          "mototyou: the account button \"***\" cannot be clicked\n"},
         {"a folder in the file's place",
          {"--month", "2014-05", "--csv", folder.string(), "--print", "all"},
-         "mototyou: cannot write " + folder.string() + ": "},
+         "mototyou: " +
+             WriteFailureMessage(folder.string(), {WriteFailure::Cause::Folder, 0, {}, {}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,13 +4,17 @@
 // cannot be written, a display that is not there, paths that are not UTF-8
 // and options given twice. Nothing is replaced that is not the program's,
 // nothing hangs, and no failure is reported as success.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +25,7 @@
 
 #include "books_fixture.h"
 #include "program_run.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -90,30 +95,77 @@ Standing StandingAt(const fs::path& path) {
     return {static_cast<mode_t>(status.st_mode & S_IFMT), status.st_rdev};
 }
 
+// The books and the folders above them may be read by anyone, and the run
+// folder written.
+void OpenToEveryone(const Books& books) {
+    for (fs::path p = books.base(); p != p.root_path(); p = p.parent_path()) {
+        if (p == fs::temp_directory_path()) break;
+        fs::permissions(p, fs::perms(0755));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
+        fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0777) : fs::perms(0644));
+    }
+    fs::permissions(RunFolder(books), fs::perms(0777));
+}
+
+// A file system of 64 KiB mounted at a folder while it lives.
+class SmallFileSystem {
+  public:
+    explicit SmallFileSystem(const fs::path& folder) : folder_(folder) {
+        fs::create_directories(folder_);
+        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // Writes a file until no byte more fits.
+    void Fill() const {
+        const int file = open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        while (write(file, "x", 1) > 0) {
+        }
+        close(file);
+    }
+
+  private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
 // --- Outputs never replace what is not theirs -------------------------------
 
 TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        std::string reason;
+        WriteFailure failure;
     };
+    using Cause = WriteFailure::Cause;
     const Case cases[] = {
         {"a device node",
          [](const fs::path& p) { ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
-         "it is a device"},
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
-         "it is a FIFO"},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
-        {"a socket", [](const fs::path& p) { MakeSocket(p); }, "it is a socket"},
+         {Cause::Device, 0, {}, {}}},
+        {"a FIFO",
+         [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+         {Cause::Fifo, 0, {}, {}}},
+        {"a folder",
+         [](const fs::path& p) { fs::create_directory(p); },
+         {Cause::Folder, 0, {}, {}}},
+        {"a socket", [](const fs::path& p) { MakeSocket(p); }, {Cause::Socket, 0, {}, {}}},
         {"a link to a FIFO",
          [](const fs::path& p) {
              ASSERT_EQ(mkfifo((p.string() + ".fifo").c_str(), 0666), 0);
              fs::create_symlink(p.filename().string() + ".fifo", p);
          },
-         "it is a FIFO"},
+         {Cause::Fifo, 0, {}, {}}},
         {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
-         "Too many levels of symbolic links"},
+         SystemFailure(ELOOP)},
     };
     for (const Case& c : cases) {
         for (const char* mode : {"--pdf", "--csv"}) {
@@ -127,13 +179,55 @@ TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
             EXPECT_TRUE(run.exited);
             EXPECT_EQ(run.status, 2);
             EXPECT_EQ(run.err,
-                      "mototyou: cannot write " + target.string() + ": " + c.reason + "\n");
+                      "mototyou: " + WriteFailureMessage(target.string(), c.failure) + "\n");
             EXPECT_EQ(StandingAt(target), before);
             for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
                 EXPECT_NE(entry.path().filename().string().rfind(".out", 0), 0u)
                     << "left behind: " << entry.path();
             }
         }
+    }
+}
+
+TEST(HostileRuns, AnOutputOnAFullDiskIsToldAsDiskFull) {
+    for (const char* mode : {"--pdf", "--csv"}) {
+        SCOPED_TRACE(mode);
+        Books books;
+        WriteSmallBooks(books);
+        const fs::path disk = RunFolder(books) / "disk";
+        const SmallFileSystem small(disk);
+        if (!small.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+        small.Fill();
+        const fs::path target = disk / "out";
+        const ProgramResult run = RunOn(books, {"--month", "2014-05", mode, target.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "mototyou: " +
+                               WriteFailureMessage(target.string(), SystemFailure(ENOSPC)) + "\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk), {}), 1) << "the filler only";
+    }
+}
+
+TEST(HostileRuns, AnOutputInAFolderTheUserCannotWriteIsToldAsPermissionDenied) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    for (const char* mode : {"--pdf", "--csv"}) {
+        SCOPED_TRACE(mode);
+        Books books;
+        WriteSmallBooks(books);
+        OpenToEveryone(books);
+        const fs::path locked = RunFolder(books) / "locked";
+        fs::create_directory(locked);
+        fs::permissions(locked, fs::perms(0755));
+        ProgramSetup setup;
+        setup.user = nobody->pw_uid;
+        setup.group = nobody->pw_gid;
+        const fs::path target = locked / "out";
+        const ProgramResult run =
+            RunOn(books, {"--month", "2014-05", mode, target.string()}, setup);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "mototyou: " +
+                               WriteFailureMessage(target.string(), SystemFailure(EACCES)) + "\n");
+        EXPECT_TRUE(fs::is_empty(locked));
     }
 }
 
@@ -318,14 +412,7 @@ TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
         Books books;
         WriteSmallBooks(books);
         // Everything may be read by anyone but the one file.
-        for (fs::path p = books.base(); p != p.root_path(); p = p.parent_path()) {
-            if (p == fs::temp_directory_path()) break;
-            fs::permissions(p, fs::perms(0755));
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
-            fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0777) : fs::perms(0644));
-        }
-        fs::permissions(RunFolder(books), fs::perms(0777));
+        OpenToEveryone(books);
         fs::permissions(data.path(books), fs::perms::none);
         ProgramSetup setup;
         setup.user = nobody->pw_uid;
@@ -541,9 +628,11 @@ TEST(HostileRuns, WithoutAJapaneseFontNoPdfIsWritten) {
         const ProgramResult run =
             RunOn(books, {"--month", "2014-05", "--pdf", pdf.string()}, setup);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "mototyou: cannot write " + pdf.string() +
-                               ": no installed font can draw Japanese text; install "
-                               "fonts-ipafont-mincho fonts-ipafont-gothic\n");
+        const WriteFailure noFont{WriteFailure::Cause::NoJapaneseFont,
+                                  0,
+                                  "fonts-ipafont-mincho fonts-ipafont-gothic",
+                                  {}};
+        EXPECT_EQ(run.err, "mototyou: " + WriteFailureMessage(pdf.string(), noFont) + "\n");
         EXPECT_FALSE(fs::exists(pdf));
     }
 }

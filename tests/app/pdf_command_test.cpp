@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QRectF>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "file_size_limit.h"
 #include "headless_commands.h"
 #include "page_setup_text.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -248,9 +250,10 @@ TEST_F(PdfCommand, RefusesWhatItCannotPrintAndLeavesNoFile) {
         {"placeholder button", "--month 2014-05 --pdf " + Quoted(pdf.string()) + " --print '***'",
          "mototyou: the account button \"***\" cannot be clicked"},
         {"missing folder", "--month 2014-05 --pdf " + Quoted(Pdf("none/out.pdf").string()),
-         "mototyou: cannot write " + Pdf("none/out.pdf").string() + ": "},
+         "mototyou: " + WriteFailureMessage(Pdf("none/out.pdf").string(), SystemFailure(ENOENT))},
         {"a folder in the way", "--month 2014-05 --pdf " + Quoted(intoFolder.string()),
-         "mototyou: cannot write " + intoFolder.string() + ": "},
+         "mototyou: " +
+             WriteFailureMessage(intoFolder.string(), {WriteFailure::Cause::Folder, 0, {}, {}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,7 +304,10 @@ TEST_F(PdfCommand, AWriteCutShortKeepsTheEarlierFile) {
         run = RunProgram(books, "--month 2014-05 --pdf " + Quoted(pdf.string()));
     }
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "mototyou: cannot write " + pdf.string() + ": the PDF was cut short\n");
+    EXPECT_EQ(run.err,
+              "mototyou: " +
+                  WriteFailureMessage(pdf.string(), {WriteFailure::Cause::CutShort, 0, {}, {}}) +
+                  "\n");
     std::ifstream in(pdf);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier file");
     // Nothing but the books, the earlier file and the captured errors.

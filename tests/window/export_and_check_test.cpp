@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,7 @@
 #include "slip_window.h"
 #include "window_app.h"
 #include "window_fixture.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -103,10 +105,41 @@ TEST(CsvExportTest, CancellingWritesNothingAndAFailureIsTold) {
     answers.csvTarget = CsvTarget{QString::fromStdString(csv.string()), CsvEncoding::Cp932};
     ExportCsv();
     ASSERT_EQ(answers.messages.size(), 1);
-    EXPECT_TRUE(
-        answers.messages[0].startsWith(QStringLiteral("CSVファイルを書き出せませんでした\n")));
-    EXPECT_TRUE(answers.messages[0].contains(QStringLiteral("U+2122")));
+    const WriteFailure unencodable{WriteFailure::Cause::Unencodable, 0, "U+2122 '™'", "現金"};
+    EXPECT_EQ(answers.messages[0],
+              QString::fromStdString(WriteFailureMessage(csv.string(), unencodable)));
     EXPECT_FALSE(fs::exists(csv));
+}
+
+// A file that cannot be written is told in the words the command line uses,
+// and nothing is left where it was to go.
+TEST(CsvExportTest, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
+    Books books;
+    WriteMayBooks(books);
+    const fs::path folder = books.base().parent_path() / "a folder";
+    fs::create_directory(folder);
+    struct Case {
+        const char* name;
+        fs::path path;
+        WriteFailure failure;
+    };
+    const Case cases[] = {
+        {"no such folder", books.base().parent_path() / "none" / "cash.csv", SystemFailure(ENOENT)},
+        {"a folder in the file's place", folder, {WriteFailure::Cause::Folder, 0, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answers answers;
+        answers.csvTarget = CsvTarget{QString::fromStdString(c.path.string()), CsvEncoding::Utf8};
+        auto window = OpenAnswered(books, answers);
+        ClickAccount(*window, 1, 1);
+        ExportCsv();
+        ASSERT_EQ(answers.messages.size(), 1);
+        EXPECT_EQ(answers.messages[0],
+                  QString::fromStdString(WriteFailureMessage(c.path.string(), c.failure)));
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_TRUE(fs::is_empty(folder));
+    }
 }
 
 // The folder and encoding of a CSV written are where the next save dialog

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+// Why a file written for the user (a PDF, a CSV) was not written.
+struct WriteFailure {
+    enum class Cause {
+        System,          // a call failed with `errorNumber`
+        Folder,          // a folder stands at the path
+        Device,          // a device node stands at the path
+        Fifo,            // a FIFO stands at the path
+        Socket,          // a socket stands at the path
+        NotRegularFile,  // something else that is no regular file
+        CutShort,        // the file ended before its end: a write was cut short
+        PdfNotMade,      // the PDF writer could not make the pages
+        NoJapaneseFont,  // no face can draw the ledgers; `detail` names the packages
+        NoCodePage,      // the cp932 code page is not available
+        Unencodable,     // cp932 cannot hold `detail` ("U+2122 '™'") in `ledger`'s rows
+        OutlineNotAdded  // the PDF's outline could not be added; `detail` says why
+    };
+    Cause cause = Cause::System;
+    int errorNumber = 0;
+    std::string detail;
+    std::string ledger;
+};
+
+// A failed call's failure.
+WriteFailure SystemFailure(int errorNumber);
+
+// One line telling the user, in Japanese, that the file at `path` was not
+// written, why, and what to do about it. A full disk keeps the words "disk
+// full"; a cause without a Japanese reason of its own gives the system's
+// text.
+std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure);
