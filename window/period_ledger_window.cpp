@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -201,8 +202,8 @@ void PeriodLedgerWindow::WritePdf() {
     if (!books_) return;
     const QString path = FileFor(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    const PdfExport pdf =
-        PrintPeriodLedgersToPdf(path.toStdString(), pageSetup_, *books_, Choice());
+    const PdfExport pdf = PrintPeriodLedgersToPdf(QFile::encodeName(path).toStdString(), pageSetup_,
+                                                  *books_, Choice());
     if (!pdf.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(pdf.error));
 }
@@ -211,8 +212,8 @@ void PeriodLedgerWindow::WriteCsv() {
     if (!books_) return;
     const QString path = FileFor(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
-    const CsvExport csv =
-        WritePeriodLedgersCsv(path.toStdString(), CsvEncoding::Utf8, *books_, Choice());
+    const CsvExport csv = WritePeriodLedgersCsv(QFile::encodeName(path).toStdString(),
+                                                CsvEncoding::Utf8, *books_, Choice());
     if (!csv.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
 }

@@ -1,23 +1,25 @@
 #include "search_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 
 #include "departments.h"
+#include "print_environment.h"
 #include "search_csv.h"
 #include "search_results_model.h"
+#include "whole_file.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -262,13 +264,11 @@ void SearchWindow::ExportCsv() {
                                   .arg(FromMonth->text().trimmed(), ToMonth->text().trimmed());
     const QString path = chooseCsvFile(this, suggested);
     if (path.isEmpty()) return;
-    QSaveFile file(path);
     const QByteArray byteOrderMark("\xEF\xBB\xBF");
     const QByteArray text = QByteArray::fromStdString(SearchResultsCsv(model_->Hits()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(byteOrderMark + text) < 0 ||
-        !file.commit()) {
-        QMessageBox::warning(
-            this, QStringLiteral("CSV書き出し"),
-            QStringLiteral("CSVファイルを書き出せませんでした\n") + file.errorString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (const std::optional<WriteFailure> failure = ReplaceFileWhole(file, byteOrderMark + text)) {
+        ShowMessage(PrintEnvironment{{}, showMessage, {}}, this,
+                    QString::fromStdString(WriteFailureMessage(file, *failure)));
     }
 }

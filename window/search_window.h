@@ -52,6 +52,8 @@ class SearchWindow : public QDialog {
 
     // Where ExportCsv writes; a save dialog unless replaced.
     ChooseFileFunction chooseCsvFile;
+    // Tells the user the CSV could not be written; a warning box when empty.
+    std::function<void(QWidget* parent, const QString& message)> showMessage;
 
     // Controls, in creation order.
     QLineEdit* FromMonth = nullptr;  // YYYY-MM

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "period_ledger_window.h"
 #include "slip_window.h"
 #include "window_app.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -170,4 +172,27 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
     const std::string text((std::istreambuf_iterator<char>(csv)), {});
     EXPECT_NE(text.find("現金,2014/05/10,諸口,,預入,,0,2000,9100\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("現金,,,,累計,,11100,2000,\r\n"), std::string::npos);
+}
+
+TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
+    EnsureWindowApp();
+    Books books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    PeriodWindowEnvironment environment;
+    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
+        return folder.filePath(QStringLiteral("none/") + suggested);
+    };
+    QStringList told;
+    environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
+    PeriodLedgerWindow window(nullptr, books.basicPath(), 0, PeriodAccount{"現金", 1},
+                              YearMonth{2014, 6}, std::string(), environment);
+    window.PdfButton->click();
+    window.CsvButton->click();
+    const std::string none = folder.filePath(QStringLiteral("none/")).toStdString();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(
+                           none + "元帳_現金_2014年04月-2014年06月.pdf", SystemFailure(ENOENT))));
+    EXPECT_EQ(told[1], QString::fromStdString(WriteFailureMessage(
+                           none + "元帳_現金_2014年04月-2014年06月.csv", SystemFailure(ENOENT))));
 }

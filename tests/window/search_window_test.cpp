@@ -4,6 +4,7 @@
 #include "search_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include "drilldown_fixture.h"
 #include "slip_window.h"
 #include "window_fixture.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -195,6 +197,29 @@ TEST(SearchWindow, ResultsAreWrittenAsCsv) {
               "\xEF\xBB\xBF"
               "年月,行,日付,借方科目,借方金額,貸方科目,貸方金額,摘要,補助,部門\r\n"
               "2014-05,1,2014/05/08,旅費交通費,\"55,000\",現金,\"55,000\",ｻﾄｳ ﾀｸｼｰ,領収書,01\r\n");
+}
+
+TEST(SearchWindow, ResultsThatCannotBeWrittenAreToldAndNothingIsLeft) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    // A FIFO is never written into, nor replaced.
+    const std::filesystem::path fifo = books.base().parent_path() / "found.csv";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    search->chooseCsvFile = [&](QWidget*, const QString&) {
+        return QString::fromStdString(fifo.string());
+    };
+    QStringList told;
+    search->showMessage = [&](QWidget*, const QString& message) { told << message; };
+    TypeInto(search->Words, QStringLiteral("ﾀｸｼｰ"));
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
+    QTest::mouseClick(search->ExportButton, Qt::LeftButton);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(
+                           fifo.string(), {WriteFailure::Cause::Fifo, 0, {}, {}})));
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }
 
 TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
