@@ -19,3 +19,13 @@ bool ReportUnreadable(const std::vector<std::string>& unreadable, std::ostream& 
     for (const std::string& line : unreadable) err << "mototyou: " << VisibleText(line) << '\n';
     return !unreadable.empty();
 }
+
+int ReportOutcome(const std::string& failure, bool written, const std::string& done,
+                  const std::string& nothing, std::ostream& err) {
+    if (!failure.empty()) {
+        err << "mototyou: " << VisibleText(failure) << '\n';
+        return 2;
+    }
+    err << "mototyou: " << (written ? done : nothing) << '\n';
+    return 0;
+}

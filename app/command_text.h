@@ -17,3 +17,10 @@ std::string AbsolutePath(const std::string& path);
 // read as empty, and an empty list or ledger printed as if complete would be
 // a wrong result.
 bool ReportUnreadable(const std::vector<std::string>& unreadable, std::ostream& err);
+
+// Reports on `err`, after "mototyou: ", how a mode that writes a file or
+// sends a job ended: `failure` when there is one, and then 2; else `done`
+// when something was written or sent, or `nothing` when there was nothing to
+// write, and then 0.
+int ReportOutcome(const std::string& failure, bool written, const std::string& done,
+                  const std::string& nothing, std::ostream& err);

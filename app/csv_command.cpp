@@ -17,17 +17,10 @@ CsvEncoding EncodingOf(const CommandLine& options) {
 
 int ReportCsv(const CsvExport& csv, const std::string& path, const std::string& what,
               std::ostream& err) {
-    if (!csv.error.empty()) {
-        err << "mototyou: " << VisibleText(csv.error) << '\n';
-        return 2;
-    }
-    if (!csv.written) {
-        err << "mototyou: no ledger to write for " << what << "; no file written\n";
-        return 0;
-    }
-    err << "mototyou: " << Counted(csv.ledgers, "ledger", "ledgers") << " written to "
-        << VisibleText(path) << '\n';
-    return 0;
+    return ReportOutcome(
+        csv.error, csv.written,
+        Counted(csv.ledgers, "ledger", "ledgers") + " written to " + VisibleText(path),
+        "no ledger to write for " + what + "; no file written", err);
 }
 
 int RunPeriodCsv(const CommandLine& options, const Period& period, const std::string& basicPath,

@@ -16,17 +16,11 @@ namespace {
 
 int ReportPdf(const PdfExport& pdf, const std::string& path, const std::string& what,
               std::ostream& err) {
-    if (!pdf.error.empty()) {
-        err << "mototyou: " << VisibleText(pdf.error) << '\n';
-        return 2;
-    }
-    if (!pdf.written) {
-        err << "mototyou: no ledger to print for " << what << "; no file written\n";
-        return 0;
-    }
-    err << "mototyou: " << Counted(pdf.tally.ledgers, "ledger", "ledgers") << " on "
-        << Counted(pdf.tally.pages, "page", "pages") << " written to " << VisibleText(path) << '\n';
-    return 0;
+    return ReportOutcome(pdf.error, pdf.written,
+                         Counted(pdf.tally.ledgers, "ledger", "ledgers") + " on " +
+                             Counted(pdf.tally.pages, "page", "pages") + " written to " +
+                             VisibleText(path),
+                         "no ledger to print for " + what + "; no file written", err);
 }
 
 int RunPeriodPdf(const CommandLine& options, const Period& period, const std::string& basicPath,

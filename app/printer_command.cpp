@@ -14,17 +14,11 @@ namespace {
 
 int ReportJob(const QueuePrint& job, const std::string& queue, const std::string& what,
               std::ostream& err) {
-    if (!job.error.empty()) {
-        err << "mototyou: " << VisibleText(job.error) << '\n';
-        return 2;
-    }
-    if (!job.sent) {
-        err << "mototyou: no ledger to print for " << what << "; nothing sent\n";
-        return 0;
-    }
-    err << "mototyou: " << Counted(job.tally.ledgers, "ledger", "ledgers") << " on "
-        << Counted(job.tally.pages, "page", "pages") << " sent to " << VisibleText(queue) << '\n';
-    return 0;
+    return ReportOutcome(job.error, job.sent,
+                         Counted(job.tally.ledgers, "ledger", "ledgers") + " on " +
+                             Counted(job.tally.pages, "page", "pages") + " sent to " +
+                             VisibleText(queue),
+                         "no ledger to print for " + what + "; nothing sent", err);
 }
 
 int RunPeriodPrinter(const CommandLine& options, const Period& period, const std::string& basicPath,
