@@ -2,14 +2,10 @@
 
 #include <QtGlobal>
 
+#include "chosen_ledgers_mode.h"
 #include "command_text.h"
-#include "headless_commands.h"
-#include "ledger_choice.h"
 #include "page_setup.h"
 #include "pdf_export.h"
-#include "period_choice.h"
-#include "period_options.h"
-#include "standalone_ledger.h"
 #include "visible_text.h"
 
 namespace {
@@ -23,31 +19,22 @@ int ReportPdf(const PdfExport& pdf, const std::string& path, const std::string& 
                          "no ledger to print for " + what + "; no file written", err);
 }
 
-int RunPeriodPdf(const CommandLine& options, const Period& period, const std::string& basicPath,
-                 std::ostream& err) {
-    const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
-    if (!choice) return 2;
-    const std::string path = AbsolutePath(options.pdf.value_or(""));
-    const PeriodBooks books(basicPath, period, 0);
-    const PdfExport pdf = PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, *choice);
-    return ReportPdf(pdf, path, *options.from + " to " + *options.to, err);
-}
-
 }  // namespace
 
 int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
-    if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
-        return RunPeriodPdf(options, *period, basicPath, err);
-    }
-    const std::string month = options.month.value_or("");
-    StandaloneLedger ledger(basicPath, MonthTextOfOption(month));
-    if (ReportUnreadable(ledger.UnreadableFiles(), err)) return 2;
-    const std::optional<PrintChoice> choice = ChooseLedgers(options.print, ledger, err);
-    if (!choice) return 2;
     const std::string path = AbsolutePath(options.pdf.value_or(""));
-    const PdfExport pdf = PrintLedgersToPdf(path, LoadPageSetup(basicPath), *choice, ledger);
-    return ReportPdf(pdf, path, month, err);
+    return RunOnChosenLedgers(
+        options, basicPath, err,
+        {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
+             const PdfExport pdf =
+                 PrintLedgersToPdf(path, LoadPageSetup(basicPath), choice, ledger);
+             return ReportPdf(pdf, path, what, err);
+         },
+         [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
+             const PdfExport pdf =
+                 PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, choice);
+             return ReportPdf(pdf, path, what, err);
+         }});
 }
 
 void KeepQtNotesOffStderr() {

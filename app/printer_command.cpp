@@ -1,13 +1,9 @@
 #include "printer_command.h"
 
+#include "chosen_ledgers_mode.h"
 #include "command_text.h"
-#include "headless_commands.h"
-#include "ledger_choice.h"
 #include "page_setup.h"
-#include "period_choice.h"
-#include "period_options.h"
 #include "queue_print.h"
-#include "standalone_ledger.h"
 #include "visible_text.h"
 
 namespace {
@@ -21,29 +17,20 @@ int ReportJob(const QueuePrint& job, const std::string& queue, const std::string
                          "no ledger to print for " + what + "; nothing sent", err);
 }
 
-int RunPeriodPrinter(const CommandLine& options, const Period& period, const std::string& basicPath,
-                     std::ostream& err) {
-    const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
-    if (!choice) return 2;
-    const std::string queue = options.printer.value_or("");
-    const PeriodBooks books(basicPath, period, 0);
-    const QueuePrint job =
-        PrintPeriodLedgersToQueue(queue, LoadPageSetup(basicPath), books, *choice);
-    return ReportJob(job, queue, *options.from + " to " + *options.to, err);
-}
-
 }  // namespace
 
 int RunPrinterCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
-    if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
-    if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        return RunPeriodPrinter(options, *period, basicPath, err);
-    }
-    const std::string month = options.month.value_or("");
     const std::string queue = options.printer.value_or("");
-    StandaloneLedger ledger(basicPath, MonthTextOfOption(month));
-    const std::optional<PrintChoice> choice = ChooseLedgers(options.print, ledger, err);
-    if (!choice) return 2;
-    const QueuePrint job = PrintLedgersToQueue(queue, LoadPageSetup(basicPath), *choice, ledger);
-    return ReportJob(job, queue, month, err);
+    return RunOnChosenLedgers(
+        options, basicPath, err,
+        {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
+             const QueuePrint job =
+                 PrintLedgersToQueue(queue, LoadPageSetup(basicPath), choice, ledger);
+             return ReportJob(job, queue, what, err);
+         },
+         [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
+             const QueuePrint job =
+                 PrintPeriodLedgersToQueue(queue, LoadPageSetup(basicPath), books, choice);
+             return ReportJob(job, queue, what, err);
+         }});
 }
