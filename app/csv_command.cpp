@@ -32,10 +32,11 @@ int ReportCsv(const CsvExport& csv, const std::string& path, const std::string& 
 
 int RunPeriodCsv(const CommandLine& options, const Period& period, const std::string& basicPath,
                  std::ostream& err) {
+    const PeriodBooks books(basicPath, period, 0);
+    if (ReportUnreadable(books.Unreadable(), err)) return 2;
     const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
     if (!choice) return 2;
     const std::string path = AbsolutePath(options.csv.value_or(""));
-    const PeriodBooks books(basicPath, period, 0);
     const CsvExport csv = WritePeriodLedgersCsv(path, EncodingOf(options), books, *choice);
     return ReportCsv(csv, path, *options.from + " to " + *options.to, err);
 }
@@ -44,7 +45,6 @@ int RunPeriodCsv(const CommandLine& options, const Period& period, const std::st
 
 int RunCsvCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
         return RunPeriodCsv(options, *period, basicPath, err);
     }
     const std::string month = options.month.value_or("");

@@ -31,10 +31,11 @@ int ReportPdf(const PdfExport& pdf, const std::string& path, const std::string& 
 
 int RunPeriodPdf(const CommandLine& options, const Period& period, const std::string& basicPath,
                  std::ostream& err) {
+    const PeriodBooks books(basicPath, period, 0);
+    if (ReportUnreadable(books.Unreadable(), err)) return 2;
     const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
     if (!choice) return 2;
     const std::string path = AbsolutePath(options.pdf.value_or(""));
-    const PeriodBooks books(basicPath, period, 0);
     const PdfExport pdf = PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, *choice);
     return ReportPdf(pdf, path, *options.from + " to " + *options.to, err);
 }
@@ -43,7 +44,6 @@ int RunPeriodPdf(const CommandLine& options, const Period& period, const std::st
 
 int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
         return RunPeriodPdf(options, *period, basicPath, err);
     }
     const std::string month = options.month.value_or("");

@@ -29,10 +29,11 @@ int ReportJob(const QueuePrint& job, const std::string& queue, const std::string
 
 int RunPeriodPrinter(const CommandLine& options, const Period& period, const std::string& basicPath,
                      std::ostream& err) {
+    const PeriodBooks books(basicPath, period, 0);
+    if (ReportUnreadable(books.Unreadable(), err)) return 2;
     const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
     if (!choice) return 2;
     const std::string queue = options.printer.value_or("");
-    const PeriodBooks books(basicPath, period, 0);
     const QueuePrint job =
         PrintPeriodLedgersToQueue(queue, LoadPageSetup(basicPath), books, *choice);
     return ReportJob(job, queue, *options.from + " to " + *options.to, err);
@@ -41,13 +42,13 @@ int RunPeriodPrinter(const CommandLine& options, const Period& period, const std
 }  // namespace
 
 int RunPrinterCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
-    if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
         return RunPeriodPrinter(options, *period, basicPath, err);
     }
     const std::string month = options.month.value_or("");
     const std::string queue = options.printer.value_or("");
     StandaloneLedger ledger(basicPath, MonthTextOfOption(month));
+    if (ReportUnreadable(ledger.UnreadableFiles(), err)) return 2;
     const std::optional<PrintChoice> choice = ChooseLedgers(options.print, ledger, err);
     if (!choice) return 2;
     const QueuePrint job = PrintLedgersToQueue(queue, LoadPageSetup(basicPath), *choice, ledger);
