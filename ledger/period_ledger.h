@@ -68,7 +68,7 @@ struct PeriodAccount {
 };
 
 // How many lines of the slip files the ledgers built side by side may name
-// together (about 400 bytes of memory each), so that a job over many
+// together (a few hundred bytes of memory each), so that a job over many
 // accounts takes about as much memory however many months and accounts it
 // covers.
 inline constexpr std::size_t kPeriodLedgerLineBudget = 60'000;

@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include "books_fixture.h"
 #include "csv_export.h"
 #include "offscreen_app.h"
+#include "page_setup_text.h"
 #include "pdf_export.h"
 #include "period_print_job.h"
 #include "recording_page_context.h"
@@ -251,31 +255,32 @@ void WriteShortQuarter(const Books& books) {
                             Line("2026/05/11", "5", "仕入", "支払 2", "現金", "5")});
 }
 
+const Word* NthWord(const WordsOfPage& page, const std::string& text, int occurrence) {
+    int seen = 0;
+    for (const Word& word : page.words) {
+        if (word.text == text && ++seen == occurrence) return &word;
+    }
+    return nullptr;
+}
+
 // Each month's entry opens its page at the top left corner of the month's
 // first row, or of its 月計 row when it has no posting, at the reader's zoom:
 // the row's words lie just below the point the entry names, less than half a
-// row away, and its date just right of it.
+// row away, and its date just right of it. The paper, its orientation and
+// its margins, and the fit to them, all move the point.
 TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
     EnsureOffscreenApp();
     Books books;
     WriteShortQuarter(books);
-    const QTemporaryDir folder;
-    const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
-    const PdfExport pdf = PrintPeriodLedgersToPdf(
-        path, "", PeriodBooks(books.basicPath(), kQuarter, 0), {{{"現金", 1}}, false});
-    ASSERT_EQ(pdf.error, "");
-    ASSERT_EQ(pdf.tally.pages, 1);
-    const QJsonArray months =
-        QJsonDocument::fromJson(
-            QByteArray::fromStdString(Output("qpdf --json --json-key=outlines '" + path + "'")))
-            .object()["outlines"]
-            .toArray()[0]
-            .toObject()["kids"]
-            .toArray();
-    ASSERT_EQ(months.size(), 3);
-    const WordsOfPage page = Words(path, 1);
-    ASSERT_GT(page.height, 0);
-
+    struct Setup {
+        const char* name;
+        std::string pageSetup;
+    } const setups[] = {
+        {"A4 portrait with 10 mm margins", ""},
+        {"B5 landscape with margins of 25, 30, 15 and 10 mm",
+         PageSetupText(QPageLayout(QPageSize(QPageSize::JisB5), QPageLayout::Landscape,
+                                   QMarginsF(25, 30, 15, 10), QPageLayout::Millimeter))},
+    };
     struct Case {
         const char* name;
         int month;
@@ -287,27 +292,48 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
         {"May's first posting, in the middle of the page", 1, "05/10", 1, true},
         {"June without postings: its 月計 row, the page's third", 2, "月", 3, false},
     };
-    const double tableLeft = months[0].toObject()["dest"].toArray()[2].toDouble();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QJsonArray dest = months[c.month].toObject()["dest"].toArray();
-        ASSERT_EQ(dest.size(), 5);
-        EXPECT_EQ(dest[1].toString(), "/XYZ");
-        EXPECT_TRUE(dest[4].isNull());
-        const double left = dest[2].toDouble();
-        const double top = page.height - dest[3].toDouble();
-        int seen = 0;
-        const auto word = std::find_if(page.words.begin(), page.words.end(), [&](const Word& w) {
-            return w.text == c.word && ++seen == c.occurrence;
-        });
-        ASSERT_NE(word, page.words.end());
-        // Rows are 15 points apart, shrunk to fit A4 by about 0.75.
-        EXPECT_GE(word->top, top);
-        EXPECT_LT(word->top - top, 5.5);
-        EXPECT_EQ(left, tableLeft);
-        EXPECT_GE(word->left, left);
-        if (c.firstColumn) {
-            EXPECT_LT(word->left - left, 5.5);
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
+        const PdfExport pdf = PrintPeriodLedgersToPdf(path, setup.pageSetup,
+                                                      PeriodBooks(books.basicPath(), kQuarter, 0),
+                                                      {{{"現金", 1}}, false});
+        ASSERT_EQ(pdf.error, "");
+        ASSERT_EQ(pdf.tally.pages, 1);
+        const QJsonArray months =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(Output("qpdf --json --json-key=outlines '" + path + "'")))
+                .object()["outlines"]
+                .toArray()[0]
+                .toObject()["kids"]
+                .toArray();
+        ASSERT_EQ(months.size(), 3);
+        const WordsOfPage page = Words(path, 1);
+        ASSERT_GT(page.height, 0);
+        const Word* april2 = NthWord(page, "04/02", 1);
+        const Word* april3 = NthWord(page, "04/03", 1);
+        ASSERT_TRUE(april2 != nullptr && april3 != nullptr);
+        const double halfRow = (april3->top - april2->top) / 2;
+        ASSERT_GT(halfRow, 0);
+        const double tableLeft = months[0].toObject()["dest"].toArray()[2].toDouble();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QJsonArray dest = months[c.month].toObject()["dest"].toArray();
+            ASSERT_EQ(dest.size(), 5);
+            EXPECT_EQ(dest[1].toString(), "/XYZ");
+            EXPECT_TRUE(dest[4].isNull());
+            const double left = dest[2].toDouble();
+            const double top = page.height - dest[3].toDouble();
+            const Word* word = NthWord(page, c.word, c.occurrence);
+            ASSERT_NE(word, nullptr);
+            EXPECT_GE(word->top, top);
+            EXPECT_LT(word->top - top, halfRow);
+            EXPECT_EQ(left, tableLeft);
+            EXPECT_GE(word->left, left);
+            if (c.firstColumn) {
+                EXPECT_LT(word->left - left, halfRow);
+            }
         }
     }
 }
