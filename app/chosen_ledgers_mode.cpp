@@ -12,10 +12,10 @@ namespace {
 
 int RunOnPeriod(const CommandLine& options, const Period& period, const std::string& basicPath,
                 std::ostream& err, const ChosenLedgersMode& mode) {
-    if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
+    const PeriodBooks books(basicPath, period, 0);
+    if (ReportUnreadable(books.Unreadable(), err)) return 2;
     const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
     if (!choice) return 2;
-    const PeriodBooks books(basicPath, period, 0);
     return mode.period(*choice, books, *options.from + " to " + *options.to);
 }
 

@@ -14,6 +14,7 @@
 #include "ledger_load.h"
 #include "ledger_view.h"
 #include "month_books.h"
+#include "period_ledger.h"
 #include "period_ledger_command.h"
 #include "period_options.h"
 #include "visible_text.h"
@@ -43,23 +44,6 @@ std::vector<std::string> UnreadableAccountList(const std::string& basicPath) {
 }
 
 }  // namespace
-
-std::vector<std::string> UnreadableMonths(const std::string& basicPath,
-                                          const CommandLine& options) {
-    const std::optional<Period> period = PeriodOfOptions(options);
-    const std::vector<YearMonth> months =
-        period ? PeriodMonths(*period)
-               : std::vector<YearMonth>{
-                     ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{})};
-    std::vector<std::string> unreadable;
-    for (const YearMonth month : months) {
-        for (std::string& file :
-             ReadMonthBooks(basicPath, LedgerMonth{MonthInForceText(month), 0}).unreadable) {
-            unreadable.push_back(std::move(file));
-        }
-    }
-    return unreadable;
-}
 
 ButtonTables LoadAccountButtons(const std::string& basicPath) {
     ButtonTables buttons;
@@ -117,8 +101,10 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         return 2;
     }
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        if (ReportUnreadable(UnreadableMonths(basicPath, options), err)) return 2;
-        if (PrintPeriodLedger(basicPath, *period, name, out, err)) return 0;
+        // The months are read once: to know they can be read, and for the ledger.
+        const std::vector<MonthBooks> books = ReadPeriodBooks(basicPath, *period, 0);
+        if (ReportUnreadable(UnreadableFiles(books), err)) return 2;
+        if (PrintPeriodLedger(basicPath, books, *period, name, out, err)) return 0;
     } else {
         // The month is read once: to know it can be read, and for the ledger.
         const LedgerMonth month{MonthTextOfOption(options.month.value_or("")), 0};

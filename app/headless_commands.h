@@ -37,7 +37,3 @@ bool PrintLedger(const std::string& basicPath, const MonthBooks& books, const Le
 // line per file that is there but cannot be read).
 int RunHeadless(const CommandLine& options, const std::string& basicPath, std::ostream& out,
                 std::ostream& err);
-
-// The files of the month of --month, or of every month of --from to --to,
-// that are there but cannot be read, one "cannot read FILE: REASON" each.
-std::vector<std::string> UnreadableMonths(const std::string& basicPath, const CommandLine& options);

@@ -56,14 +56,15 @@ void ReportBreaks(const PeriodLedger& ledger, std::ostream& err) {
 
 }  // namespace
 
-bool PrintPeriodLedger(const std::string& basicPath, const Period& period,
-                       const std::string& accountName, std::ostream& out, std::ostream& err) {
+bool PrintPeriodLedger(const std::string& basicPath, const std::vector<MonthBooks>& books,
+                       const Period& period, const std::string& accountName, std::ostream& out,
+                       std::ostream& err) {
     const ButtonTables buttons = LoadAccountButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
     if (!button) return false;
-    const PeriodLedger ledger = BuildPeriodLedger(ReadPeriodBooks(basicPath, period, 0), period, 0,
-                                                  buttons.ButtonName[button->column][button->row],
-                                                  buttons.ButtonColor[button->column][button->row]);
+    const PeriodLedger ledger =
+        BuildPeriodLedger(books, period, 0, buttons.ButtonName[button->column][button->row],
+                          buttons.ButtonColor[button->column][button->row]);
     PrintRows(ledger, out);
     ReportBreaks(ledger, err);
     return true;

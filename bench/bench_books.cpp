@@ -5,6 +5,8 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "data_writer.h"
 #include "demo_chart.h"
@@ -140,6 +142,35 @@ std::string YearMonthText(int year, int month) {
     return text;
 }
 
+// Debit and credit carried forward, by account.
+using CarriedForward = std::map<std::string, std::pair<long long, long long>>;
+
+CarriedForward Opening(const BenchBooks& books) {
+    CarriedForward carried;
+    for (const CarryForwardRecord& record : books.carryForwards) {
+        carried[record.name] = {std::stoll(record.debit), std::stoll(record.credit)};
+    }
+    return carried;
+}
+
+// The month's carry-forwards become what the months before brought it.
+void CarryInto(BenchBooks& books, const CarriedForward& carried) {
+    books.carryForwards.clear();
+    for (const AccountRecord& account : books.accounts) {
+        const auto found = carried.find(account.name);
+        if (found == carried.end()) continue;
+        books.carryForwards.push_back({account.name, std::to_string(found->second.first),
+                                       std::to_string(found->second.second)});
+    }
+}
+
+void AddPostings(CarriedForward& carried, const BenchBooks& books) {
+    for (const DemoSlip& slip : books.slips) {
+        for (const DemoEntry& entry : slip.debits) carried[entry.account].first += entry.amount;
+        for (const DemoEntry& entry : slip.credits) carried[entry.account].second += entry.amount;
+    }
+}
+
 }  // namespace
 
 BenchBooks BuildBenchBooks(const BenchOptions& options) {
@@ -183,14 +214,21 @@ void WriteBenchBooks(const std::filesystem::path& dir, const BenchBooks& books) 
     WriteCarryForwardFile(yearFolder / ("繰越" + yearMonth), books.carryForwards);
 }
 
-void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& first, int count) {
+void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& first, int count,
+                      std::ostream* journal) {
+    CarriedForward carried;
     for (int i = 0; i < count; ++i) {
         const YearMonth month = AddMonths({first.year, first.month}, i);
         BenchOptions options = first;
         options.year = month.year;
         options.month = month.month;
         options.seed = static_cast<std::uint32_t>(month.year * 10000 + month.month * 100 + 1);
-        WriteBenchBooks(dir, BuildBenchBooks(options));
+        BenchBooks books = BuildBenchBooks(options);
+        if (i == 0) carried = Opening(books);
+        CarryInto(books, carried);
+        AddPostings(carried, books);
+        WriteBenchBooks(dir, books);
+        if (journal != nullptr) AppendBenchJournal(*journal, books);
     }
 }
 

@@ -46,8 +46,12 @@ void WriteBenchBooks(const std::filesystem::path& dir, const BenchBooks& books);
 // A run of `count` busy months from `first`'s month on, each as
 // BuildBenchBooks makes it from `first`'s options with the seed of its own
 // year and month (YYYYMM01, so May 2026 is the benchmark month's), written
-// as WriteBenchBooks writes one.
-void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& first, int count);
+// as WriteBenchBooks writes one. The first month's carry-forwards are its
+// own opening balances; every later month's are the previous month's plus
+// its postings, so that the carry-forwards follow on. With `journal`, the
+// months' postings are appended to it as AppendBenchJournal writes them.
+void WriteBenchMonths(const std::filesystem::path& dir, const BenchOptions& first, int count,
+                      std::ostream* journal = nullptr);
 
 // The same postings as a journal: one transaction per slip, dated by its
 // day, one posting per debit (positive) and per credit (negative).

@@ -3,12 +3,15 @@
 // folder the ledger program is started with, and the same postings as a
 // plain-text journal into FILE.
 //
-// mototyou-bench-books DIR --year [--lines N]: writes the benchmark year
-// instead, the fiscal year April 2026 to March 2027 of such months, every
-// slip with a department code.
+// mototyou-bench-books DIR --year [--lines N] [--journal FILE]: writes the
+// benchmark year instead, the fiscal year April 2026 to March 2027 of such
+// months, every slip with a department code and the carry-forwards following
+// on from month to month, and the year's postings as one journal into FILE.
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "bench_books.h"
@@ -18,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mototyou-bench-books DIR [--lines N] [--journal FILE]\n"
-    "       mototyou-bench-books DIR --year [--lines N]";
+    "       mototyou-bench-books DIR --year [--lines N] [--journal FILE]";
 constexpr YearMonth kBenchYearStart{2026, 4};
 constexpr int kMonthsOfAYear = 12;
 
@@ -47,9 +50,19 @@ Arguments Parse(int argc, char* argv[]) {
             arguments.usable = false;
         }
     }
-    arguments.usable = arguments.usable && !arguments.dir.empty() &&
-                       !(arguments.year && !arguments.journal.empty());
+    arguments.usable = arguments.usable && !arguments.dir.empty();
     return arguments;
+}
+
+void WriteBenchYear(const std::filesystem::path& dir, const BenchOptions& first,
+                    const std::filesystem::path& journalFile) {
+    if (journalFile.empty()) {
+        WriteBenchMonths(dir, first, kMonthsOfAYear);
+        return;
+    }
+    std::ofstream journal(journalFile, std::ios::binary);
+    WriteBenchMonths(dir, first, kMonthsOfAYear, &journal);
+    if (!journal.flush()) throw std::runtime_error("cannot write " + journalFile.string());
 }
 
 }  // namespace
@@ -66,7 +79,7 @@ int main(int argc, char* argv[]) {
             first.year = kBenchYearStart.year;
             first.month = kBenchYearStart.month;
             first.departments = true;
-            WriteBenchMonths(arguments.dir, first, kMonthsOfAYear);
+            WriteBenchYear(arguments.dir, first, arguments.journal);
             std::cout << "wrote " << kMonthsOfAYear << " months into " << arguments.dir.string()
                       << "\n";
             return 0;

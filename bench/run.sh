@@ -9,7 +9,7 @@
 # Installs what is missing (Google Benchmark, ledger-cli, Xvfb, GNU time),
 # builds into build/ (or $BUILD_DIR) and writes the month into
 # $BUILD_DIR/bench-books with its journal for ledger-cli, and the year into
-# $BUILD_DIR/bench-year.
+# $BUILD_DIR/bench-year with its journal beside it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -25,8 +25,9 @@ rm -rf "$books"
 mototyou=("$build/bin/mototyou" --base "$books")
 month=2026-05
 year=$build/bench-year
+year_journal=$build/bench-year.journal
 rm -rf "$year"
-"$build/bin/mototyou-bench-books" "$year" --year
+"$build/bin/mototyou-bench-books" "$year" --year --journal "$year_journal"
 
 echo
 echo "== 1. One account's ledger built in process (target: 400 MB/s of slip file or more)"
@@ -82,23 +83,28 @@ echo "== 7. A search with every condition in the months kept, as the window sear
 
 echo
 echo "== 8. A fiscal year's ledger: --from 2026-04 --to 2027-03 --ledger 現金 against ledger-cli (target: 20 times faster or more)"
-year=$build/bench-year-journaled
-year_journal=$build/bench-year-journaled.journal
-rm -rf "$year"
-"$build/bin/mototyou-bench-year" "$year" --journal "$year_journal"
 "$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 \
   --ledger 現金 -- ledger -f "$year_journal" reg '^現金$'
 
 echo
-echo "== 9. The year's ledgers of every account to PDF (target: 1,000 pages/s or more, peak memory under 300 MB)"
-year_pdf=$build/bench-year-journaled.pdf
-for span in "2026-04 2026-04 all" "2026-04 2026-09 all" "2026-04 2027-03 all" "2026-04 2027-03 現金"; do
-  read -r from to print <<<"$span"
-  report=$( { /usr/bin/time -f '%e %M' "$build/bin/mototyou" --base "$year" --from "$from" --to "$to" \
+echo "== 9. The year's ledgers of every account to PDF (target: 1,000 pages/s or more, peak memory under 300 MB, flat)"
+# The peak over 1, 3, 6 and 12 months, for one account and for all, and on a
+# year of twice the lines.
+double_year=$build/bench-year-double
+rm -rf "$double_year"
+"$build/bin/mototyou-bench-books" "$double_year" --year --lines 100000 >/dev/null
+year_pdf=$build/bench-year.pdf
+for span in "year 2026-04 2026-04 all" "year 2026-04 2026-06 all" "year 2026-04 2026-09 all" \
+            "year 2026-04 2027-03 all" "year 2026-04 2026-04 現金" "year 2026-04 2027-03 現金" \
+            "double 2026-04 2026-04 all" "double 2026-04 2027-03 all"; do
+  read -r books from to print <<<"$span"
+  base=$year
+  [[ $books == double ]] && base=$double_year
+  report=$( { /usr/bin/time -f '%e %M' "$build/bin/mototyou" --base "$base" --from "$from" --to "$to" \
               --pdf "$year_pdf" --print "$print" 2>&1 >/dev/null; } )
   read -r seconds kilobytes < <(tail -1 <<<"$report")
   pages=$(pdfinfo "$year_pdf" | awk '/^Pages:/ {print $2}')
-  awk -v f="$from" -v t="$to" -v p="$print" -v n="$pages" -v s="$seconds" -v k="$kilobytes" 'BEGIN {
-    printf "%s to %s --print %s: %d pages in %.2f s = %.0f pages/s, peak memory %.0f MB\n",
-           f, t, p, n, s, n / s, k / 1024 }'
+  awk -v b="$books" -v f="$from" -v t="$to" -v p="$print" -v n="$pages" -v s="$seconds" -v k="$kilobytes" 'BEGIN {
+    printf "%s %s to %s --print %s: %d pages in %.2f s = %.0f pages/s, peak memory %.0f MB\n",
+           b, f, t, p, n, s, n / s, k / 1024 }'
 done

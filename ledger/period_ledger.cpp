@@ -2,10 +2,13 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "account.h"
 #include "data_paths.h"
+#include "data_records.h"
+#include "text_helpers.h"
 
 namespace {
 
@@ -54,6 +57,19 @@ bool SameTotals(const LedgerTotals& totals, const CarryForwardRow& carried) {
     return totals.debit == carried.debit && totals.credit == carried.credit;
 }
 
+// Adds to `counts` how many indexed lines of `slips` name each account, once
+// for each side that names it, by the account's decoded, trimmed name.
+void CountLinesByAccount(const MonthSlips& slips,
+                         std::unordered_map<std::string, std::size_t>& counts) {
+    std::unordered_map<std::string_view, std::size_t> byField;
+    for (std::size_t line = 0; line < slips.LineCount(); ++line) {
+        const SlipLineBytes bytes = slips.LineBytes(line);
+        ++byField[bytes.debitAccount];
+        ++byField[bytes.creditAccount];
+    }
+    for (const auto& [field, count] : byField) counts[DecodedField(field)] += count;
+}
+
 }  // namespace
 
 PeriodLedger BuildPeriodLedger(std::vector<AccountLedger> months) {
@@ -92,6 +108,14 @@ std::vector<MonthBooks> ReadPeriodBooks(const std::string& basicPath, const Peri
     return books;
 }
 
+std::vector<std::string> UnreadableFiles(const std::vector<MonthBooks>& books) {
+    std::vector<std::string> unreadable;
+    for (const MonthBooks& month : books) {
+        unreadable.insert(unreadable.end(), month.unreadable.begin(), month.unreadable.end());
+    }
+    return unreadable;
+}
+
 PeriodLedger BuildPeriodLedger(const std::vector<MonthBooks>& books, const Period& period,
                                int departmentIndex, const std::string& account, int accountClass) {
     const std::vector<YearMonth> months = PeriodMonths(period);
@@ -112,10 +136,69 @@ bool HasPostings(const PeriodLedger& ledger) {
 }
 
 PeriodBooks::PeriodBooks(const std::string& basicPath, const Period& period, int departmentIndex)
-    : period_(period),
-      departmentIndex_(departmentIndex),
-      books_(ReadPeriodBooks(basicPath, period, departmentIndex)) {}
+    : basicPath_(basicPath), period_(period), departmentIndex_(departmentIndex) {}
+
+const std::vector<std::string>& PeriodBooks::Unreadable() const { return Surveyed().unreadable; }
 
 PeriodLedger PeriodBooks::Ledger(const std::string& account, int accountClass) const {
-    return BuildPeriodLedger(books_, period_, departmentIndex_, account, accountClass);
+    return BuildPeriodLedger(ReadPeriodBooks(basicPath_, period_, departmentIndex_), period_,
+                             departmentIndex_, account, accountClass);
+}
+
+void PeriodBooks::ForEachLedger(const std::vector<PeriodAccount>& accounts,
+                                const std::function<bool(const PeriodLedger&)>& each,
+                                std::size_t lineBudget) const {
+    std::size_t first = 0;
+    while (first < accounts.size()) {
+        std::size_t last = first;
+        std::size_t lines = 0;
+        do {
+            lines += LinesNaming(accounts[last++]);
+        } while (last < accounts.size() && lines + LinesNaming(accounts[last]) <= lineBudget);
+        for (const PeriodLedger& ledger : BuildRun(accounts, first, last)) {
+            if (!each(ledger)) return;
+        }
+        first = last;
+    }
+}
+
+const PeriodBooks::Survey& PeriodBooks::Surveyed() const {
+    if (survey_) return *survey_;
+    Survey survey;
+    for (const YearMonth month : PeriodMonths(period_)) {
+        const MonthBooks books = ReadMonthBooks(
+            basicPath_, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex_});
+        survey.unreadable.insert(survey.unreadable.end(), books.unreadable.begin(),
+                                 books.unreadable.end());
+        CountLinesByAccount(*books.slips, survey.linesByAccount);
+    }
+    survey_ = std::move(survey);
+    return *survey_;
+}
+
+std::size_t PeriodBooks::LinesNaming(const PeriodAccount& account) const {
+    const Survey& survey = Surveyed();
+    const auto found = survey.linesByAccount.find(Trim(account.name));
+    return found == survey.linesByAccount.end() ? 0 : found->second;
+}
+
+std::vector<PeriodLedger> PeriodBooks::BuildRun(const std::vector<PeriodAccount>& accounts,
+                                                std::size_t first, std::size_t last) const {
+    std::vector<std::vector<AccountLedger>> months(last - first);
+    for (const YearMonth month : PeriodMonths(period_)) {
+        const MonthBooks books = ReadMonthBooks(
+            basicPath_, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex_});
+        for (std::size_t i = first; i < last; ++i) {
+            AccountLedger ledger = BuildAccountLedger(books, month, departmentIndex_,
+                                                      accounts[i].name, accounts[i].accountClass);
+            // The month's books go once its ledgers are built.
+            ledger.slips.reset();
+            months[i - first].push_back(std::move(ledger));
+        }
+    }
+    std::vector<PeriodLedger> ledgers;
+    for (std::vector<AccountLedger>& ledger : months) {
+        ledgers.push_back(BuildPeriodLedger(std::move(ledger)));
+    }
+    return ledgers;
 }

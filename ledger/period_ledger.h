@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "account_ledger.h"
@@ -48,24 +52,73 @@ PeriodLedger BuildPeriodLedger(std::vector<AccountLedger> months);
 std::vector<MonthBooks> ReadPeriodBooks(const std::string& basicPath, const Period& period,
                                         int departmentIndex);
 
+// "cannot read FILE: REASON" for each file of `books` that is there but could
+// not be read, in month order.
+std::vector<std::string> UnreadableFiles(const std::vector<MonthBooks>& books);
+
 // The period ledger of `account` from the books of its months (ReadPeriodBooks).
 PeriodLedger BuildPeriodLedger(const std::vector<MonthBooks>& books, const Period& period,
                                int departmentIndex, const std::string& account, int accountClass);
 
-// The books of a period's months, read once, from which the period ledger of
-// every account is built in turn.
+// An account whose period ledger is asked for: its name and class as its
+// button has them.
+struct PeriodAccount {
+    std::string name;
+    int accountClass = 0;
+};
+
+// How many lines of the slip files the ledgers built side by side may name
+// together (a few hundred bytes of memory each), so that a job over many
+// accounts takes about as much memory however many months and accounts it
+// covers.
+inline constexpr std::size_t kPeriodLedgerLineBudget = 60'000;
+
+// The books of a period's months, from which the period ledgers of one or of
+// many accounts are built.
 class PeriodBooks {
   public:
+    // Reads nothing yet.
     PeriodBooks(const std::string& basicPath, const Period& period, int departmentIndex);
 
     const Period& period() const { return period_; }
     int departmentIndex() const { return departmentIndex_; }
+
+    // "cannot read FILE: REASON" for each file of the months that is there
+    // but could not be read, in month order. The first call reads every month
+    // once, as the first ForEachLedger does, and the two share that reading.
+    const std::vector<std::string>& Unreadable() const;
+
+    // The period ledger of `account`, with the months' slips behind its
+    // postings; each month is read once.
     PeriodLedger Ledger(const std::string& account, int accountClass) const;
 
+    // Calls `each` with the period ledger of every account of `accounts`, in
+    // their order, until it returns false. The ledgers come without the
+    // months' slips (PeriodLedgerMonth::slips is empty). They are built in
+    // runs of accounts whose lines together stay within `lineBudget` (an
+    // account of more lines makes a run of its own): each month is read once
+    // per run, and a run's ledgers are let go before the next is built.
+    void ForEachLedger(const std::vector<PeriodAccount>& accounts,
+                       const std::function<bool(const PeriodLedger&)>& each,
+                       std::size_t lineBudget = kPeriodLedgerLineBudget) const;
+
   private:
+    // What reading every month once tells: the files that cannot be read,
+    // and how many indexed lines name each account, by its trimmed name.
+    struct Survey {
+        std::vector<std::string> unreadable;
+        std::unordered_map<std::string, std::size_t> linesByAccount;
+    };
+    const Survey& Surveyed() const;
+    std::size_t LinesNaming(const PeriodAccount& account) const;
+    // The ledgers of accounts [first, last) of `accounts`, built side by side.
+    std::vector<PeriodLedger> BuildRun(const std::vector<PeriodAccount>& accounts,
+                                       std::size_t first, std::size_t last) const;
+
+    std::string basicPath_;
     Period period_;
     int departmentIndex_;
-    std::vector<MonthBooks> books_;
+    mutable std::optional<Survey> survey_;
 };
 
 // True when a month of the ledger has a posting.

@@ -103,11 +103,12 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
 CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
                                 const PeriodBooks& books, const PeriodChoice& choice) {
     std::vector<std::pair<std::string, std::string>> ledgers;
-    for (const PeriodAccount& account : choice.accounts) {
-        const PeriodLedger ledger = books.Ledger(account.name, account.accountClass);
-        if (choice.postedOnly && !HasPostings(ledger)) continue;
-        ledgers.emplace_back(account.name, PeriodLedgerCsvRows(ledger, account.name));
-    }
+    books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
+        if (!choice.postedOnly || HasPostings(ledger)) {
+            ledgers.emplace_back(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));
+        }
+        return true;
+    });
     return WriteCsvFile(path, encoding, ledgers);
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QPageLayout>
+#include <QPointF>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -115,15 +117,40 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
     return result;
 }
 
-// One top entry per ledger, under it one per month of the period.
+// Where the job's drawing lands on the PDF's pages: the page context's
+// origin is the printable area's top left corner and its units are points
+// shrunk by the fit, while PDF's y runs up from the paper's bottom edge.
+class PdfPlacement {
+  public:
+    PdfPlacement(const QPageLayout& layout, double fit)
+        : paperHeight_(layout.fullRect(QPageLayout::Point).height()),
+          origin_(layout.paintRect(QPageLayout::Point).topLeft()),
+          fit_(fit) {}
+
+    PdfPoint At(double x, double y) const {
+        return {origin_.x() + x * fit_, paperHeight_ - (origin_.y() + y * fit_)};
+    }
+
+  private:
+    double paperHeight_;
+    QPointF origin_;
+    double fit_;
+};
+
+// One top entry per ledger, under it one per month of the period, opening
+// the page at that month's first row.
 std::vector<OutlineEntry> PeriodOutline(const Period& period,
-                                        const std::vector<PeriodLedgerPrinted>& printed) {
+                                        const std::vector<PeriodLedgerPrinted>& printed,
+                                        const PdfPlacement& placement) {
     const std::vector<YearMonth> months = PeriodMonths(period);
     std::vector<OutlineEntry> outline;
     for (const PeriodLedgerPrinted& ledger : printed) {
-        OutlineEntry entry{ledger.account, ledger.firstPage, {}};
+        OutlineEntry entry{ledger.account, ledger.firstPage, {}, {}};
         for (std::size_t m = 0; m < months.size() && m < ledger.monthPages.size(); ++m) {
-            entry.children.push_back({PeriodMonthTitle(months[m]), ledger.monthPages[m], {}});
+            entry.children.push_back({PeriodMonthTitle(months[m]),
+                                      ledger.monthPages[m],
+                                      {},
+                                      placement.At(ledger.rowLeft, ledger.monthRowTops[m])});
         }
         outline.push_back(std::move(entry));
     }
@@ -143,16 +170,18 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
 PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
                                   const PeriodBooks& books, const PeriodChoice& choice) {
     std::vector<PeriodLedgerPrinted> printed;
+    std::optional<PdfPlacement> placement;
     return WritePdf(
         path, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
         [&](QPrinter& printer) {
             PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
             printed = std::move(outcome.result.printed);
+            placement.emplace(printer.pageLayout(), outcome.scale);
             return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
         },
         [&](const QString& file) -> std::optional<WriteFailure> {
-            const std::string reason =
-                AppendPdfOutline(file.toStdString(), PeriodOutline(books.period(), printed));
+            const std::string reason = AppendPdfOutline(
+                file.toStdString(), PeriodOutline(books.period(), printed, *placement));
             if (reason.empty()) return std::nullopt;
             return WriteFailure{WriteFailure::Cause::OutlineNotAdded, 0, reason, {}};
         });

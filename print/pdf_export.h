@@ -26,7 +26,7 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
 // Prints the chosen period ledgers into a PDF file at `path` as
 // PrintLedgersToPdf prints month ledgers, and gives the file an outline: one
 // entry per ledger in print order titled with its account, and under it one
-// per month of the period ("YYYY年MM月") opening the page of that month's
-// first row.
+// per month of the period ("YYYY年MM月") opening its page at that month's
+// first row (its 月計 row when it has no posting), at the reader's zoom.
 PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
                                   const PeriodBooks& books, const PeriodChoice& choice);

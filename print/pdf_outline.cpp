@@ -16,6 +16,15 @@ using Handle = QPDFObjectHandle;
 
 std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
 
+// How a destination shows its page: from a point at the reader's zoom
+// (null), or fitted whole.
+std::string View(const std::optional<PdfPoint>& at) {
+    if (!at) return "/Fit";
+    char view[64];
+    std::snprintf(view, sizeof view, "/XYZ %.2f %.2f null", at->x, at->y);
+    return view;
+}
+
 // The objects of the update, numbered from the file's next free number in
 // the order they are written.
 class OutlineObjects {
@@ -45,7 +54,7 @@ class OutlineObjects {
             const OutlineEntry& entry = entries[i];
             std::string item = "<< /Title " + Handle::newUnicodeString(entry.title).unparse() +
                                " /Parent " + Reference(parent) + " /Dest [" + PageOf(entry.page) +
-                               " /Fit]";
+                               " " + View(entry.at) + "]";
             if (i > 0) item += " /Prev " + Reference(numbers[i - 1]);
             if (i + 1 < entries.size()) item += " /Next " + Reference(numbers[i + 1]);
             if (!entry.children.empty()) {

@@ -5,6 +5,7 @@
 #include "ledger_pages.h"
 #include "page_context.h"
 #include "period_ledger_rows.h"
+#include "screen_offset.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ class PeriodPagePrinter {
         return Add(LedgerTotalLine(caption, YenTotal(totals.debit), YenTotal(totals.credit)));
     }
 
+    // The top of the line added last: the rule above it, were one drawn.
+    double LastLineTop() const {
+        const double lines = static_cast<double>(LineOnPage(engine_) - 1);
+        return static_cast<double>(engine_.lPrintData[PrintEngine::kTableTop]) +
+               lines * static_cast<double>(engine_.lPrintData[PrintEngine::kLineHeight]) + gScreenY;
+    }
+
+    double TableLeft() const {
+        return static_cast<double>(engine_.lPrintData[PrintEngine::kTableLeft]) + gScreenX +
+               PrintEngine::kLeftShift;
+    }
+
   private:
     void StartPage() {
         LedgerHeadingPrint(engine_, page_, dateText_, title_);
@@ -89,15 +102,21 @@ PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page,
     PeriodLedgerPlaces places;
     places.firstPage = printer.Add(
         LedgerTableLine(Texts(CarryForwardCells(ledger.carryForward, ledger.accountClass))));
+    places.rowLeft = printer.TableLeft();
     for (const PeriodLedgerMonth& month : ledger.months) {
         int first = 0;
+        double firstTop = 0;
         for (const LedgerPosting& posting : month.postings) {
             const int onPage =
                 printer.Add(LedgerTableLine(Texts(PostingCells(posting, ledger.accountClass))));
-            if (first == 0) first = onPage;
+            if (first == 0) {
+                first = onPage;
+                firstTop = printer.LastLineTop();
+            }
         }
         const int totalPage = printer.AddTotal(kMonthTotalCaption, month.monthTotals);
         places.monthPages.push_back(first != 0 ? first : totalPage);
+        places.monthRowTops.push_back(first != 0 ? firstTop : printer.LastLineTop());
         printer.AddTotal(kCumulativeCaption, month.cumulativeTotals);
     }
     engine.ListPrint(page, LineOnPage(engine));

@@ -14,6 +14,10 @@ struct PeriodLedgerPlaces {
     // Per month: the page of its first posting, or of its 月計 row when it
     // has none.
     std::vector<int> monthPages;
+    // Per month: the top of that row on its page, and the table's left edge,
+    // in the page context's units.
+    std::vector<double> monthRowTops;
+    double rowLeft = 0;
 };
 
 // Prints the period ledger of one account from the top of a new page, with

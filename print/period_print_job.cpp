@@ -29,14 +29,14 @@ PeriodPrintResult PrintPeriodLedgers(PageContext& page, const PeriodBooks& books
     PeriodPrintResult result;
     // The engine holds the drawing offsets for this job only.
     PrintEngine engine;
-    for (const PeriodAccount& account : choice.accounts) {
-        const PeriodLedger ledger = books.Ledger(account.name, account.accountClass);
-        if (choice.postedOnly && !HasPostings(ledger)) continue;
-        const PeriodLedgerPlaces places = PeriodSlipPrint(engine, page, ledger, account.name);
-        if (!page.PagesOk()) break;
+    books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
+        if (choice.postedOnly && !HasPostings(ledger)) return true;
+        const PeriodLedgerPlaces places = PeriodSlipPrint(engine, page, ledger, ledger.account);
+        if (!page.PagesOk()) return false;
         ++result.tally.ledgers;
-        result.printed.push_back({account.name, places.firstPage, places.monthPages});
-    }
+        result.printed.push_back({places, ledger.account});
+        return true;
+    });
     result.tally.pages = page.PagesDrawn();
     result.tally.pagesOk = page.PagesOk();
     return result;

@@ -5,16 +5,11 @@
 
 #include "button_tables.h"
 #include "period_ledger.h"
+#include "period_pages.h"
 #include "print_job.h"
 
 class PageContext;
 class QPrinter;
-
-// An account a period job prints: its name and class as its button has them.
-struct PeriodAccount {
-    std::string name;
-    int accountClass = 0;
-};
 
 // The period ledgers a job prints: the accounts in print order, and whether
 // only those with a posting in some month of the period print.
@@ -32,10 +27,8 @@ PeriodChoice ChoosePeriodAccounts(PrintChoice choice, const ButtonTables& button
                                   const std::string& badName, const PeriodAccount& onShow);
 
 // Where a printed period ledger went, for the outline of a PDF.
-struct PeriodLedgerPrinted {
+struct PeriodLedgerPrinted : PeriodLedgerPlaces {
     std::string account;
-    int firstPage = 0;
-    std::vector<int> monthPages;  // per month of the period
 };
 
 struct PeriodPrintResult {

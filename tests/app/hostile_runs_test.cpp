@@ -385,6 +385,42 @@ TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
     }
 }
 
+// A month of a period whose slip file cannot be read stops every period
+// mode before it writes anything, with that file's one line.
+TEST(HostileRuns, AnUnreadableMonthOfThePeriodIsOneLineAndExit2) {
+    struct Mode {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* output;  // the file the mode would write, if any
+    };
+    const Mode modes[] = {
+        {"--ledger", {"--ledger", "現金"}, nullptr},
+        {"--pdf", {"--pdf", "year.pdf", "--print", "all"}, "year.pdf"},
+        {"--csv", {"--csv", "year.csv", "--print", "all"}, "year.csv"},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        Books books;
+        WriteSmallBooks(books);
+        fs::remove(SlipFile(books));
+        fs::create_directory(SlipFile(books));
+        std::vector<std::string> arguments = {"--from", "2014-04", "--to", "2014-06"};
+        for (const std::string& argument : mode.arguments) {
+            arguments.push_back(mode.output != nullptr && argument == mode.output
+                                    ? (RunFolder(books) / argument).string()
+                                    : argument);
+        }
+        const ProgramResult run = RunOn(books, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "mototyou: cannot read " + SlipFile(books).string() + ": it is a folder\n");
+        EXPECT_EQ(run.out, "");
+        if (mode.output != nullptr) {
+            EXPECT_FALSE(fs::exists(RunFolder(books) / mode.output));
+        }
+    }
+}
+
 // A base folder so deep that the account list's path passes the system's
 // limit of 4,096 bytes: the list cannot be named, which is told, not taken
 // for an empty list.

@@ -200,6 +200,73 @@ TEST(PeriodLedger, EqualsTheMonthLedgersOverTheDemoBooksYear) {
     EXPECT_GT(postingsCompared, 1000);
 }
 
+// The ledgers of many accounts, built in runs of any size, are those built
+// one account at a time, given in the accounts' order and without the
+// months' slips; each run reads the months afresh.
+TEST(PeriodBooks, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
+    Books books;
+    const DemoBooks demo = BuildDemoBooks(2027, 3, kDefaultDemoSeed);
+    WriteDemoBooks(books.base(), demo);
+    const Period year{{2026, 4}, {2027, 3}};
+    std::vector<PeriodAccount> accounts;
+    for (const AccountRecord& account : demo.accounts) {
+        if (account.name.empty() || account.name == "***") continue;
+        accounts.push_back({account.name, std::stoi(account.classCode) + 1});
+    }
+    const PeriodBooks periodBooks(books.basicPath(), year, 0);
+    struct Case {
+        const char* name;
+        std::size_t budget;
+    } const cases[] = {
+        {"every account a run of its own", 0},
+        {"runs of a few accounts", 300},
+        {"one run of them all", kPeriodLedgerLineBudget},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> names;
+        periodBooks.ForEachLedger(
+            accounts,
+            [&](const PeriodLedger& ledger) {
+                const std::size_t i = names.size();
+                names.push_back(ledger.account);
+                EXPECT_EQ(Dump(ledger),
+                          Dump(periodBooks.Ledger(accounts[i].name, accounts[i].accountClass)))
+                    << ledger.account;
+                for (const PeriodLedgerMonth& month : ledger.months) EXPECT_FALSE(month.slips);
+                return true;
+            },
+            c.budget);
+        ASSERT_EQ(names.size(), accounts.size());
+        for (std::size_t i = 0; i < accounts.size(); ++i) EXPECT_EQ(names[i], accounts[i].name);
+    }
+}
+
+TEST(PeriodBooks, StopsWhenTheCallerHasHadEnough) {
+    Books books;
+    books.slips("2014:05", {Line("2014/05/12", "10", "現金", "入金", "売上", "10")});
+    const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
+    std::vector<std::string> names;
+    periodBooks.ForEachLedger({{"現金", 1}, {"売上", 3}, {"仕入", 1}},
+                              [&](const PeriodLedger& ledger) {
+                                  names.push_back(ledger.account);
+                                  return names.size() < 2;
+                              });
+    EXPECT_EQ(names, (std::vector<std::string>{"現金", "売上"}));
+}
+
+// The files that cannot be read come from the one reading of the months
+// that also sizes the runs.
+TEST(PeriodBooks, NamesTheMonthsFilesThatCannotBeRead) {
+    Books books;
+    books.slips("2014:04", {Line("2014/04/12", "10", "現金", "入金", "売上", "10")});
+    const std::filesystem::path may = books.yearFolder("2014:05") / "振伝2014:05";
+    std::filesystem::create_directories(may);
+    const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
+    EXPECT_EQ(periodBooks.Unreadable(),
+              (std::vector<std::string>{"cannot read " + may.string() + ": it is a folder"}));
+}
+
 TEST(Period, FirstToLastInsideOneFiscalYear) {
     struct PeriodCase {
         const char* name;

@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include "books_fixture.h"
 #include "csv_export.h"
 #include "offscreen_app.h"
+#include "page_setup_text.h"
 #include "pdf_export.h"
 #include "period_print_job.h"
 #include "recording_page_context.h"
@@ -202,6 +206,136 @@ TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// A word of a page as pdftotext -bbox gives it: its box in points from the
+// page's top left corner.
+struct Word {
+    std::string text;
+    double left = 0, top = 0;
+};
+
+struct WordsOfPage {
+    double height = 0;
+    std::vector<Word> words;  // in drawing order
+};
+
+double Attribute(const std::string& tag, const std::string& name) {
+    const std::size_t at = tag.find(name + "=\"");
+    return at == std::string::npos ? -1 : std::stod(tag.substr(at + name.size() + 2));
+}
+
+WordsOfPage Words(const std::string& path, int page) {
+    const std::string html = Output("pdftotext -enc UTF-8 -bbox -f " + std::to_string(page) +
+                                    " -l " + std::to_string(page) + " '" + path + "' -");
+    WordsOfPage found;
+    const std::size_t pageTag = html.find("<page ");
+    if (pageTag != std::string::npos) {
+        found.height = Attribute(html.substr(pageTag, html.find('>', pageTag) - pageTag), "height");
+    }
+    for (std::size_t at = html.find("<word "); at != std::string::npos;
+         at = html.find("<word ", at + 1)) {
+        const std::size_t open = html.find('>', at);
+        const std::size_t close = html.find("</word>", open);
+        const std::string tag = html.substr(at, open - at);
+        found.words.push_back({html.substr(open + 1, close - open - 1), Attribute(tag, "xMin"),
+                               Attribute(tag, "yMin")});
+    }
+    return found;
+}
+
+// 現金 over April to June 2026 on one page: three postings in April, two in
+// May, whose first row stands in the middle of the page, none in June.
+void WriteShortQuarter(const Books& books) {
+    books.carryForwards("2026:04", {{"現金", "1000", "0"}});
+    books.slips("2026:04", {Line("2026/04/02", "10", "現金", "入金 1", "売上", "10"),
+                            Line("2026/04/03", "10", "現金", "入金 2", "売上", "10"),
+                            Line("2026/04/04", "10", "現金", "入金 3", "売上", "10")});
+    books.slips("2026:05", {Line("2026/05/10", "5", "仕入", "支払 1", "現金", "5"),
+                            Line("2026/05/11", "5", "仕入", "支払 2", "現金", "5")});
+}
+
+const Word* NthWord(const WordsOfPage& page, const std::string& text, int occurrence) {
+    int seen = 0;
+    for (const Word& word : page.words) {
+        if (word.text == text && ++seen == occurrence) return &word;
+    }
+    return nullptr;
+}
+
+// Each month's entry opens its page at the top left corner of the month's
+// first row, or of its 月計 row when it has no posting, at the reader's zoom:
+// the row's words lie just below the point the entry names, less than half a
+// row away, and its date just right of it. The paper, its orientation and
+// its margins, and the fit to them, all move the point.
+TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
+    EnsureOffscreenApp();
+    Books books;
+    WriteShortQuarter(books);
+    struct Setup {
+        const char* name;
+        std::string pageSetup;
+    } const setups[] = {
+        {"A4 portrait with 10 mm margins", ""},
+        {"B5 landscape with margins of 25, 30, 15 and 10 mm",
+         PageSetupText(QPageLayout(QPageSize(QPageSize::JisB5), QPageLayout::Landscape,
+                                   QMarginsF(25, 30, 15, 10), QPageLayout::Millimeter))},
+    };
+    struct Case {
+        const char* name;
+        int month;
+        std::string word;  // a word of the row
+        int occurrence;    // which of the page's words of that text, from 1
+        bool firstColumn;  // whether the word stands in the table's first column
+    } const cases[] = {
+        {"April's first posting", 0, "04/02", 1, true},
+        {"May's first posting, in the middle of the page", 1, "05/10", 1, true},
+        {"June without postings: its 月計 row, the page's third", 2, "月", 3, false},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
+        const PdfExport pdf = PrintPeriodLedgersToPdf(path, setup.pageSetup,
+                                                      PeriodBooks(books.basicPath(), kQuarter, 0),
+                                                      {{{"現金", 1}}, false});
+        ASSERT_EQ(pdf.error, "");
+        ASSERT_EQ(pdf.tally.pages, 1);
+        const QJsonArray months =
+            QJsonDocument::fromJson(
+                QByteArray::fromStdString(Output("qpdf --json --json-key=outlines '" + path + "'")))
+                .object()["outlines"]
+                .toArray()[0]
+                .toObject()["kids"]
+                .toArray();
+        ASSERT_EQ(months.size(), 3);
+        const WordsOfPage page = Words(path, 1);
+        ASSERT_GT(page.height, 0);
+        const Word* april2 = NthWord(page, "04/02", 1);
+        const Word* april3 = NthWord(page, "04/03", 1);
+        ASSERT_TRUE(april2 != nullptr && april3 != nullptr);
+        const double halfRow = (april3->top - april2->top) / 2;
+        ASSERT_GT(halfRow, 0);
+        const double tableLeft = months[0].toObject()["dest"].toArray()[2].toDouble();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QJsonArray dest = months[c.month].toObject()["dest"].toArray();
+            ASSERT_EQ(dest.size(), 5);
+            EXPECT_EQ(dest[1].toString(), "/XYZ");
+            EXPECT_TRUE(dest[4].isNull());
+            const double left = dest[2].toDouble();
+            const double top = page.height - dest[3].toDouble();
+            const Word* word = NthWord(page, c.word, c.occurrence);
+            ASSERT_NE(word, nullptr);
+            EXPECT_GE(word->top, top);
+            EXPECT_LT(word->top - top, halfRow);
+            EXPECT_EQ(left, tableLeft);
+            EXPECT_GE(word->left, left);
+            if (c.firstColumn) {
+                EXPECT_LT(word->left - left, halfRow);
+            }
+        }
+    }
 }
 
 TEST(PeriodCsv, MonthsWithTheirTotalsAndTheRunningBalance) {
