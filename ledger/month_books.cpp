@@ -5,6 +5,10 @@
 #include "data_paths.h"
 #include "departments.h"
 
+MonthReading ReadingOf(const MonthBooks& books) {
+    return {books.slips->ContentHash(), books.carryForwards, books.unreadable};
+}
+
 MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month) {
     return ReadMonthBooksIn(MakeYearFolder(basicPath, month.monthText).value_or(""), month);
 }

@@ -20,6 +20,17 @@ struct MonthBooks {
     std::vector<std::string> unreadable;
 };
 
+// What one reading of a month's files found, to compare with another
+// reading: equal when both found the same bytes in the slip file (by their
+// hash), the same carry-forward records and the same files unreadable.
+struct MonthReading {
+    std::size_t slipHash = 0;
+    std::vector<CarryForwardRecord> carryForwards;
+    std::vector<std::string> unreadable;
+    bool operator==(const MonthReading&) const = default;
+};
+MonthReading ReadingOf(const MonthBooks& books);
+
 // Reads the books of `month` (for its department) under `basicPath`,
 // creating the data and year folders when missing. Missing files read as
 // empty; unreadable ones too, and are named in `unreadable`.

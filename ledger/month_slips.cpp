@@ -153,6 +153,10 @@ std::optional<SlipEnd> ReadSlipEnd(RecordStream& stream, int departmentIndex, Ea
 MonthSlips::MonthSlips(const std::filesystem::path& file, int departmentIndex)
     : MonthSlips(RecordStream(file), departmentIndex) {}
 
+std::size_t MonthSlips::ContentHash() const {
+    return std::hash<std::string_view>{}(stream_.bytes());
+}
+
 MonthSlips MonthSlips::FromBytes(std::string_view bytes, int departmentIndex) {
     return MonthSlips(RecordStream::FromBytes(bytes), departmentIndex);
 }

@@ -30,6 +30,9 @@ class MonthSlips {
 
     // Why the file could not be read; empty when it was read or is missing.
     const std::string& ReadError() const { return stream_.error(); }
+    // A hash of the bytes read, to tell whether another reading of the file
+    // found the same bytes.
+    std::size_t ContentHash() const;
 
     std::size_t SlipCount() const { return slipCount_; }
     // True when a line of another department ended the slip early (only with

@@ -145,9 +145,10 @@ PeriodLedger PeriodBooks::Ledger(const std::string& account, int accountClass) c
                              departmentIndex_, account, accountClass);
 }
 
-void PeriodBooks::ForEachLedger(const std::vector<PeriodAccount>& accounts,
+bool PeriodBooks::ForEachLedger(const std::vector<PeriodAccount>& accounts,
                                 const std::function<bool(const PeriodLedger&)>& each,
                                 std::size_t lineBudget) const {
+    std::vector<MonthReading> readings;
     std::size_t first = 0;
     while (first < accounts.size()) {
         std::size_t last = first;
@@ -155,11 +156,15 @@ void PeriodBooks::ForEachLedger(const std::vector<PeriodAccount>& accounts,
         do {
             lines += LinesNaming(accounts[last++]);
         } while (last < accounts.size() && lines + LinesNaming(accounts[last]) <= lineBudget);
-        for (const PeriodLedger& ledger : BuildRun(accounts, first, last)) {
-            if (!each(ledger)) return;
+        const std::optional<std::vector<PeriodLedger>> run =
+            BuildRun(accounts, first, last, readings);
+        if (!run) return false;
+        for (const PeriodLedger& ledger : *run) {
+            if (!each(ledger)) return true;
         }
         first = last;
     }
+    return true;
 }
 
 const PeriodBooks::Survey& PeriodBooks::Surveyed() const {
@@ -182,12 +187,21 @@ std::size_t PeriodBooks::LinesNaming(const PeriodAccount& account) const {
     return found == survey.linesByAccount.end() ? 0 : found->second;
 }
 
-std::vector<PeriodLedger> PeriodBooks::BuildRun(const std::vector<PeriodAccount>& accounts,
-                                                std::size_t first, std::size_t last) const {
+std::optional<std::vector<PeriodLedger>> PeriodBooks::BuildRun(
+    const std::vector<PeriodAccount>& accounts, std::size_t first, std::size_t last,
+    std::vector<MonthReading>& readings) const {
+    const bool firstRun = readings.empty();
     std::vector<std::vector<AccountLedger>> months(last - first);
+    std::size_t monthIndex = 0;
     for (const YearMonth month : PeriodMonths(period_)) {
         const MonthBooks books = ReadMonthBooks(
             basicPath_, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex_});
+        if (firstRun) {
+            readings.push_back(ReadingOf(books));
+        } else if (!(ReadingOf(books) == readings[monthIndex])) {
+            return std::nullopt;
+        }
+        ++monthIndex;
         for (std::size_t i = first; i < last; ++i) {
             AccountLedger ledger = BuildAccountLedger(books, month, departmentIndex_,
                                                       accounts[i].name, accounts[i].accountClass);

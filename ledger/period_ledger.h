@@ -98,9 +98,15 @@ class PeriodBooks {
     // runs of accounts whose lines together stay within `lineBudget` (an
     // account of more lines makes a run of its own): each month is read once
     // per run, and a run's ledgers are let go before the next is built.
-    void ForEachLedger(const std::vector<PeriodAccount>& accounts,
-                       const std::function<bool(const PeriodLedger&)>& each,
-                       std::size_t lineBudget = kPeriodLedgerLineBudget) const;
+    //
+    // Every run must find the months as the first run found them, so that
+    // all the ledgers of one walk come from one state of the books. When a
+    // month's files have changed between runs (the slips were being entered
+    // during a long job), the walk gives no ledger of the changed reading and
+    // returns false; otherwise it returns true.
+    [[nodiscard]] bool ForEachLedger(const std::vector<PeriodAccount>& accounts,
+                                     const std::function<bool(const PeriodLedger&)>& each,
+                                     std::size_t lineBudget = kPeriodLedgerLineBudget) const;
 
   private:
     // What reading every month once tells: the files that cannot be read,
@@ -111,9 +117,12 @@ class PeriodBooks {
     };
     const Survey& Surveyed() const;
     std::size_t LinesNaming(const PeriodAccount& account) const;
-    // The ledgers of accounts [first, last) of `accounts`, built side by side.
-    std::vector<PeriodLedger> BuildRun(const std::vector<PeriodAccount>& accounts,
-                                       std::size_t first, std::size_t last) const;
+    // The ledgers of accounts [first, last) of `accounts`, built side by
+    // side. `readings` holds what the walk's first run found in each month;
+    // it is filled when empty. Nothing when a month reads otherwise now.
+    std::optional<std::vector<PeriodLedger>> BuildRun(const std::vector<PeriodAccount>& accounts,
+                                                      std::size_t first, std::size_t last,
+                                                      std::vector<MonthReading>& readings) const;
 
     std::string basicPath_;
     Period period_;

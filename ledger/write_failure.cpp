@@ -66,6 +66,9 @@ Telling Tell(const WriteFailure& failure) {
         case Cause::Unencodable:
             return {failure.ledger + " の元帳の " + failure.detail + " は cp932 で書けません",
                     "UTF-8 で書き出すか、その文字を直してください"};
+        case Cause::BooksChanged:
+            return {"書き出している間に帳簿のファイルが書き換えられました",
+                    "伝票の入力が済んでから、もう一度書き出してください"};
         case Cause::OutlineNotAdded:
             return {"PDF に目次を付けられませんでした（" + failure.detail + "）",
                     "もう一度書き出してください"};

@@ -5,18 +5,19 @@
 // Why a file written for the user (a PDF, a CSV) was not written.
 struct WriteFailure {
     enum class Cause {
-        System,          // a call failed with `errorNumber`
-        Folder,          // a folder stands at the path
-        Device,          // a device node stands at the path
-        Fifo,            // a FIFO stands at the path
-        Socket,          // a socket stands at the path
-        NotRegularFile,  // something else that is no regular file
-        CutShort,        // the file ended before its end: a write was cut short
-        PdfNotMade,      // the PDF writer could not make the pages
-        NoJapaneseFont,  // no face can draw the ledgers; `detail` names the packages
-        NoCodePage,      // the cp932 code page is not available
-        Unencodable,     // cp932 cannot hold `detail` ("U+2122 '™'") in `ledger`'s rows
-        OutlineNotAdded  // the PDF's outline could not be added; `detail` says why
+        System,           // a call failed with `errorNumber`
+        Folder,           // a folder stands at the path
+        Device,           // a device node stands at the path
+        Fifo,             // a FIFO stands at the path
+        Socket,           // a socket stands at the path
+        NotRegularFile,   // something else that is no regular file
+        CutShort,         // the file ended before its end: a write was cut short
+        PdfNotMade,       // the PDF writer could not make the pages
+        NoJapaneseFont,   // no face can draw the ledgers; `detail` names the packages
+        NoCodePage,       // the cp932 code page is not available
+        Unencodable,      // cp932 cannot hold `detail` ("U+2122 '™'") in `ledger`'s rows
+        OutlineNotAdded,  // the PDF's outline could not be added; `detail` says why
+        BooksChanged      // the books' files changed while the ledgers were read
     };
     Cause cause = Cause::System;
     int errorNumber = 0;

@@ -103,12 +103,16 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
 CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
                                 const PeriodBooks& books, const PeriodChoice& choice) {
     std::vector<std::pair<std::string, std::string>> ledgers;
-    books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
+    const bool unchanged = books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
         if (!choice.postedOnly || HasPostings(ledger)) {
             ledgers.emplace_back(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));
         }
         return true;
     });
+    if (!unchanged) {
+        return {WriteFailureMessage(path, {WriteFailure::Cause::BooksChanged, 0, {}, {}}), 0,
+                false};
+    }
     return WriteCsvFile(path, encoding, ledgers);
 }
 

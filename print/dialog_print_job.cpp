@@ -53,7 +53,9 @@ PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
     const PrinterOutcome outcome = print(printer);
-    if (!outcome.finished) {
+    if (outcome.booksChanged) {
+        ShowMessage(environment, parent, QString::fromUtf8(kBooksChangedWhilePrinting));
+    } else if (!outcome.finished) {
         // Without a page drawn the printer could not even be opened.
         ShowMessage(environment, parent,
                     outcome.tally.pages == 0 ? kPrinterNotOpened : kPrintingBrokeOff);
@@ -77,11 +79,6 @@ bool PreviewJobThroughDialog(const std::function<void(QPrinter&)>& name, const P
     }
     // The preview accepts itself once it has printed; closing it rejects.
     return preview.result() == QDialog::Accepted;
-}
-
-PrinterOutcome OnPrinter(QPrinter& printer, const PeriodBooks& books, const PeriodChoice& choice) {
-    const PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
-    return {outcome.finished, outcome.result.tally, outcome.scale};
 }
 
 // Whether the choice selects a ledger; if not, that is said before any
@@ -130,7 +127,10 @@ PrinterOutcome PrintPeriodThroughDialog(const PeriodBooks& books, const PeriodCh
     }
     return PrintJobThroughDialog(
         [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
-        [&](QPrinter& printer) { return OnPrinter(printer, books, choice); }, environment, parent);
+        [&](QPrinter& printer) {
+            return PrintPeriodOnPrinter(printer, books, choice).JobOutcome();
+        },
+        environment, parent);
 }
 
 bool PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
@@ -138,5 +138,8 @@ bool PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& ch
     if (!SomethingToPrint(choice, environment, parent)) return false;
     return PreviewJobThroughDialog(
         [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
-        [&](QPrinter& printer) { return OnPrinter(printer, books, choice); }, environment, parent);
+        [&](QPrinter& printer) {
+            return PrintPeriodOnPrinter(printer, books, choice).JobOutcome();
+        },
+        environment, parent);
 }

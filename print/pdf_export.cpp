@@ -94,6 +94,10 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
     const std::optional<WriteFailure> finishFailure =
         whole && outcome.tally.ledgers > 0 ? finish(pages) : std::nullopt;
     if (folder >= 0) close(folder);
+    if (outcome.booksChanged) {
+        result.error = WriteFailureMessage(path, {WriteFailure::Cause::BooksChanged, 0, {}, {}});
+        return result;
+    }
     if (!outcome.finished) {
         result.error = WriteFailureMessage(
             path, FailureReason(output.temporaryPath(), WriteFailure::Cause::PdfNotMade));
@@ -177,7 +181,7 @@ PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pa
             PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
             printed = std::move(outcome.result.printed);
             placement.emplace(printer.pageLayout(), outcome.scale);
-            return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
+            return outcome.JobOutcome();
         },
         [&](const QString& file) -> std::optional<WriteFailure> {
             const std::string reason = AppendPdfOutline(

@@ -29,7 +29,7 @@ PeriodPrintResult PrintPeriodLedgers(PageContext& page, const PeriodBooks& books
     PeriodPrintResult result;
     // The engine holds the drawing offsets for this job only.
     PrintEngine engine;
-    books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
+    result.booksChanged = !books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
         if (choice.postedOnly && !HasPostings(ledger)) return true;
         const PeriodLedgerPlaces places = PeriodSlipPrint(engine, page, ledger, ledger.account);
         if (!page.PagesOk()) return false;
@@ -54,6 +54,10 @@ PeriodPrinterOutcome PrintPeriodOnPrinter(QPrinter& printer, const PeriodBooks& 
     page.FitToPrintableArea(QSizeF(extent.width, extent.height));
     outcome.scale = page.FitScale();
     outcome.result = PrintPeriodLedgers(page, books, choice);
+    if (outcome.result.booksChanged) {
+        printer.abort();
+        return outcome;
+    }
     outcome.finished = page.Finish() && outcome.result.tally.pagesOk;
     return outcome;
 }

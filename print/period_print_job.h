@@ -34,10 +34,12 @@ struct PeriodLedgerPrinted : PeriodLedgerPlaces {
 struct PeriodPrintResult {
     PrintTally tally;
     std::vector<PeriodLedgerPrinted> printed;
+    bool booksChanged = false;  // the walk ended there (PeriodBooks::ForEachLedger)
 };
 
 // Draws the chosen period ledgers onto `page`, each from a new page, each
-// built in its turn from `books` and let go once printed.
+// built in its turn from `books` and let go once printed. Drawing ends
+// where the books are found changed.
 PeriodPrintResult PrintPeriodLedgers(PageContext& page, const PeriodBooks& books,
                                      const PeriodChoice& choice);
 
@@ -48,10 +50,16 @@ struct PeriodPrinterOutcome {
     bool finished = false;
     PeriodPrintResult result;
     double scale = 1;
+
+    // The outcome as every print job reports it.
+    PrinterOutcome JobOutcome() const {
+        return {finished, result.tally, scale, result.booksChanged};
+    }
 };
 
 // Prints the chosen period ledgers on `printer` as PrintOnPrinter prints
 // month ledgers: shrunk to the printable area, the printer left unopened
-// when nothing prints.
+// when nothing prints. When the books change during the job, the job is
+// aborted, so that a printer discards what it was sent.
 PeriodPrinterOutcome PrintPeriodOnPrinter(QPrinter& printer, const PeriodBooks& books,
                                           const PeriodChoice& choice);

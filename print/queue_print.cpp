@@ -35,6 +35,7 @@ QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
     RestorePageSetup(printer, pageSetup);
     name(printer);
     const PrinterOutcome outcome = print(printer);
+    if (outcome.booksChanged) return {kBooksChangedWhilePrinting, outcome.tally, false};
     if (!outcome.finished) return {QueueNotAnswering(queue), outcome.tally, false};
     return {{}, outcome.tally, outcome.tally.ledgers > 0};
 }
@@ -53,7 +54,6 @@ QueuePrint PrintPeriodLedgersToQueue(const std::string& queue, const std::string
     return PrintToQueue(
         queue, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
         [&](QPrinter& printer) {
-            const PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
-            return PrinterOutcome{outcome.finished, outcome.result.tally, outcome.scale};
+            return PrintPeriodOnPrinter(printer, books, choice).JobOutcome();
         });
 }

@@ -168,7 +168,10 @@ void PeriodLedgerWindow::PrintLedger() {
                             ? environment_.print.choosePrinter(printer, this)
                             : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
     if (!chosen) return;
-    if (!PrintPeriodOnPrinter(printer, *books_, Choice()).finished) {
+    const PrinterOutcome outcome = PrintPeriodOnPrinter(printer, *books_, Choice()).JobOutcome();
+    if (outcome.booksChanged) {
+        ShowMessage(environment_.print, this, QString::fromUtf8(kBooksChangedWhilePrinting));
+    } else if (!outcome.finished) {
         ShowMessage(environment_.print, this, QStringLiteral("印刷できませんでした。"));
     }
 }

@@ -225,7 +225,7 @@ TEST(PeriodBooks, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> names;
-        periodBooks.ForEachLedger(
+        const bool unchanged = periodBooks.ForEachLedger(
             accounts,
             [&](const PeriodLedger& ledger) {
                 const std::size_t i = names.size();
@@ -237,6 +237,7 @@ TEST(PeriodBooks, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
                 return true;
             },
             c.budget);
+        EXPECT_TRUE(unchanged);
         ASSERT_EQ(names.size(), accounts.size());
         for (std::size_t i = 0; i < accounts.size(); ++i) EXPECT_EQ(names[i], accounts[i].name);
     }
@@ -247,12 +248,51 @@ TEST(PeriodBooks, StopsWhenTheCallerHasHadEnough) {
     books.slips("2014:05", {Line("2014/05/12", "10", "現金", "入金", "売上", "10")});
     const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
     std::vector<std::string> names;
-    periodBooks.ForEachLedger({{"現金", 1}, {"売上", 3}, {"仕入", 1}},
-                              [&](const PeriodLedger& ledger) {
-                                  names.push_back(ledger.account);
-                                  return names.size() < 2;
-                              });
+    EXPECT_TRUE(periodBooks.ForEachLedger({{"現金", 1}, {"売上", 3}, {"仕入", 1}},
+                                          [&](const PeriodLedger& ledger) {
+                                              names.push_back(ledger.account);
+                                              return names.size() < 2;
+                                          }));
     EXPECT_EQ(names, (std::vector<std::string>{"現金", "売上"}));
+}
+
+// A slip entered while a long job walks the ledgers run by run must not
+// leave some accounts printed from the books before it and others from the
+// books after it: the walk ends at the run that finds a month changed.
+TEST(PeriodBooks, EndsWhenAMonthChangesBetweenRuns) {
+    Books books;
+    books.slips("2014:05", {Line("2014/05/12", "10", "現金", "入金", "売上", "10")});
+    const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    } const changes[] = {
+        {"a slip added",
+         [&] {
+             books.slips("2014:05", {Line("2014/05/12", "10", "現金", "入金", "売上", "10"),
+                                     Line("2014/05/13", "5", "仕入", "仕入", "現金", "5")});
+         }},
+        {"a carry-forward file written",
+         [&] {
+             books.carryForwards("2014:06", {{"現金", "10", "0"}});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        std::vector<std::string> names;
+        // Every account is a run of its own (budget 0): the change made while
+        // the first ledger is handed out is found by the second run.
+        const bool unchanged = periodBooks.ForEachLedger(
+            {{"現金", 1}, {"売上", 3}, {"仕入", 1}},
+            [&](const PeriodLedger& ledger) {
+                names.push_back(ledger.account);
+                if (names.size() == 1) change.make();
+                return true;
+            },
+            0);
+        EXPECT_FALSE(unchanged);
+        EXPECT_EQ(names, (std::vector<std::string>{"現金"}));
+    }
 }
 
 // The files that cannot be read come from the one reading of the months

@@ -69,6 +69,10 @@ TEST(WriteFailureMessage, SaysWhatHappenedWhyAndWhatToDo) {
         {"no outline",
          {Cause::OutlineNotAdded, 0, "bad xref", {}},
          file + "。PDF に目次を付けられませんでした（bad xref）。もう一度書き出してください。"},
+        {"the books changed under the job",
+         {Cause::BooksChanged, 0, {}, {}},
+         file + "。書き出している間に帳簿のファイルが書き換えられました。"
+                "伝票の入力が済んでから、もう一度書き出してください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
