@@ -1,5 +1,6 @@
 #include "data_records.h"
 
+#include "amount_text.h"
 #include "mac_japanese.h"
 #include "text_helpers.h"
 
@@ -22,6 +23,37 @@ template <typename Record>
 std::optional<Record> Completed(const RecordStream& stream, Record record) {
     if (stream.failed()) return std::nullopt;
     return record;
+}
+
+// Whole numbers of up to 15 digits are exact in a double, read either way.
+constexpr int kExactDigits = 15;
+
+// An amount as slip-entry programs write it: an optional "-", then digits
+// with "," between groups, and nothing else. Such bytes decode to themselves
+// and need no trimming, so they are read without decoding; nothing for any
+// other field.
+std::optional<StoredAmount> PlainStoredAmount(std::string_view bytes) {
+    const bool negative = !bytes.empty() && bytes.front() == '-';
+    if (negative) bytes.remove_prefix(1);
+    const bool digitFirst = !bytes.empty() && bytes.front() >= '0' && bytes.front() <= '9';
+    std::int64_t value = 0;
+    int digits = 0;
+    for (const char c : bytes) {
+        if (c == ',') continue;
+        if (c < '0' || c > '9' || ++digits > kExactDigits) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    StoredAmount amount;
+    const auto magnitude = static_cast<double>(value);
+    if (digits > 0) amount.number = negative ? -magnitude : magnitude;
+    if (digitFirst) amount.whole = negative ? -value : value;
+    return amount;
+}
+
+StoredAmount ReadStoredAmount(std::string_view bytes) {
+    if (const std::optional<StoredAmount> plain = PlainStoredAmount(bytes)) return *plain;
+    const std::string text = DecodedField(bytes);
+    return {ChangeSequence(text), AmountOfField(text)};
 }
 
 // The longest a slip line can be: eight texts of 255 bytes with their length
@@ -57,6 +89,8 @@ SlipLineBytes ReadSlipLayout(Reader& reader) {
     line.departmentCode = reader.readTextBytes();
     const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
     reader.skip(longTail ? kSlipLongTail : kSlipShortTail);
+    line.debit = ReadStoredAmount(line.debitAmount);
+    line.credit = ReadStoredAmount(line.creditAmount);
     return line;
 }
 
@@ -108,3 +142,25 @@ SlipLine DecodeSlipLine(const SlipLineBytes& bytes) {
 }
 
 std::string DecodedField(std::string_view bytes) { return Trim(DecodeMacJapanese(bytes)); }
+
+const std::string& SlipFieldText(const SlipLine& line, SlipField field) {
+    switch (field) {
+        case SlipField::Date:
+            return line.date;
+        case SlipField::DebitAmount:
+            return line.debitAmount.text();
+        case SlipField::DebitAccount:
+            return line.debitAccount;
+        case SlipField::Description:
+            return line.description;
+        case SlipField::Supplement:
+            return line.supplement;
+        case SlipField::CreditAccount:
+            return line.creditAccount;
+        case SlipField::CreditAmount:
+            return line.creditAmount.text();
+        case SlipField::DepartmentCode:
+            return line.departmentCode;
+    }
+    return line.date;
+}

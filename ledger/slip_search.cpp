@@ -1,7 +1,6 @@
 #include "slip_search.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "search_folding.h"
 #include "slip_reader.h"
@@ -13,7 +12,7 @@ constexpr int kLastDay = 31;
 
 bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A stored field as DecodedField gives it, for reading a day, an amount or a
+// A stored field as DecodedField gives it, for reading a day or a
 // department code, without decoding or copying when its bytes are all ASCII:
 // trimming then removes ASCII white space alone, and each byte decodes to one
 // character (0x5C to the yen sign, which is no digit either way). `decoded`
@@ -57,13 +56,11 @@ class LineFilter {
 
     bool AmountMatches(const SlipLineBytes& line) const {
         if (!conditions_.amount) return true;
-        return AmountInRange(line.debitAmount) || AmountInRange(line.creditAmount);
+        return AmountInRange(line.debit) || AmountInRange(line.credit);
     }
 
-    bool AmountInRange(std::string_view bytes) const {
-        std::string decoded;
-        const std::optional<std::int64_t> amount = AmountOfField(FieldText(bytes, decoded));
-        return amount && conditions_.amount->Holds(*amount);
+    bool AmountInRange(const StoredAmount& amount) const {
+        return amount.whole && conditions_.amount->Holds(*amount.whole);
     }
 
     bool DateMatches(YearMonth month, const SlipLineBytes& line) const {
@@ -136,20 +133,6 @@ std::optional<int> DayOfDateField(std::string_view field) {
     const int day = (tens - '0') * 10 + (ones - '0');
     if (day < 1 || day > kLastDay) return std::nullopt;
     return day;
-}
-
-std::optional<std::int64_t> AmountOfField(std::string_view field) {
-    const bool negative = !field.empty() && field.front() == '-';
-    if (negative) field.remove_prefix(1);
-    if (field.empty() || !IsDigit(field.front())) return std::nullopt;
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    std::int64_t value = 0;
-    for (const char c : field) {
-        if (c == ',') continue;
-        if (!IsDigit(c) || value > (kLargest - (c - '0')) / 10) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
 }
 
 std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
