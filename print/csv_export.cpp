@@ -92,14 +92,12 @@ CsvExport WriteCsvFile(const std::string& path, CsvEncoding encoding,
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
                           LedgerPrintSource& source) {
     std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(
-        choice, source, [&](const std::string& title, const LedgerPageSource& ledger) {
-            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
-                                          ledger.AllKasiTotal};
-            ledgers.emplace_back(title,
-                                 LedgerCsvRows(ledger.cells, totals, title, ledger.DateField));
-            return true;
-        });
+    ForEachChosenLedger(choice, source,
+                        [&](const std::string& title, const LedgerPageSource& page) {
+                            if (page.ledger)
+                                ledgers.emplace_back(title, LedgerCsvRows(*page.ledger, title));
+                            return true;
+                        });
     return WriteCsvFile(path, encoding, ledgers);
 }
 

@@ -31,8 +31,9 @@ bool StandaloneLedger::ShowAccount(const std::string& name) {
     kamokuName_ = buttons_.ButtonName[button->column][button->row];
     const LedgerMonth month{monthText_, DepartmentIndex()};
     LedgerView view{cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
-    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month,
-               kamokuName_, buttons_.ButtonColor[button->column][button->row]);
+    ledgerOnShow_ =
+        LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month,
+                   kamokuName_, buttons_.ButtonColor[button->column][button->row]);
     return true;
 }
 
@@ -44,5 +45,11 @@ LedgerPageSource StandaloneLedger::LoadAccountForPrint(const LedgerMonth& month,
 }
 
 LedgerPageSource StandaloneLedger::LedgerOnShow() const {
-    return {cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_, monthText_};
+    return {cells_,
+            kariTotal_,
+            kasiTotal_,
+            allKariTotal_,
+            allKasiTotal_,
+            monthText_,
+            ledgerOnShow_ ? &*ledgerOnShow_ : nullptr};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ class StandaloneLedger : public LedgerPrintSource {
     std::string accountListError_;
     std::string kamokuName_;
     std::string kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_;
+    std::optional<AccountLedger> ledgerOnShow_;
     MonthBooksCache monthBooks_;
     WalkLedger walkLedger_;
 };

@@ -11,7 +11,7 @@ WalkLedger::WalkLedger()
 LedgerPageSource WalkLedger::Load(const MonthBooks& books, const LedgerMonth& month,
                                   const std::string& name, int accountClass) {
     LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
-    LoadLedger(view, records_, books, month, name, accountClass);
+    ledger_ = LoadLedger(view, records_, books, month, name, accountClass);
     monthText_ = month.monthText;
-    return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_};
+    return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_, &ledger_};
 }

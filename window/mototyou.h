@@ -244,6 +244,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     std::string allKasiTotal_;
     // The slips behind the ledger rows on show.
     LedgerSources ledgerSources_;
+    // The ledger value the grid shows; none while the grid holds no ledger.
+    std::optional<AccountLedger> ledgerOnShow_;
     // The month last read, kept while its files stay as they were.
     MonthBooksCache monthBooks_;
     // What printing every account loads each account into.

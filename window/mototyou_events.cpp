@@ -52,7 +52,8 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     LedgerView view = Ledger();
     const LedgerMonth month{DateField->text().toStdString(), PopupMenu1->currentIndex()};
     const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
-    LoadLedger(view, Grobal::gFileReadRecord, books, month, name, buttons.ButtonColor[column][row]);
+    ledgerOnShow_ = LoadLedger(view, Grobal::gFileReadRecord, books, month, name,
+                               buttons.ButtonColor[column][row]);
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
@@ -110,6 +111,7 @@ void Mototyou::MainListClear() {
     CloseSlipWindow();
     LedgerView view = Ledger();
     ::MainListClear(view, Grobal::gFileReadRecord);
+    ledgerOnShow_.reset();
     ShowTotals();
     KamokuName->hide();
 }

@@ -32,7 +32,13 @@ LedgerPageSource Mototyou::LoadAccountForPrint(const LedgerMonth& month, const s
 }
 
 LedgerPageSource Mototyou::LedgerOnShow() const {
-    return {MainList->Cell, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_, DateFieldText()};
+    return {MainList->Cell,
+            kariTotal_,
+            kasiTotal_,
+            allKariTotal_,
+            allKasiTotal_,
+            DateFieldText(),
+            ledgerOnShow_ ? &*ledgerOnShow_ : nullptr};
 }
 
 bool Mototyou::ShowsLedger() const { return HoldsLedger(LedgerOnShow()); }

@@ -95,17 +95,25 @@ TEST(SpreadsheetText, FormulaLeadersGetAnApostrophe) {
 
 // Account names, 科目, 摘要 and 補助 are guarded; negative amounts stay numbers.
 TEST(LedgerCsvRows, TextFieldsAreGuardedAndAmountsStayNumbers) {
-    CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-    cells.set(1, 4, "前　月　繰　越");
-    cells.set(1, 6, "       -5,000");
-    cells.set(1, 8, "       -5,000");
-    cells.set(2, 1, "05/07");
-    cells.set(2, 2, "-仮");
-    cells.set(2, 4, "=HYPERLINK(\"x\")");
-    cells.set(2, 5, "@note");
-    cells.set(2, 6, "        1,000");
-    cells.set(2, 8, "       -4,000");
-    EXPECT_EQ(LedgerCsvRows(cells, {"1,000", "", "-4,000", ""}, "+現金", "2014年05月現在"),
+    AccountLedger ledger;
+    ledger.account = "+現金";
+    ledger.accountClass = 1;
+    ledger.month = {2014, 5};
+    ledger.carryForward = {"前　月　繰　越", true, -5000, 0, -5000};
+    LedgerPosting posting;
+    posting.date = "05/07";
+    posting.day = 7;
+    posting.counterAccount = "-仮";
+    posting.description = "=HYPERLINK(\"x\")";
+    posting.supplement = "@note";
+    posting.debitText = "1,000";
+    posting.debit = 1000;
+    posting.credit = 0;
+    posting.balance = -4000;
+    ledger.postings = {posting};
+    ledger.monthTotals = {1000, 0};
+    ledger.cumulativeTotals = {-4000, 0};
+    EXPECT_EQ(LedgerCsvRows(ledger, "+現金"),
               "'+現金,,,,前　月　繰　越,,-5000,,-5000\r\n"
               "'+現金,2014/05/07,'-仮,,\"'=HYPERLINK(\"\"x\"\")\",'@note,1000,,-4000\r\n"
               "'+現金,,,,当月合計,,1000,,\r\n"
@@ -120,9 +128,10 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, books.basicPath(), LedgerMonth{"2014年05月現在", 0}, "現金", 1);
+    const AccountLedger ledger =
+        LoadLedger(view, records, books.basicPath(), LedgerMonth{"2014年05月現在", 0}, "現金", 1);
     EXPECT_EQ(LedgerCsvHeader(), "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n");
-    EXPECT_EQ(LedgerCsvRows(cells, {kari, kasi, allKari, allKasi}, "現金", "2014年05月現在"),
+    EXPECT_EQ(LedgerCsvRows(ledger, "現金"),
               "現金,,,,前　月　繰　越,,100000,,100000\r\n"
               "現金,2014/05/07,諸口,,入金,,1000,0,101000\r\n"
               "現金,2014/05/12,売上,,売上入金,,10000,0,111000\r\n"

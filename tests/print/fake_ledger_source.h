@@ -37,6 +37,8 @@ class FakeLedgerSource : public LedgerPrintSource {
     std::vector<std::string> loaded;
     std::vector<std::string> loadedMonths;
     CellTable cells{2000, 8};
+    // The value the cells are laid out from.
+    AccountLedger ledger;
 
   private:
     ButtonTables buttons_;
