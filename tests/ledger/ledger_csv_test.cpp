@@ -140,4 +140,73 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
               "現金,,,,累計,,111000,8800,\r\n");
 }
 
+// The fields of the records of `csv`, whose fields hold no comma or quote.
+std::vector<std::vector<std::string>> SplitRecords(const std::string& csv) {
+    std::vector<std::vector<std::string>> records;
+    for (std::size_t start = 0; start < csv.size();) {
+        const std::size_t end = csv.find("\r\n", start);
+        const std::string record = csv.substr(start, end - start);
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = record.find(',', from);
+            fields.push_back(record.substr(from, comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        records.push_back(fields);
+        start = end + 2;
+    }
+    return records;
+}
+
+// Whatever the books file, the CSV's figures are those the ledger shows: the
+// grid's amount cells and the total labels, without padding or separators.
+TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
+    struct Case {
+        const char* name;
+        std::string carriedDebit;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {"plain figures", "100000", "1,000"},
+        {"a filed fraction", "0", "1.5"},
+        {"an amount in exponent form", "0", "1e308"},
+        {"an amount beyond 2^53", "0", "9,007,199,254,740,993"},
+        {"an amount wider than its cell", "0", "1,234,567,890,123"},
+        {"an amount wider than its cell that reads the same cut", "0", "00000000001,000"},
+        {"minus zero", "0", "-0"},
+        {"no number", "0", "nan"},
+        {"a carry-forward wider than its cell, whole in the totals", "12345678901234", "1"},
+        {"a carry-forward in exponent form", "1e5", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        books.carryForwards("2014:05", {{"現金", c.carriedDebit, "0"}});
+        books.slips("2014:05", {Line("2014/05/07", c.amount, "現金", "入金", "売上", c.amount),
+                                Line("2014/05/09", "-500", "売上", "返品", "現金", "-500")});
+        CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+        CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+        std::string kari, kasi, allKari, allKasi;
+        LedgerView view{cells, kari, kasi, allKari, allKasi};
+        const AccountLedger ledger = LoadLedger(view, records, books.basicPath(),
+                                                LedgerMonth{"2014年05月現在", 0}, "現金", 1);
+        const auto csv = SplitRecords(LedgerCsvRows(ledger, "現金"));
+        ASSERT_EQ(csv.size(), 5u);
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(row);
+            const std::vector<std::string>& fields = csv[static_cast<std::size_t>(row - 1)];
+            ASSERT_EQ(fields.size(), 9u);
+            for (int column = 6; column <= 8; ++column) {
+                EXPECT_EQ(fields[static_cast<std::size_t>(column)],
+                          PlainAmount(cells.at(row, column)));
+            }
+        }
+        EXPECT_EQ(csv[3][6], PlainAmount(kari));
+        EXPECT_EQ(csv[3][7], PlainAmount(kasi));
+        EXPECT_EQ(csv[4][6], PlainAmount(allKari));
+        EXPECT_EQ(csv[4][7], PlainAmount(allKasi));
+    }
+}
+
 }  // namespace
