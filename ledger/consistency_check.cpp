@@ -236,7 +236,7 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
     buttons.RowCount = kAccountRows;
     ReadKamoku(basicPath, buttons);
     const MonthBooks books =
-        ReadMonthBooksIn(YearFolderPath(basicPath, previous), LedgerMonth{previous, 0});
+        ReadMonthBooksIn(YearFolderPath(basicPath, previousMonth), LedgerMonth{previousMonth, 0});
     for (const ButtonCell cell :
          AccountButtonsInOrder(buttons, ButtonWalk::Check, kInertAccountName)) {
         const std::string& name = buttons.ButtonName[cell.column][cell.row];

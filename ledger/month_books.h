@@ -53,7 +53,7 @@ class MonthBooksCache {
   private:
     struct Key {
         std::string basicPath;
-        std::string monthText;
+        YearMonth month;
         int departmentIndex = 0;
         std::optional<FileStamp> slipFile;
         std::optional<FileStamp> carryForwardFile;

@@ -86,8 +86,7 @@ std::vector<MonthBooks> ReadPeriodBooks(const std::string& basicPath, const Peri
                                         int departmentIndex) {
     std::vector<MonthBooks> books;
     for (const YearMonth month : PeriodMonths(period)) {
-        books.push_back(ReadMonthBooks(
-            basicPath, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex}));
+        books.push_back(ReadMonthBooks(basicPath, LedgerMonth{month, departmentIndex}));
     }
     return books;
 }

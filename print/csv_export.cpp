@@ -113,7 +113,7 @@ CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
 }
 
 QString DefaultCsvFileName(const LedgerPrintSource& source) {
-    const std::string month = source.DateFieldText();
+    const std::string month = MonthInForceText(source.MonthInForce().value_or(YearMonth{}));
     return QString::fromStdString("元帳_" + source.KamokuNameText() + "_" + MonthTextYear(month) +
                                   MonthTextMonth(month) + ".csv");
 }

@@ -50,7 +50,7 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     KamokuName->show();
     KamokuName->repaint();
     LedgerView view = Ledger();
-    const LedgerMonth month{DateField->text().toStdString(), PopupMenu1->currentIndex()};
+    const LedgerMonth month = LedgerMonthInForce();
     const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
     ledgerOnShow_ = LoadLedger(view, Grobal::gFileReadRecord, books, month, name,
                                buttons.ButtonColor[column][row]);
@@ -65,7 +65,9 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
 // click.
 void Mototyou::TellUnreadable(const std::vector<std::string>& unreadable,
                               const LedgerMonth& month) {
-    const std::string key = month.monthText + "/" + std::to_string(month.departmentIndex);
+    const std::string key = std::to_string(month.month.year) + "-" +
+                            std::to_string(month.month.month) + "/" +
+                            std::to_string(month.departmentIndex);
     if (unreadable.empty() || unreadableToldFor_ == key) return;
     unreadableToldFor_ = key;
     QString text = QStringLiteral("この月のデータファイルを読めませんでした。");

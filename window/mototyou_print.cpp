@@ -4,6 +4,7 @@
 
 #include "alist.h"
 #include "cellbutton.h"
+#include "data_paths.h"
 #include "grobal.h"
 #include "ledger_load.h"
 #include "ledger_walk.h"
@@ -19,6 +20,13 @@ std::string Mototyou::BadName() const { return MainButton->BadName; }
 std::string Mototyou::KamokuNameText() const { return KamokuName->text().toStdString(); }
 
 std::string Mototyou::DateFieldText() const { return DateField->text().toStdString(); }
+
+// The label holds the month in force; it is read here, once, as a month.
+std::optional<YearMonth> Mototyou::MonthInForce() const { return MonthOfText(DateFieldText()); }
+
+LedgerMonth Mototyou::LedgerMonthInForce() const {
+    return {MonthInForce().value_or(YearMonth{}), DepartmentIndex()};
+}
 
 int Mototyou::DepartmentIndex() const { return PopupMenu1->currentIndex(); }
 

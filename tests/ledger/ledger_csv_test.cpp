@@ -129,7 +129,7 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
     const AccountLedger ledger =
-        LoadLedger(view, records, books.basicPath(), LedgerMonth{"2014年05月現在", 0}, "現金", 1);
+        LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
     EXPECT_EQ(LedgerCsvHeader(), "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n");
     EXPECT_EQ(LedgerCsvRows(ledger, "現金"),
               "現金,,,,前　月　繰　越,,100000,,100000\r\n"
@@ -189,8 +189,8 @@ TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
         CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
         std::string kari, kasi, allKari, allKasi;
         LedgerView view{cells, kari, kasi, allKari, allKasi};
-        const AccountLedger ledger = LoadLedger(view, records, books.basicPath(),
-                                                LedgerMonth{"2014年05月現在", 0}, "現金", 1);
+        const AccountLedger ledger =
+            LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
         const auto csv = SplitRecords(LedgerCsvRows(ledger, "現金"));
         ASSERT_EQ(csv.size(), 5u);
         for (int row = 1; row <= 3; ++row) {

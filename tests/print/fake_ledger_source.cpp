@@ -1,5 +1,6 @@
 #include "fake_ledger_source.h"
 
+#include "data_paths.h"
 #include "ledger_columns.h"
 
 FakeLedgerSource::FakeLedgerSource(const std::vector<std::string>& names) {
@@ -20,7 +21,8 @@ void FakeLedgerSource::SetPostings(const std::string& name, int postings) {
 LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
                                                        const std::string& name, int) {
     loaded.push_back(name);
-    loadedMonths.push_back(month.monthText + " " + std::to_string(month.departmentIndex));
+    loadedMonths.push_back(MonthInForceText(month.month) + " " +
+                           std::to_string(month.departmentIndex));
     cells.clear(1, 1, 8);
     cells.set(kCarryForwardRow, kDescriptionColumn, "前　月　繰　越");
     cells.set(kCarryForwardRow, kDebitColumn, "      100,000");
@@ -50,5 +52,5 @@ LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
 }
 
 LedgerPageSource FakeLedgerSource::LedgerOnShow() const {
-    return {cells, kari_, kasi_, allKari_, allKasi_, DateFieldText(), &ledger};
+    return {cells, kari_, kasi_, allKari_, allKasi_, "2014年05月現在", &ledger};
 }
