@@ -48,6 +48,13 @@ double CellAmount(const std::string& text);
 // ends (ParseLeadingNumber); NaN for a number in exponent form.
 double CarryForwardAmount(const std::string& text);
 
+// The number of an amount written as slip-entry programs write it: an
+// optional "-", then digits with "," between groups, and nothing else, of up
+// to 15 digits (whole numbers a double holds exactly). It is the number
+// ChangeSequence and CellAmount read from such a text, without their work;
+// nothing for any other text, which they must read.
+std::optional<double> PlainAmountNumber(std::string_view text);
+
 // An amount field's whole yen: optional "-", then digits, "," allowed between
 // them; nothing for an empty field or anything else. The search reads the
 // amounts of the slip lines and the amount range it is given this way.

@@ -1,5 +1,7 @@
 #include "data_records.h"
 
+#include <algorithm>
+
 #include "amount_text.h"
 #include "mac_japanese.h"
 #include "text_helpers.h"
@@ -25,36 +27,19 @@ std::optional<Record> Completed(const RecordStream& stream, Record record) {
     return record;
 }
 
-// Whole numbers of up to 15 digits are exact in a double, read either way.
-constexpr int kExactDigits = 15;
-
-// An amount as slip-entry programs write it: an optional "-", then digits
-// with "," between groups, and nothing else. Such bytes decode to themselves
-// and need no trimming, so they are read without decoding; nothing for any
-// other field.
-std::optional<StoredAmount> PlainStoredAmount(std::string_view bytes) {
-    const bool negative = !bytes.empty() && bytes.front() == '-';
-    if (negative) bytes.remove_prefix(1);
-    const bool digitFirst = !bytes.empty() && bytes.front() >= '0' && bytes.front() <= '9';
-    std::int64_t value = 0;
-    int digits = 0;
-    for (const char c : bytes) {
-        if (c == ',') continue;
-        if (c < '0' || c > '9' || ++digits > kExactDigits) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    StoredAmount amount;
-    const auto magnitude = static_cast<double>(value);
-    if (digits > 0) amount.number = negative ? -magnitude : magnitude;
-    if (digitFirst) amount.whole = negative ? -value : value;
-    return amount;
+// An amount as slip-entry programs write it decodes to itself and needs no
+// trimming, so it is read from the bytes without decoding.
+double StoredAmountNumber(std::string_view bytes) {
+    if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
+    return ChangeSequence(DecodedField(bytes));
 }
 
-StoredAmount ReadStoredAmount(std::string_view bytes) {
-    if (const std::optional<StoredAmount> plain = PlainStoredAmount(bytes)) return *plain;
-    const std::string text = DecodedField(bytes);
-    return {ChangeSequence(text), AmountOfField(text)};
+std::optional<std::int64_t> StoredAmountWhole(std::string_view bytes) {
+    std::string decoded;
+    return AmountOfField(DecodedFieldView(bytes, decoded));
 }
+
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The longest a slip line can be: eight texts of 255 bytes with their length
 // bytes, the two gaps and the long tail.
@@ -89,8 +74,6 @@ SlipLineBytes ReadSlipLayout(Reader& reader) {
     line.departmentCode = reader.readTextBytes();
     const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
     reader.skip(longTail ? kSlipLongTail : kSlipShortTail);
-    line.debit = ReadStoredAmount(line.debitAmount);
-    line.credit = ReadStoredAmount(line.creditAmount);
     return line;
 }
 
@@ -163,4 +146,31 @@ const std::string& SlipFieldText(const SlipLine& line, SlipField field) {
             return line.departmentCode;
     }
     return line.date;
+}
+
+double SlipLineBytes::DebitNumber() const { return StoredAmountNumber(debitAmount); }
+
+double SlipLineBytes::CreditNumber() const { return StoredAmountNumber(creditAmount); }
+
+std::optional<std::int64_t> SlipLineBytes::DebitWhole() const {
+    return StoredAmountWhole(debitAmount);
+}
+
+std::optional<std::int64_t> SlipLineBytes::CreditWhole() const {
+    return StoredAmountWhole(creditAmount);
+}
+
+// Trimming ASCII bytes removes ASCII white space alone, and each of them
+// decodes to one character (0x5C to the yen sign, which is no digit either
+// way), so such a field is neither decoded nor copied.
+std::string_view DecodedFieldView(std::string_view bytes, std::string& decoded) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        decoded = DecodedField(bytes);
+        return decoded;
+    }
+    while (!bytes.empty() && IsAsciiSpace(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && IsAsciiSpace(bytes.back())) bytes.remove_suffix(1);
+    return bytes;
 }

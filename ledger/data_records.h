@@ -44,17 +44,6 @@ struct SlipLine {
     bool operator==(const SlipLine&) const = default;
 };
 
-// What a stored amount field reads as, read with its line's bytes, for the
-// readers that do not decode the line.
-struct StoredAmount {
-    // ChangeSequence of the decoded, trimmed field: what a slip's running
-    // sums add to find its end.
-    double number = 0;
-    // The whole yen of a field that is nothing but a whole number
-    // (AmountOfField): what the search compares with an amount range.
-    std::optional<std::int64_t> whole;
-};
-
 // The text fields of a slip line, for views that show them column by column.
 enum class SlipField {
     Date,
@@ -69,8 +58,8 @@ enum class SlipField {
 const std::string& SlipFieldText(const SlipLine& line, SlipField field);
 
 // A slip line's text fields as the file stores them: Mac Japanese bytes,
-// neither decoded nor trimmed, and its two amounts as they read. The views
-// point into the stream they were read from.
+// neither decoded nor trimmed. The views point into the stream they were read
+// from.
 struct SlipLineBytes {
     std::string_view date;
     std::string_view debitAmount;
@@ -80,7 +69,18 @@ struct SlipLineBytes {
     std::string_view creditAccount;
     std::string_view creditAmount;
     std::string_view departmentCode;
-    StoredAmount debit, credit;
+
+    // The two amounts as they read, read from the bytes when asked for: a
+    // reader that never looks at an amount (a search for words among every
+    // line of a year) does not pay for reading it.
+    // ChangeSequence of the decoded, trimmed field: what a slip's running
+    // sums add to find its end.
+    double DebitNumber() const;
+    double CreditNumber() const;
+    // The whole yen of a field that is nothing but a whole number
+    // (AmountOfField): what the search compares with an amount range.
+    std::optional<std::int64_t> DebitWhole() const;
+    std::optional<std::int64_t> CreditWhole() const;
 };
 
 // Byte sizes of the fixed gaps of the formats.
@@ -111,3 +111,7 @@ SlipLine DecodeSlipLine(const SlipLineBytes& bytes);
 
 // A text field decoded and trimmed, as every reader above gives it.
 std::string DecodedField(std::string_view bytes);
+// The same for reading a day, an amount or a code from a stored field: the
+// bytes themselves when they are all ASCII, else `decoded`, which holds the
+// decoded text.
+std::string_view DecodedFieldView(std::string_view bytes, std::string& decoded);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 
 #include "amount_text.h"
@@ -19,11 +20,15 @@ bool FitsCell(const std::string& text, double figure) {
 
 }  // namespace
 
-SlipAmount::SlipAmount(std::string text)
-    : text_(std::move(text)),
-      number_(ChangeSequence(text_)),
-      figure_(CellAmount(text_)),
-      fitsCell_(FitsCell(text_, figure_)) {}
+SlipAmount::SlipAmount(std::string text) : text_(std::move(text)) {
+    if (const std::optional<double> plain = PlainAmountNumber(text_)) {
+        number_ = figure_ = *plain;
+    } else {
+        number_ = ChangeSequence(text_);
+        figure_ = CellAmount(text_);
+    }
+    fitsCell_ = FitsCell(text_, figure_);
+}
 
 double SlipAmount::CellFigure() const {
     return fitsCell_ ? figure_ : std::numeric_limits<double>::quiet_NaN();

@@ -107,7 +107,7 @@ std::optional<SlipEnd> ReadSlipEnd(RecordStream& stream, int departmentIndex, Ea
         each(offset, *line);
         ++slip.lineCount;
         slip.namesAccount |= !line->debitAccount.empty() || !line->creditAccount.empty();
-        const bool balanced = balance.Add(line->debit.number, line->credit.number);
+        const bool balanced = balance.Add(line->DebitNumber(), line->CreditNumber());
         slip.otherDepartment =
             departmentIndex != 0 &&
             OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);

@@ -81,10 +81,10 @@ TEST(CarriedAmount, ReadsTheLeadingPlainNumber) {
     }
 }
 
-// The stored bytes of a line carry its amounts as the decoded line reads
-// them: plain amounts are read from the bytes without decoding, every other
+// The stored bytes of a line read as the decoded line reads its amounts:
+// plain amounts are read from the bytes without decoding, every other
 // field from its decoded, trimmed text.
-TEST(StoredAmount, ReadsAsTheDecodedFieldReads) {
+TEST(SlipLineBytes, AmountsReadAsTheDecodedFieldsRead) {
     const std::string fields[] = {"1,000",
                                   "-1,000",
                                   "",
@@ -114,8 +114,8 @@ TEST(StoredAmount, ReadsAsTheDecodedFieldReads) {
         const auto bytes = ReadSlipLineBytes(stream);
         ASSERT_TRUE(bytes);
         const SlipLine decoded = DecodeSlipLine(*bytes);
-        EXPECT_EQ(bytes->debit.number, decoded.debitAmount.Number());
-        EXPECT_EQ(bytes->debit.whole, AmountOfField(decoded.debitAmount.text()));
+        EXPECT_EQ(bytes->DebitNumber(), decoded.debitAmount.Number());
+        EXPECT_EQ(bytes->DebitWhole(), AmountOfField(decoded.debitAmount.text()));
     }
 }
 
