@@ -1,9 +1,9 @@
 #include "ledger_csv.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "amount_text.h"
-#include "data_paths.h"
 #include "ledger_rows.h"
 #include "period_ledger_rows.h"
 #include "text_helpers.h"
@@ -50,8 +50,7 @@ std::string CsvCellFigure(Yen yen) { return CsvFigure(CellYen(YenValue(yen))); }
 // texts of 科目 to 補助, kept from spreadsheet formulas.
 std::vector<std::string> TextFields(const std::string& accountName, const std::string& date,
                                     YearMonth month, const std::vector<std::string>& texts) {
-    std::vector<std::string> fields{SpreadsheetText(accountName),
-                                    CsvDate(Trim(date), MonthInForceText(month))};
+    std::vector<std::string> fields{SpreadsheetText(accountName), CsvDate(Trim(date), month)};
     for (const std::string& text : texts) fields.push_back(SpreadsheetText(Trim(text)));
     return fields;
 }
@@ -114,13 +113,14 @@ std::string LedgerCsvRows(const AccountLedger& ledger, const std::string& accoun
     return rows;
 }
 
-std::string CsvDate(const std::string& cell, const std::string& monthText) {
+std::string CsvDate(const std::string& cell, YearMonth month) {
     if (cell.empty()) return cell;
     const std::size_t slash = cell.rfind('/');
     const std::string day = slash == std::string::npos ? cell : cell.substr(slash + 1);
     if (!IsDigits(day) || day.size() > 2) return cell;
-    return MonthTextYear(monthText) + "/" + MonthTextMonth(monthText) + "/" +
-           (day.size() == 1 ? "0" + day : day);
+    char yearMonth[32];
+    std::snprintf(yearMonth, sizeof yearMonth, "%04d/%02d/", month.year, month.month);
+    return yearMonth + (day.size() == 1 ? "0" + day : day);
 }
 
 std::string SpreadsheetText(const std::string& field) {

@@ -24,10 +24,10 @@ std::string LedgerCsvHeader();
 std::string LedgerCsvRows(const AccountLedger& ledger, const std::string& accountName);
 
 // The date of a posting whose grid date cell is `cell` ("MM/DD") in the
-// ledger of `monthText`: the ledger's year and month and the cell's day,
+// ledger of `month`: the ledger's year and month and the cell's day,
 // "2014/05/07". An empty cell (the carry-forward row) stays empty; a cell
 // without a day of one or two digits after its last "/" is kept as it is.
-std::string CsvDate(const std::string& cell, const std::string& monthText);
+std::string CsvDate(const std::string& cell, YearMonth month);
 
 // `field` as a spreadsheet must take it for text: a field beginning with
 // "=", "+", "-", "@", TAB or CR, which a spreadsheet would run as a formula,

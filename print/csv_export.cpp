@@ -2,9 +2,9 @@
 
 #include <QStringList>
 #include <QTextCodec>
+#include <cstdio>
 #include <optional>
 
-#include "data_paths.h"
 #include "ledger_csv.h"
 #include "ledger_walk.h"
 #include "whole_file.h"
@@ -113,7 +113,8 @@ CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
 }
 
 QString DefaultCsvFileName(const LedgerPrintSource& source) {
-    const std::string month = MonthInForceText(source.MonthInForce().value_or(YearMonth{}));
-    return QString::fromStdString("元帳_" + source.KamokuNameText() + "_" + MonthTextYear(month) +
-                                  MonthTextMonth(month) + ".csv");
+    const YearMonth month = source.MonthInForce().value_or(YearMonth{});
+    char yearMonth[16];
+    std::snprintf(yearMonth, sizeof yearMonth, "%04d%02d", month.year, month.month);
+    return QString::fromStdString("元帳_" + source.KamokuNameText() + "_" + yearMonth + ".csv");
 }

@@ -54,15 +54,17 @@ TEST(PlainAmount, FiguresLoseTheirPaddingAndSeparators) {
 TEST(CsvDate, APostingsDayInTheLedgersYearAndMonth) {
     struct Case {
         const char* name;
-        std::string cell, month, date;
+        std::string cell;
+        YearMonth month;
+        std::string date;
     };
     const Case cases[] = {
-        {"a posting", "05/07", "2014年05月現在", "2014/05/07"},
-        {"the ledger's month, not the cell's", "04/30", "2015年01月現在", "2015/01/30"},
-        {"a one-digit day", "05/7", "2014年05月現在", "2014/05/07"},
-        {"the carry-forward row has none", "", "2014年05月現在", ""},
-        {"no day after the slash is kept", "05/xx", "2014年05月現在", "05/xx"},
-        {"a day of three digits is kept", "05/123", "2014年05月現在", "05/123"},
+        {"a posting", "05/07", {2014, 5}, "2014/05/07"},
+        {"the ledger's month, not the cell's", "04/30", {2015, 1}, "2015/01/30"},
+        {"a one-digit day", "05/7", {2014, 5}, "2014/05/07"},
+        {"the carry-forward row has none", "", {2014, 5}, ""},
+        {"no day after the slash is kept", "05/xx", {2014, 5}, "05/xx"},
+        {"a day of three digits is kept", "05/123", {2014, 5}, "05/123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
