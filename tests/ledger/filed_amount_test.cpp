@@ -119,4 +119,37 @@ TEST(SlipLineBytes, AmountsReadAsTheDecodedFieldsRead) {
     }
 }
 
+// A balance is rounded to whole yen as "-,#" shows it: the figure its text
+// reads as, zero without a sign, unknown beyond exact whole yen.
+TEST(WholeYen, IsTheFigureTheAmountPatternShows) {
+    const double values[] = {0.0,
+                             -0.0,
+                             0.4,
+                             -0.4,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             -2.5,
+                             1.4999999999999998,
+                             1234567.5,
+                             -1234567.49,
+                             4503599627370495.5,
+                             -4503599627370495.5,
+                             9007199254740991.0,
+                             9007199254740992.0,
+                             -9007199254740992.0,
+                             1e300,
+                             std::numeric_limits<double>::infinity(),
+                             kNaN};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        const double shown = ChangeSequence(FormatAmount(value));
+        const bool exact = std::fabs(value) < 9007199254740992.0;
+        ExpectFigure(WholeYen(value), exact ? shown : kNaN);
+        if (exact && shown == 0) {
+            EXPECT_FALSE(std::signbit(WholeYen(value)));
+        }
+    }
+}
+
 }  // namespace
