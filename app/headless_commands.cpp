@@ -8,7 +8,6 @@
 #include "button_tables.h"
 #include "command_line.h"
 #include "command_text.h"
-#include "data_paths.h"
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
@@ -64,7 +63,7 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out) {
 
 bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out) {
-    const LedgerMonth ledgerMonth{MonthTextOfOption(month), 0};
+    const LedgerMonth ledgerMonth{ParseIsoMonth(month).value_or(YearMonth{}), 0};
     return PrintLedger(basicPath, ReadMonthBooks(basicPath, ledgerMonth), ledgerMonth, accountName,
                        out);
 }
@@ -107,7 +106,7 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         if (PrintPeriodLedger(basicPath, books, *period, name, out, err)) return 0;
     } else {
         // The month is read once: to know it can be read, and for the ledger.
-        const LedgerMonth month{MonthTextOfOption(options.month.value_or("")), 0};
+        const LedgerMonth month{ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}), 0};
         const MonthBooks books = ReadMonthBooks(basicPath, month);
         if (ReportUnreadable(books.unreadable, err)) return 2;
         if (PrintLedger(basicPath, books, month, name, out)) return 0;

@@ -129,9 +129,9 @@ int RunSearchCommand(const CommandLine& options, const std::string& basicPath, s
 std::string SearchHitLine(const SlipSearchHit& hit) {
     std::string text = IsoMonthText(hit.month) + '\t' + std::to_string(hit.lineNumber);
     for (const std::string* field :
-         {&hit.line.date, &hit.line.debitAccount, &hit.line.debitAmount, &hit.line.creditAccount,
-          &hit.line.creditAmount, &hit.line.description, &hit.line.supplement,
-          &hit.line.departmentCode}) {
+         {&hit.line.date, &hit.line.debitAccount, &hit.line.debitAmount.text(),
+          &hit.line.creditAccount, &hit.line.creditAmount.text(), &hit.line.description,
+          &hit.line.supplement, &hit.line.departmentCode}) {
         text += '\t';
         text += VisibleText(*field);
     }

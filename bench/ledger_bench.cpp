@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "bench_month.h"
+#include "data_paths.h"
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int kAccountClass = 1;
+
+YearMonth MonthOf(const BenchMonth& month) { return MonthOfText(month.monthText).value(); }
 
 struct LedgerTables {
     CellTable cells{Grobal::kRecordLastRow, kLastLedgerColumn};
@@ -32,7 +35,7 @@ void LedgerFromTheFiles(benchmark::State& state) {
     const BenchMonth& month = TheBenchMonth();
     LedgerTables tables;
     for (auto _ : state) {
-        LoadLedger(tables.view, tables.records, month.dir.string(), {month.monthText, 0}, "現金",
+        LoadLedger(tables.view, tables.records, month.dir.string(), {MonthOf(month), 0}, "現金",
                    kAccountClass);
         benchmark::DoNotOptimize(tables.kari);
     }
@@ -41,10 +44,10 @@ void LedgerFromTheFiles(benchmark::State& state) {
 
 void LedgerFromTheMonthReadOnce(benchmark::State& state) {
     const BenchMonth& month = TheBenchMonth();
-    const MonthBooks books = ReadMonthBooks(month.dir.string(), {month.monthText, 0});
+    const MonthBooks books = ReadMonthBooks(month.dir.string(), {MonthOf(month), 0});
     LedgerTables tables;
     for (auto _ : state) {
-        LoadLedger(tables.view, tables.records, books, {month.monthText, 0}, "現金", kAccountClass);
+        LoadLedger(tables.view, tables.records, books, {MonthOf(month), 0}, "現金", kAccountClass);
         benchmark::DoNotOptimize(tables.kari);
     }
     SetSlipFileRate(state);

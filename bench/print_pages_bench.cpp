@@ -39,7 +39,7 @@ struct LoadedLedger {
 class PreloadedLedgers : public LedgerPrintSource {
   public:
     PreloadedLedgers(const std::string& basicPath, const std::string& monthText)
-        : standalone_(basicPath, monthText) {
+        : standalone_(basicPath, monthText), monthText_(monthText) {
         ForEachChosenLedger(PrintChoice::AllAccounts, standalone_,
                             [this](const std::string& name, const LedgerPageSource& ledger) {
                                 ledgers_[name] = Copy(ledger);
@@ -52,7 +52,7 @@ class PreloadedLedgers : public LedgerPrintSource {
     const ButtonTables& AccountButtons() const override { return standalone_.AccountButtons(); }
     std::string BadName() const override { return standalone_.BadName(); }
     std::string KamokuNameText() const override { return standalone_.KamokuNameText(); }
-    std::string DateFieldText() const override { return standalone_.DateFieldText(); }
+    std::optional<YearMonth> MonthInForce() const override { return standalone_.MonthInForce(); }
     int DepartmentIndex() const override { return standalone_.DepartmentIndex(); }
     LedgerPageSource LoadAccountForPrint(const LedgerMonth&, const std::string& name,
                                          int) override {
@@ -61,7 +61,7 @@ class PreloadedLedgers : public LedgerPrintSource {
     }
     LedgerPageSource LedgerOnShow() const override {
         return {shown_->cells,   shown_->kari,    shown_->kasi,
-                shown_->allKari, shown_->allKasi, standalone_.DateFieldText()};
+                shown_->allKari, shown_->allKasi, monthText_};
     }
 
   private:
@@ -84,6 +84,7 @@ class PreloadedLedgers : public LedgerPrintSource {
     StandaloneLedger standalone_;
     std::map<std::string, LoadedLedger> ledgers_;
     const LoadedLedger* shown_ = nullptr;
+    std::string monthText_;
 };
 
 std::unique_ptr<PreloadedLedgers> gLedgers;

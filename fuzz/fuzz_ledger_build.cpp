@@ -54,7 +54,7 @@ void CheckSources(const Ledger& ledger, const std::string& name) {
 }
 
 void LoadEveryAccount(const FuzzBooks& books, const ButtonTables& buttons) {
-    const LedgerMonth month{kFuzzMonthText, 0};
+    const LedgerMonth month{kFuzzMonth, 0};
     const MonthBooks kept = ReadMonthBooks(books.basicPath(), month);
     Ledger fromFiles, fromKept;
     for (int column = 1; column <= buttons.ColCount; ++column) {

@@ -57,7 +57,7 @@ void BuildLedger(const FuzzBooks& books, const std::string& account, int account
     CellTable cells(1, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, books.basicPath(), {kFuzzMonthText, 0}, account, accountClass);
+    LoadLedger(view, records, books.basicPath(), {kFuzzMonth, 0}, account, accountClass);
     int placed = 0;
     while (!cells.at(placed + 2, kDescriptionColumn).empty()) ++placed;
     int read = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "year_month.h"
+
 // Helpers shared by the harnesses: a base folder to write the input files
 // into, and a check that stops the run on a broken promise of the code.
 
@@ -14,7 +16,8 @@ inline std::string_view InputBytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The month every harness loads.
+// The month every harness loads, and its text as the date label shows it.
+inline constexpr YearMonth kFuzzMonth{2014, 5};
 inline constexpr char kFuzzMonthText[] = "2014年05月現在";
 
 // A base folder of its own for the process, removed when it ends normally.

@@ -118,7 +118,8 @@ std::string PostingLine(const SlipLine& line) {
     const std::string date =
         line.date.size() > 5 ? line.date.substr(line.date.size() - 5) : line.date;
     return "A" + date + "\t" + line.creditAccount + "\t" + line.description + "\t" +
-           line.supplement + "\t" + line.debitAmount + "\t" + line.creditAmount + "\t1,234,567";
+           line.supplement + "\t" + line.debitAmount.text() + "\t" + line.creditAmount.text() +
+           "\t1,234,567";
 }
 
 // The calls a ledger page makes besides its table lines: heading, company

@@ -14,8 +14,13 @@
 namespace {
 
 constexpr std::size_t kDateCharacters = 5;
-constexpr const char* kOtherSide = "0";
 constexpr int kLastDay = 31;
+
+// What a posting shows on the side that is not the account's.
+const SlipAmount& OtherSide() {
+    static const SlipAmount zero("0");
+    return zero;
+}
 
 // A slip's other side as a posting sees it: its one account, or 諸口 when
 // several lines name an account on that side; nothing when no line does.
@@ -37,12 +42,6 @@ std::optional<int> DayOf(const std::string& date) {
     return std::nullopt;
 }
 
-// A filed amount as its cell shows it and as the balance counts it: the
-// number it stands for, NaN when the cell shows the overflow mark.
-double FiledValue(const std::string& text) {
-    return FiledAmountCell(text) == kAmountOverflowMark ? YenValue(std::nullopt) : CellAmount(text);
-}
-
 // A posting with its amounts; the exact figures stay beside it for the sums.
 struct Collected {
     LedgerPosting posting;
@@ -51,8 +50,8 @@ struct Collected {
 };
 
 Collected MakePosting(const std::string& date, const SlipLine& line,
-                      const std::string& counterAccount, std::string debitText,
-                      std::string creditText, PostingSource source) {
+                      const std::string& counterAccount, const SlipAmount& debit,
+                      const SlipAmount& credit, PostingSource source) {
     Collected collected;
     LedgerPosting& posting = collected.posting;
     posting.date = date;
@@ -61,12 +60,13 @@ Collected MakePosting(const std::string& date, const SlipLine& line,
     posting.departmentCode = line.departmentCode;
     posting.description = line.description;
     posting.supplement = line.supplement;
-    collected.debit = FiledValue(debitText);
-    collected.credit = FiledValue(creditText);
-    posting.debit = std::isnan(collected.debit) ? Yen{} : YenOf(collected.debit);
-    posting.credit = std::isnan(collected.credit) ? Yen{} : YenOf(collected.credit);
-    posting.debitText = std::move(debitText);
-    posting.creditText = std::move(creditText);
+    // The amounts as their cells show them and as the balance counts them.
+    collected.debit = debit.CellFigure();
+    collected.credit = credit.CellFigure();
+    posting.debit = YenOf(collected.debit);
+    posting.credit = YenOf(collected.credit);
+    posting.debitText = debit.text();
+    posting.creditText = credit.text();
     posting.source = source;
     return collected;
 }
@@ -83,11 +83,11 @@ void CollectSlip(std::vector<Collected>& postings, std::size_t slip,
         const SlipLine& line = lines[i];
         if (SameAccount(account, line.debitAccount)) {
             postings.push_back(
-                MakePosting(date, line, *ofDebit, line.debitAmount, kOtherSide, {slip, i}));
+                MakePosting(date, line, *ofDebit, line.debitAmount, OtherSide(), {slip, i}));
         }
         if (SameAccount(account, line.creditAccount)) {
             postings.push_back(
-                MakePosting(date, line, *ofCredit, kOtherSide, line.creditAmount, {slip, i}));
+                MakePosting(date, line, *ofCredit, OtherSide(), line.creditAmount, {slip, i}));
         }
     }
 }
@@ -131,8 +131,8 @@ CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& reco
     const CarryForwardRecord* record = FindCarryForward(records, account);
     if (!record) return row;
     row.found = true;
-    row.debit = CellYen(CarryForwardAmount(record->debit));
-    row.credit = CellYen(CarryForwardAmount(record->credit));
+    row.debit = CellYen(record->debit.Figure());
+    row.credit = CellYen(record->credit.Figure());
     row.balance = YenOf(NextBalance(0, YenValue(row.debit), YenValue(row.credit), accountClass));
     return row;
 }

@@ -44,13 +44,6 @@ std::string AmountTotal(double value) {
     return IsExact(value) ? FormatAmount(value) : kAmountOverflowMark;
 }
 
-std::string FiledAmountCell(const std::string& filedText) {
-    const double value = CellAmount(filedText);
-    std::string cell = SpaceSup(filedText, kAmountCellWidth);
-    if (std::isnan(value) || CellAmount(cell) != value) return kAmountOverflowMark;
-    return cell;
-}
-
 double CellAmount(const std::string& text) {
     if (text == kAmountOverflowMark || IsExponentForm(text)) return kUnknown;
     const double value = ChangeSequence(text);
@@ -61,8 +54,41 @@ double CarryForwardAmount(const std::string& text) {
     return IsExponentForm(text) ? kUnknown : ParseLeadingNumber(text);
 }
 
+std::optional<double> PlainAmountNumber(std::string_view text) {
+    constexpr int kExactDigits = 15;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::int64_t value = 0;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == ',') continue;
+        if (!IsDigit(c) || ++digits > kExactDigits) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (digits == 0) return 0.0;
+    const auto magnitude = static_cast<double>(value);
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::int64_t> AmountOfField(std::string_view field) {
+    const bool negative = !field.empty() && field.front() == '-';
+    if (negative) field.remove_prefix(1);
+    if (field.empty() || !IsDigit(field.front())) return std::nullopt;
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (const char c : field) {
+        if (c == ',') continue;
+        if (!IsDigit(c) || value > (kLargest - (c - '0')) / 10) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+// std::round rounds half away from zero, as "-,#" does; a value that rounds
+// to zero shows no sign and is plain zero.
 double WholeYen(double value) {
     if (!IsExact(value)) return kUnknown;
-    const double rounded = ChangeSequence(FormatAmount(value));
+    const double rounded = std::round(value);
+    if (rounded == 0) return 0.0;
     return IsExact(rounded) ? rounded : kUnknown;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Amount texts of the ledger grid and its totals.
 //
@@ -35,11 +38,8 @@ std::string AmountCell(double value);
 // labels show it; the overflow mark when the value is not exact.
 std::string AmountTotal(double value);
 
-// An amount text of a slip line as filed, right-aligned in an amount cell; the
-// overflow mark when the number it stands for is not exact, or when the text
-// is wider than the cell and cut to it would stand for another number.
-std::string FiledAmountCell(const std::string& filedText);
-
+// The reading rules of the amount fields, which the record readers apply
+// once (filed_amount.h):
 // The number an amount cell or text stands for (ChangeSequence); NaN for the
 // overflow mark, a number too large to be exact and a number in exponent form.
 double CellAmount(const std::string& text);
@@ -47,6 +47,18 @@ double CellAmount(const std::string& text);
 // The amount a carry-forward text gives: its leading plain number, which a ","
 // ends (ParseLeadingNumber); NaN for a number in exponent form.
 double CarryForwardAmount(const std::string& text);
+
+// The number of an amount written as slip-entry programs write it: an
+// optional "-", then digits with "," between groups, and nothing else, of up
+// to 15 digits (whole numbers a double holds exactly). It is the number
+// ChangeSequence and CellAmount read from such a text, without their work;
+// nothing for any other text, which they must read.
+std::optional<double> PlainAmountNumber(std::string_view text);
+
+// An amount field's whole yen: optional "-", then digits, "," allowed between
+// them; nothing for an empty field or anything else. The search reads the
+// amounts of the slip lines and the amount range it is given this way.
+std::optional<std::int64_t> AmountOfField(std::string_view field);
 
 // `value` rounded to whole yen as "-,#" shows it; NaN when the result is not
 // exact (NaN stays NaN).

@@ -169,8 +169,8 @@ void CheckSlips(const std::string& file, const std::string& fileName, const std:
     slips.ForEachSlip([&](std::size_t slipIndex, const std::vector<SlipLine>& lines) {
         double debit = 0, credit = 0;
         for (const SlipLine& line : lines) {
-            debit += ChangeSequence(line.debitAmount);
-            credit += ChangeSequence(line.creditAmount);
+            debit += line.debitAmount.Number();
+            credit += line.creditAmount.Number();
         }
         const std::string name = fileName + " " + SlipName(lines, debit, credit);
         const int firstLine = lineNumber + 1;
@@ -219,7 +219,7 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
                                          const std::string& name) {
     for (const CarryForwardRecord& record : records) {
         if (SameAccount(name, record.name)) {
-            return {ParseLeadingNumber(record.debit), ParseLeadingNumber(record.credit)};
+            return {record.debit.Number(), record.credit.Number()};
         }
     }
     return {0, 0};
@@ -236,7 +236,7 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
     buttons.RowCount = kAccountRows;
     ReadKamoku(basicPath, buttons);
     const MonthBooks books =
-        ReadMonthBooksIn(YearFolderPath(basicPath, previous), LedgerMonth{previous, 0});
+        ReadMonthBooksIn(YearFolderPath(basicPath, previousMonth), LedgerMonth{previousMonth, 0});
     for (const ButtonCell cell :
          AccountButtonsInOrder(buttons, ButtonWalk::Check, kInertAccountName)) {
         const std::string& name = buttons.ButtonName[cell.column][cell.row];

@@ -22,6 +22,28 @@ std::string YearColonMonth(const std::string& monthText) {
     return MonthTextYear(monthText) + ":" + MonthTextMonth(monthText);
 }
 
+// The year and month appear in the paths as digits only.
+std::string YearText(YearMonth month) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", month.year);
+    return text;
+}
+
+std::string YearColonMonth(YearMonth month) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d:%02d", month.year, month.month);
+    return text;
+}
+
+std::optional<std::string> MakeYearFolderNamed(const std::string& basicPath,
+                                               const std::string& year) {
+    // Before the base folder is known nothing may be created (it would land in "/").
+    if (basicPath.empty()) return std::nullopt;
+    const std::optional<std::string> dataFolder = MakeFolder(basicPath + "/" + kDataFolder);
+    if (!dataFolder) return std::nullopt;
+    return MakeFolder(*dataFolder + "/" + year);
+}
+
 }  // namespace
 
 std::string MonthInForceText(int year, int month) {
@@ -44,11 +66,7 @@ std::string MonthTextMonth(const std::string& monthText) { return MidCharacters(
 
 std::optional<std::string> MakeYearFolder(const std::string& basicPath,
                                           const std::string& monthText) {
-    // Before the base folder is known nothing may be created (it would land in "/").
-    if (basicPath.empty()) return std::nullopt;
-    const std::optional<std::string> dataFolder = MakeFolder(basicPath + "/" + kDataFolder);
-    if (!dataFolder) return std::nullopt;
-    return MakeFolder(*dataFolder + "/" + MonthTextYear(monthText));
+    return MakeYearFolderNamed(basicPath, MonthTextYear(monthText));
 }
 
 std::string YearFolderPath(const std::string& basicPath, const std::string& monthText) {
@@ -63,6 +81,24 @@ std::string SlipFilePath(const std::string& yearFolder, const std::string& month
 std::string CarryForwardFilePath(const std::string& yearFolder, const std::string& monthText,
                                  const std::string& departmentName) {
     return Inside(yearFolder) + departmentName + kCarryForwardPrefix + YearColonMonth(monthText);
+}
+
+std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMonth month) {
+    return MakeYearFolderNamed(basicPath, YearText(month));
+}
+
+std::string YearFolderPath(const std::string& basicPath, YearMonth month) {
+    if (basicPath.empty()) return {};
+    return basicPath + "/" + kDataFolder + "/" + YearText(month) + "/";
+}
+
+std::string SlipFilePath(const std::string& yearFolder, YearMonth month) {
+    return Inside(yearFolder) + kSlipPrefix + YearColonMonth(month);
+}
+
+std::string CarryForwardFilePath(const std::string& yearFolder, YearMonth month,
+                                 const std::string& departmentName) {
+    return Inside(yearFolder) + departmentName + kCarryForwardPrefix + YearColonMonth(month);
 }
 
 std::string AccountListPath(const std::string& basicPath) {

@@ -44,5 +44,12 @@ std::string SlipFilePath(const std::string& yearFolder, const std::string& month
 // whole company.
 std::string CarryForwardFilePath(const std::string& yearFolder, const std::string& monthText,
                                  const std::string& departmentName);
+// The same for a month: the paths its month text (MonthInForceText) gives.
+std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMonth month);
+std::string YearFolderPath(const std::string& basicPath, YearMonth month);
+std::string SlipFilePath(const std::string& yearFolder, YearMonth month);
+std::string CarryForwardFilePath(const std::string& yearFolder, YearMonth month,
+                                 const std::string& departmentName);
+
 // base folder + "設定/勘定科目"; empty (no file) while the base folder is empty.
 std::string AccountListPath(const std::string& basicPath);

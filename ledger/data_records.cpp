@@ -1,5 +1,8 @@
 #include "data_records.h"
 
+#include <algorithm>
+
+#include "amount_text.h"
 #include "mac_japanese.h"
 #include "text_helpers.h"
 
@@ -23,6 +26,20 @@ std::optional<Record> Completed(const RecordStream& stream, Record record) {
     if (stream.failed()) return std::nullopt;
     return record;
 }
+
+// An amount as slip-entry programs write it decodes to itself and needs no
+// trimming, so it is read from the bytes without decoding.
+double StoredAmountNumber(std::string_view bytes) {
+    if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
+    return ChangeSequence(DecodedField(bytes));
+}
+
+std::optional<std::int64_t> StoredAmountWhole(std::string_view bytes) {
+    std::string decoded;
+    return AmountOfField(DecodedFieldView(bytes, decoded));
+}
+
+bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The longest a slip line can be: eight texts of 255 bytes with their length
 // bytes, the two gaps and the long tail.
@@ -108,3 +125,52 @@ SlipLine DecodeSlipLine(const SlipLineBytes& bytes) {
 }
 
 std::string DecodedField(std::string_view bytes) { return Trim(DecodeMacJapanese(bytes)); }
+
+const std::string& SlipFieldText(const SlipLine& line, SlipField field) {
+    switch (field) {
+        case SlipField::Date:
+            return line.date;
+        case SlipField::DebitAmount:
+            return line.debitAmount.text();
+        case SlipField::DebitAccount:
+            return line.debitAccount;
+        case SlipField::Description:
+            return line.description;
+        case SlipField::Supplement:
+            return line.supplement;
+        case SlipField::CreditAccount:
+            return line.creditAccount;
+        case SlipField::CreditAmount:
+            return line.creditAmount.text();
+        case SlipField::DepartmentCode:
+            return line.departmentCode;
+    }
+    return line.date;
+}
+
+double SlipLineBytes::DebitNumber() const { return StoredAmountNumber(debitAmount); }
+
+double SlipLineBytes::CreditNumber() const { return StoredAmountNumber(creditAmount); }
+
+std::optional<std::int64_t> SlipLineBytes::DebitWhole() const {
+    return StoredAmountWhole(debitAmount);
+}
+
+std::optional<std::int64_t> SlipLineBytes::CreditWhole() const {
+    return StoredAmountWhole(creditAmount);
+}
+
+// Trimming ASCII bytes removes ASCII white space alone, and each of them
+// decodes to one character (0x5C to the yen sign, which is no digit either
+// way), so such a field is neither decoded nor copied.
+std::string_view DecodedFieldView(std::string_view bytes, std::string& decoded) {
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        decoded = DecodedField(bytes);
+        return decoded;
+    }
+    while (!bytes.empty() && IsAsciiSpace(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && IsAsciiSpace(bytes.back())) bytes.remove_suffix(1);
+    return bytes;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "filed_amount.h"
 #include "record_stream.h"
 
 // The three record kinds of the companion program's data files. Every text is
@@ -22,8 +24,8 @@ struct AccountRecord {
 // One entry of a carry-forward file 繰越YYYY:MM.
 struct CarryForwardRecord {
     std::string name;
-    std::string debit;   // plain decimal number text
-    std::string credit;  // plain decimal number text
+    CarriedAmount debit;   // plain decimal number text
+    CarriedAmount credit;  // plain decimal number text
 
     bool operator==(const CarryForwardRecord&) const = default;
 };
@@ -31,16 +33,29 @@ struct CarryForwardRecord {
 // One line of a slip file 振伝YYYY:MM.
 struct SlipLine {
     std::string date;  // its last five characters are MM/DD
-    std::string debitAmount;
+    SlipAmount debitAmount;
     std::string debitAccount;
     std::string description;
     std::string supplement;
     std::string creditAccount;
-    std::string creditAmount;
+    SlipAmount creditAmount;
     std::string departmentCode;
 
     bool operator==(const SlipLine&) const = default;
 };
+
+// The text fields of a slip line, for views that show them column by column.
+enum class SlipField {
+    Date,
+    DebitAmount,
+    DebitAccount,
+    Description,
+    Supplement,
+    CreditAccount,
+    CreditAmount,
+    DepartmentCode
+};
+const std::string& SlipFieldText(const SlipLine& line, SlipField field);
 
 // A slip line's text fields as the file stores them: Mac Japanese bytes,
 // neither decoded nor trimmed. The views point into the stream they were read
@@ -54,6 +69,18 @@ struct SlipLineBytes {
     std::string_view creditAccount;
     std::string_view creditAmount;
     std::string_view departmentCode;
+
+    // The two amounts as they read, read from the bytes when asked for: a
+    // reader that never looks at an amount (a search for words among every
+    // line of a year) does not pay for reading it.
+    // ChangeSequence of the decoded, trimmed field: what a slip's running
+    // sums add to find its end.
+    double DebitNumber() const;
+    double CreditNumber() const;
+    // The whole yen of a field that is nothing but a whole number
+    // (AmountOfField): what the search compares with an amount range.
+    std::optional<std::int64_t> DebitWhole() const;
+    std::optional<std::int64_t> CreditWhole() const;
 };
 
 // Byte sizes of the fixed gaps of the formats.
@@ -84,3 +111,7 @@ SlipLine DecodeSlipLine(const SlipLineBytes& bytes);
 
 // A text field decoded and trimmed, as every reader above gives it.
 std::string DecodedField(std::string_view bytes);
+// The same for reading a day, an amount or a code from a stored field: the
+// bytes themselves when they are all ASCII, else `decoded`, which holds the
+// decoded text.
+std::string_view DecodedFieldView(std::string_view bytes, std::string& decoded);

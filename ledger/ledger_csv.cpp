@@ -1,9 +1,10 @@
 #include "ledger_csv.h"
 
+#include <cstdio>
 #include <string_view>
 
-#include "data_paths.h"
-#include "ledger_columns.h"
+#include "amount_text.h"
+#include "ledger_rows.h"
 #include "period_ledger_rows.h"
 #include "text_helpers.h"
 
@@ -34,41 +35,50 @@ bool IsDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::vector<std::string> RowFields(const CellTable& cells, int row, const std::string& accountName,
-                                   const std::string& monthText) {
-    std::vector<std::string> fields{SpreadsheetText(accountName),
-                                    CsvDate(Trim(cells.at(row, kDateColumn)), monthText)};
-    for (int column = kDateColumn + 1; column <= kSupplementColumn; ++column) {
-        fields.push_back(SpreadsheetText(Trim(cells.at(row, column))));
-    }
-    for (int column = kDebitColumn; column <= kBalanceColumn; ++column) {
-        fields.push_back(PlainAmount(cells.at(row, column)));
-    }
+// A figure as the CSV gives it: a plain integer, empty for zero, the
+// overflow mark when it cannot be known.
+std::string CsvFigure(Yen yen) {
+    if (!yen) return kAmountOverflowMark;
+    return *yen == 0 ? std::string() : std::to_string(*yen);
+}
+
+// A figure of an amount cell: the mark as well where the cell shows it for a
+// figure too wide for it.
+std::string CsvCellFigure(Yen yen) { return CsvFigure(CellYen(YenValue(yen))); }
+
+// A row's leading fields: the account, the date with its year and the four
+// texts of 科目 to 補助, kept from spreadsheet formulas.
+std::vector<std::string> TextFields(const std::string& accountName, const std::string& date,
+                                    YearMonth month, const std::vector<std::string>& texts) {
+    std::vector<std::string> fields{SpreadsheetText(accountName), CsvDate(Trim(date), month)};
+    for (const std::string& text : texts) fields.push_back(SpreadsheetText(Trim(text)));
     return fields;
 }
 
-std::string TotalRecord(const std::string& accountName, const std::string& caption,
-                        const std::string& debit, const std::string& credit) {
-    return CsvRecord({SpreadsheetText(accountName), "", "", "", caption, "", PlainAmount(debit),
-                      PlainAmount(credit), ""});
+std::string CarryForwardCsvRecord(const CarryForwardRow& row, int accountClass,
+                                  const std::string& accountName, YearMonth month) {
+    std::vector<std::string> fields = TextFields(accountName, "", month, {"", "", row.label, ""});
+    fields.push_back(CsvCellFigure(row.debit));
+    fields.push_back(CsvCellFigure(row.credit));
+    fields.push_back(CsvCellFigure(ShownBalance(row.balance, accountClass)));
+    return CsvRecord(fields);
 }
 
-// The fields of a period ledger's row of month `month`, as the month's CSV
-// writes them: the date with its year, texts kept from spreadsheet formulas.
-std::vector<std::string> CellFields(const LedgerRowCells& cells, const std::string& accountName,
-                                    YearMonth month) {
-    std::vector<std::string> fields{SpreadsheetText(accountName),
-                                    CsvDate(Trim(cells[0]), MonthInForceText(month))};
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-        const bool amount = i + 1 >= static_cast<std::size_t>(kDebitColumn);
-        fields.push_back(amount ? PlainAmount(cells[i]) : SpreadsheetText(Trim(cells[i])));
-    }
-    return fields;
+std::string PostingCsvRecord(const LedgerPosting& posting, int accountClass,
+                             const std::string& accountName, YearMonth month) {
+    std::vector<std::string> fields = TextFields(
+        accountName, posting.date, month,
+        {posting.counterAccount, posting.departmentCode, posting.description, posting.supplement});
+    fields.push_back(PlainAmount(FiledCell(posting.debitText, posting.debit)));
+    fields.push_back(PlainAmount(FiledCell(posting.creditText, posting.credit)));
+    fields.push_back(CsvCellFigure(ShownBalance(posting.balance, accountClass)));
+    return CsvRecord(fields);
 }
 
-std::string PeriodTotalRecord(const std::string& accountName, const char* caption,
-                              const LedgerTotals& totals) {
-    return TotalRecord(accountName, caption, YenTotal(totals.debit), YenTotal(totals.credit));
+std::string TotalCsvRecord(const std::string& accountName, const std::string& caption,
+                           const LedgerTotals& totals) {
+    return CsvRecord({SpreadsheetText(accountName), "", "", "", caption, "",
+                      CsvFigure(totals.debit), CsvFigure(totals.credit), ""});
 }
 
 }  // namespace
@@ -92,24 +102,25 @@ std::string LedgerCsvHeader() {
     return CsvRecord({"勘定科目", "日付", "科目", "部門", "摘要", "補助", "借方", "貸方", "残高"});
 }
 
-std::string LedgerCsvRows(const CellTable& cells, const LedgerTotalTexts& totals,
-                          const std::string& accountName, const std::string& monthText) {
-    std::string rows = CsvRecord(RowFields(cells, kCarryForwardRow, accountName, monthText));
-    for (int row = kCarryForwardRow + 1; !cells.at(row, kDescriptionColumn).empty(); ++row) {
-        rows += CsvRecord(RowFields(cells, row, accountName, monthText));
+std::string LedgerCsvRows(const AccountLedger& ledger, const std::string& accountName) {
+    std::string rows =
+        CarryForwardCsvRecord(ledger.carryForward, ledger.accountClass, accountName, ledger.month);
+    for (const LedgerPosting& posting : ledger.postings) {
+        rows += PostingCsvRecord(posting, ledger.accountClass, accountName, ledger.month);
     }
-    rows += TotalRecord(accountName, "当月合計", totals.kari, totals.kasi);
-    rows += TotalRecord(accountName, "累計", totals.allKari, totals.allKasi);
+    rows += TotalCsvRecord(accountName, "当月合計", ledger.monthTotals);
+    rows += TotalCsvRecord(accountName, "累計", ledger.cumulativeTotals);
     return rows;
 }
 
-std::string CsvDate(const std::string& cell, const std::string& monthText) {
+std::string CsvDate(const std::string& cell, YearMonth month) {
     if (cell.empty()) return cell;
     const std::size_t slash = cell.rfind('/');
     const std::string day = slash == std::string::npos ? cell : cell.substr(slash + 1);
     if (!IsDigits(day) || day.size() > 2) return cell;
-    return MonthTextYear(monthText) + "/" + MonthTextMonth(monthText) + "/" +
-           (day.size() == 1 ? "0" + day : day);
+    char yearMonth[32];
+    std::snprintf(yearMonth, sizeof yearMonth, "%04d/%02d/", month.year, month.month);
+    return yearMonth + (day.size() == 1 ? "0" + day : day);
 }
 
 std::string SpreadsheetText(const std::string& field) {
@@ -125,22 +136,19 @@ std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& a
         const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
-                rows += CsvRecord(
-                    CellFields(CarryForwardCells(ledger.carryForward, ledger.accountClass),
-                               accountName, month.month));
+                rows += CarryForwardCsvRecord(ledger.carryForward, ledger.accountClass, accountName,
+                                              month.month);
                 break;
             case PeriodRowKind::Posting:
-                rows += CsvRecord(
-                    CellFields(PostingCells(month.postings[static_cast<std::size_t>(row.posting)],
-                                            ledger.accountClass),
-                               accountName, month.month));
+                rows += PostingCsvRecord(month.postings[static_cast<std::size_t>(row.posting)],
+                                         ledger.accountClass, accountName, month.month);
                 break;
             case PeriodRowKind::MonthTotal:
-                rows += PeriodTotalRecord(accountName, kPeriodMonthTotalCaption, month.monthTotals);
+                rows += TotalCsvRecord(accountName, kPeriodMonthTotalCaption, month.monthTotals);
                 break;
             case PeriodRowKind::CumulativeTotal:
-                rows += PeriodTotalRecord(accountName, kPeriodCumulativeCaption,
-                                          month.cumulativeTotals);
+                rows +=
+                    TotalCsvRecord(accountName, kPeriodCumulativeCaption, month.cumulativeTotals);
                 break;
         }
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cell_table.h"
+#include "account_ledger.h"
 
 // Ledgers as comma-separated text (RFC 4180) for spreadsheet programs: one
 // header row, then per account the carry-forward row, the postings, and the
@@ -16,21 +16,18 @@
 // "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高" and the record end.
 std::string LedgerCsvHeader();
 
-// The month and cumulative totals of a ledger as the window shows them.
-struct LedgerTotalTexts {
-    std::string kari, kasi, allKari, allKasi;
-};
-
-// The rows of the ledger in `cells` (the grid) with its `totals` for the
-// month of `monthText` ("YYYY年MM月現在"), every row led by `accountName`.
-std::string LedgerCsvRows(const CellTable& cells, const LedgerTotalTexts& totals,
-                          const std::string& accountName, const std::string& monthText);
+// The rows of `ledger`, every row led by `accountName`: the carry-forward
+// row, the postings in ledger order, the 当月合計 and the 累計 row. A
+// posting's amounts are its filed texts as their cells show them; the other
+// figures are the ledger's whole yen, the overflow mark where the grid shows
+// it.
+std::string LedgerCsvRows(const AccountLedger& ledger, const std::string& accountName);
 
 // The date of a posting whose grid date cell is `cell` ("MM/DD") in the
-// ledger of `monthText`: the ledger's year and month and the cell's day,
+// ledger of `month`: the ledger's year and month and the cell's day,
 // "2014/05/07". An empty cell (the carry-forward row) stays empty; a cell
 // without a day of one or two digits after its last "/" is kept as it is.
-std::string CsvDate(const std::string& cell, const std::string& monthText);
+std::string CsvDate(const std::string& cell, YearMonth month);
 
 // `field` as a spreadsheet must take it for text: a field beginning with
 // "=", "+", "-", "@", TAB or CR, which a spreadsheet would run as a formula,
@@ -41,9 +38,11 @@ std::string SpreadsheetText(const std::string& field);
 // quote, CR or LF is enclosed in double quotes, its double quotes doubled.
 std::string CsvRecord(const std::vector<std::string>& fields);
 
-// An amount as the ledger shows it (padded, grouped by ",") as a plain
-// integer text: "      1,000" gives "1000", "-12,345" gives "-12345" and
-// an empty cell stays empty. Text that is not such a figure is kept trimmed.
+// An amount cell's text (padded, grouped by ",") as a plain integer text:
+// "      1,000" gives "1000", "-12,345" gives "-12345" and an empty cell
+// stays empty. Text that is not such a figure is kept trimmed. A posting's
+// filed amount goes into the CSV this way, as its cell shows it; no number
+// is read from the text.
 std::string PlainAmount(const std::string& shown);
 
 struct PeriodLedger;

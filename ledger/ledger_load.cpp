@@ -34,8 +34,7 @@ AccountLedger LoadLedger(LedgerView& view, CellTable& records, const MonthBooks&
                          int accountClass) {
     MainListClear(view, records);
     AccountLedger ledger =
-        BuildAccountLedger(books, MonthOfText(month.monthText).value_or(YearMonth{}),
-                           month.departmentIndex, accountName, accountClass);
+        BuildAccountLedger(books, month.month, month.departmentIndex, accountName, accountClass);
     ReadTransfer(view.cells, ledger.carryForward, accountClass);
     ReadAccount(records, ledger);
     DataSort(view, ledger);

@@ -5,12 +5,13 @@
 #include "account_ledger.h"
 #include "cell_table.h"
 #include "ledger_view.h"
+#include "year_month.h"
 
 struct MonthBooks;
 
 // The month in force and the department the ledger is read for.
 struct LedgerMonth {
-    std::string monthText;    // "YYYY年MM月現在"
+    YearMonth month;
     int departmentIndex = 0;  // 0 = the whole company
 };
 

@@ -49,8 +49,7 @@ void ReadAccount(CellTable& records, const AccountLedger& ledger) {
 
 void ReadAccount(CellTable& records, const std::string& basicPath, const std::string& monthText,
                  const std::string& accountName, int departmentIndex) {
-    const LedgerMonth month{monthText, departmentIndex};
-    ReadAccount(records, BuildAccountLedger(ReadMonthBooks(basicPath, month),
-                                            MonthOfText(monthText).value_or(YearMonth{}),
+    const LedgerMonth month{MonthOfText(monthText).value_or(YearMonth{}), departmentIndex};
+    ReadAccount(records, BuildAccountLedger(ReadMonthBooks(basicPath, month), month.month,
                                             departmentIndex, accountName, 0));
 }

@@ -10,16 +10,16 @@ MonthReading ReadingOf(const MonthBooks& books) {
 }
 
 MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month) {
-    return ReadMonthBooksIn(MakeYearFolder(basicPath, month.monthText).value_or(""), month);
+    return ReadMonthBooksIn(MakeYearFolder(basicPath, month.month).value_or(""), month);
 }
 
 MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& month) {
     if (yearFolder.empty()) {
         return {std::make_shared<const MonthSlips>("", month.departmentIndex), {}, {}};
     }
-    const std::string slipFile = SlipFilePath(yearFolder, month.monthText);
-    const std::string carryForwardFile = CarryForwardFilePath(
-        yearFolder, month.monthText, CarryForwardPrefix(month.departmentIndex));
+    const std::string slipFile = SlipFilePath(yearFolder, month.month);
+    const std::string carryForwardFile =
+        CarryForwardFilePath(yearFolder, month.month, CarryForwardPrefix(month.departmentIndex));
     MonthBooks books{std::make_shared<const MonthSlips>(slipFile, month.departmentIndex), {}, {}};
     if (!books.slips->ReadError().empty()) {
         books.unreadable.push_back(CannotReadText(slipFile, books.slips->ReadError()));
@@ -57,15 +57,15 @@ void MonthBooksCache::Hold() {
 void MonthBooksCache::Release() { held_ = false; }
 
 bool MonthBooksCache::SameMonth(const std::string& basicPath, const LedgerMonth& month) const {
-    return key_ && key_->basicPath == basicPath && key_->monthText == month.monthText &&
+    return key_ && key_->basicPath == basicPath && key_->month == month.month &&
            key_->departmentIndex == month.departmentIndex;
 }
 
 MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath,
                                             const LedgerMonth& month) {
-    const std::string yearFolder = YearFolderPath(basicPath, month.monthText);
-    return {basicPath, month.monthText, month.departmentIndex,
-            StampOfFile(SlipFilePath(yearFolder, month.monthText)),
-            StampOfFile(CarryForwardFilePath(yearFolder, month.monthText,
+    const std::string yearFolder = YearFolderPath(basicPath, month.month);
+    return {basicPath, month.month, month.departmentIndex,
+            StampOfFile(SlipFilePath(yearFolder, month.month)),
+            StampOfFile(CarryForwardFilePath(yearFolder, month.month,
                                              CarryForwardPrefix(month.departmentIndex)))};
 }

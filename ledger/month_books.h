@@ -64,7 +64,7 @@ class MonthBooksCache {
   private:
     struct Key {
         std::string basicPath;
-        std::string monthText;
+        YearMonth month;
         int departmentIndex = 0;
         std::optional<FileStamp> slipFile;
         std::optional<FileStamp> carryForwardFile;

@@ -7,37 +7,8 @@
 
 #include "account.h"
 #include "slip_reader.h"
-#include "text_helpers.h"
 
 namespace {
-
-// Whole numbers of up to 15 digits are exact in a double, read either way.
-constexpr int kExactDigits = 15;
-
-// The value of an amount as slip-entry programs write it: an optional "-",
-// then digits with "," between groups, and nothing else. Such bytes decode
-// to themselves and need no trimming, so the value is the one ChangeSequence
-// reads from the decoded field. Nothing for any other field.
-std::optional<double> PlainAmount(std::string_view bytes) {
-    const bool negative = !bytes.empty() && bytes.front() == '-';
-    if (negative) bytes.remove_prefix(1);
-    long long value = 0;
-    int digits = 0;
-    for (const char c : bytes) {
-        if (c == ',') continue;
-        if (c < '0' || c > '9' || ++digits > kExactDigits) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (digits == 0) return 0.0;
-    const auto magnitude = static_cast<double>(value);
-    return negative ? -magnitude : magnitude;
-}
-
-// The amount a slip's running sums add for a stored field.
-double FieldAmount(std::string_view bytes) {
-    if (const std::optional<double> plain = PlainAmount(bytes)) return *plain;
-    return ChangeSequence(DecodedField(bytes));
-}
 
 // Numbers the distinct account fields of a file in the order they first
 // occur. A month names a few hundred accounts over tens of thousands of
@@ -136,8 +107,7 @@ std::optional<SlipEnd> ReadSlipEnd(RecordStream& stream, int departmentIndex, Ea
         each(offset, *line);
         ++slip.lineCount;
         slip.namesAccount |= !line->debitAccount.empty() || !line->creditAccount.empty();
-        const bool balanced =
-            balance.Add(FieldAmount(line->debitAmount), FieldAmount(line->creditAmount));
+        const bool balanced = balance.Add(line->DebitNumber(), line->CreditNumber());
         slip.otherDepartment =
             departmentIndex != 0 &&
             OfAnotherDepartment(DecodedField(line->departmentCode), departmentIndex);

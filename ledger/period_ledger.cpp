@@ -102,8 +102,7 @@ std::vector<MonthBooks> ReadPeriodBooks(const std::string& basicPath, const Peri
                                         int departmentIndex) {
     std::vector<MonthBooks> books;
     for (const YearMonth month : PeriodMonths(period)) {
-        books.push_back(ReadMonthBooks(
-            basicPath, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex}));
+        books.push_back(ReadMonthBooks(basicPath, LedgerMonth{month, departmentIndex}));
     }
     return books;
 }
@@ -171,8 +170,7 @@ const PeriodBooks::Survey& PeriodBooks::Surveyed() const {
     if (survey_) return *survey_;
     Survey survey;
     for (const YearMonth month : PeriodMonths(period_)) {
-        const MonthBooks books = ReadMonthBooks(
-            basicPath_, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex_});
+        const MonthBooks books = ReadMonthBooks(basicPath_, LedgerMonth{month, departmentIndex_});
         survey.unreadable.insert(survey.unreadable.end(), books.unreadable.begin(),
                                  books.unreadable.end());
         CountLinesByAccount(*books.slips, survey.linesByAccount);
@@ -194,8 +192,7 @@ std::optional<std::vector<PeriodLedger>> PeriodBooks::BuildRun(
     std::vector<std::vector<AccountLedger>> months(last - first);
     std::size_t monthIndex = 0;
     for (const YearMonth month : PeriodMonths(period_)) {
-        const MonthBooks books = ReadMonthBooks(
-            basicPath_, LedgerMonth{MonthInForceText(month.year, month.month), departmentIndex_});
+        const MonthBooks books = ReadMonthBooks(basicPath_, LedgerMonth{month, departmentIndex_});
         if (firstRun) {
             readings.push_back(ReadingOf(books));
         } else if (!(ReadingOf(books) == readings[monthIndex])) {

@@ -10,8 +10,7 @@
 namespace {
 
 std::string SlipFileOf(const std::string& basicPath, YearMonth month) {
-    const std::string monthText = MonthInForceText(month.year, month.month);
-    return SlipFilePath(YearFolderPath(basicPath, monthText), monthText);
+    return SlipFilePath(YearFolderPath(basicPath, month), month);
 }
 
 // The slips of each file, read side by side on the processor's cores: a year

@@ -8,8 +8,7 @@ std::optional<Slip> ReadSlip(RecordStream& stream, int departmentIndex) {
     while (!stream.atEnd()) {
         std::optional<SlipLine> line = ReadSlipLine(stream);
         if (!line) break;  // cut off by the end of the file
-        const bool balanced =
-            balance.Add(ChangeSequence(line->debitAmount), ChangeSequence(line->creditAmount));
+        const bool balanced = balance.Add(line->debitAmount.Number(), line->creditAmount.Number());
         slip.lines.push_back(std::move(*line));
         if (OfAnotherDepartment(slip.lines.back().departmentCode, departmentIndex)) {
             slip.otherDepartment = true;

@@ -1,7 +1,6 @@
 #include "slip_search.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "search_folding.h"
 #include "slip_reader.h"
@@ -10,25 +9,6 @@
 namespace {
 
 constexpr int kLastDay = 31;
-
-bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// A stored field as DecodedField gives it, for reading a day, an amount or a
-// department code, without decoding or copying when its bytes are all ASCII:
-// trimming then removes ASCII white space alone, and each byte decodes to one
-// character (0x5C to the yen sign, which is no digit either way). `decoded`
-// holds the text otherwise.
-std::string_view FieldText(std::string_view bytes, std::string& decoded) {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
-        decoded = DecodedField(bytes);
-        return decoded;
-    }
-    while (!bytes.empty() && IsAsciiSpace(bytes.front())) bytes.remove_prefix(1);
-    while (!bytes.empty() && IsAsciiSpace(bytes.back())) bytes.remove_suffix(1);
-    return bytes;
-}
 
 // The conditions made ready for testing line after line.
 class LineFilter {
@@ -51,25 +31,23 @@ class LineFilter {
     bool DepartmentMatches(const SlipLineBytes& line) const {
         if (!conditions_.department) return true;
         std::string decoded;
-        const std::string_view code = FieldText(line.departmentCode, decoded);
+        const std::string_view code = DecodedFieldView(line.departmentCode, decoded);
         return ParseLeadingNumber(std::string(code)) == *conditions_.department;
     }
 
     bool AmountMatches(const SlipLineBytes& line) const {
         if (!conditions_.amount) return true;
-        return AmountInRange(line.debitAmount) || AmountInRange(line.creditAmount);
+        return AmountInRange(line.DebitWhole()) || AmountInRange(line.CreditWhole());
     }
 
-    bool AmountInRange(std::string_view bytes) const {
-        std::string decoded;
-        const std::optional<std::int64_t> amount = AmountOfField(FieldText(bytes, decoded));
+    bool AmountInRange(const std::optional<std::int64_t>& amount) const {
         return amount && conditions_.amount->Holds(*amount);
     }
 
     bool DateMatches(YearMonth month, const SlipLineBytes& line) const {
         if (!conditions_.date) return true;
         std::string decoded;
-        const std::optional<int> day = DayOfDateField(FieldText(line.date, decoded));
+        const std::optional<int> day = DayOfDateField(DecodedFieldView(line.date, decoded));
         return day && conditions_.date->Holds({month.year, month.month, *day});
     }
 
@@ -136,20 +114,6 @@ std::optional<int> DayOfDateField(std::string_view field) {
     const int day = (tens - '0') * 10 + (ones - '0');
     if (day < 1 || day > kLastDay) return std::nullopt;
     return day;
-}
-
-std::optional<std::int64_t> AmountOfField(std::string_view field) {
-    const bool negative = !field.empty() && field.front() == '-';
-    if (negative) field.remove_prefix(1);
-    if (field.empty() || !IsDigit(field.front())) return std::nullopt;
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    std::int64_t value = 0;
-    for (const char c : field) {
-        if (c == ',') continue;
-        if (!IsDigit(c) || value > (kLargest - (c - '0')) / 10) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
 }
 
 std::optional<CalendarDate> ParseIsoDate(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "amount_text.h"
 #include "data_records.h"
 #include "month_slips.h"
 #include "posting_sources.h"
@@ -82,6 +83,3 @@ std::optional<int> DayOfDateField(std::string_view field);
 // "YYYY-MM-DD", a day of the calendar; nothing for any other text or a day
 // the month does not have.
 std::optional<CalendarDate> ParseIsoDate(std::string_view text);
-// An amount field's whole yen: optional "-", then digits, "," allowed between
-// them; nothing for an empty field or anything else.
-std::optional<std::int64_t> AmountOfField(std::string_view field);

@@ -11,8 +11,8 @@ std::pair<double, double> Sums(const std::vector<SlipLine>& lines) {
     double debit = 0;
     double credit = 0;
     for (const SlipLine& line : lines) {
-        debit += CellAmount(line.debitAmount);
-        credit += CellAmount(line.creditAmount);
+        debit += line.debitAmount.Figure();
+        credit += line.creditAmount.Figure();
     }
     return {debit, credit};
 }

@@ -14,7 +14,7 @@ struct SlipTotals {
 };
 
 // The sums of the filed debit and credit amounts of `lines`, each amount read
-// as the ledger reads it (CellAmount), shown as the ledger's total labels
+// as the ledger reads it (SlipAmount::Figure), shown as the ledger's total labels
 // show a figure (AmountTotal): "-,#" unpadded, empty for zero, and the
 // overflow mark when an amount or the sum is beyond exact whole yen or an
 // amount is written with an exponent.

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 #include <QTextCodec>
+#include <cstdio>
 #include <optional>
 
-#include "data_paths.h"
 #include "ledger_csv.h"
 #include "ledger_walk.h"
 #include "whole_file.h"
@@ -89,14 +89,12 @@ CsvExport WriteCsvFile(const std::string& path, CsvEncoding encoding,
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
                           LedgerPrintSource& source) {
     std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(
-        choice, source, [&](const std::string& title, const LedgerPageSource& ledger) {
-            const LedgerTotalTexts totals{ledger.KariTotal, ledger.KasiTotal, ledger.AllKariTotal,
-                                          ledger.AllKasiTotal};
-            ledgers.emplace_back(title,
-                                 LedgerCsvRows(ledger.cells, totals, title, ledger.DateField));
-            return true;
-        });
+    ForEachChosenLedger(choice, source,
+                        [&](const std::string& title, const LedgerPageSource& page) {
+                            if (page.ledger)
+                                ledgers.emplace_back(title, LedgerCsvRows(*page.ledger, title));
+                            return true;
+                        });
     return WriteCsvFile(path, encoding, ledgers);
 }
 
@@ -117,7 +115,8 @@ CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
 }
 
 QString DefaultCsvFileName(const LedgerPrintSource& source) {
-    const std::string month = source.DateFieldText();
-    return QString::fromStdString("元帳_" + source.KamokuNameText() + "_" + MonthTextYear(month) +
-                                  MonthTextMonth(month) + ".csv");
+    const YearMonth month = source.MonthInForce().value_or(YearMonth{});
+    char yearMonth[16];
+    std::snprintf(yearMonth, sizeof yearMonth, "%04d%02d", month.year, month.month);
+    return QString::fromStdString("元帳_" + source.KamokuNameText() + "_" + yearMonth + ".csv");
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "account_ledger.h"
 #include "cell_table.h"
 #include "print_engine.h"
 
@@ -10,7 +11,9 @@ class PageContext;
 
 // What the ledger pages read of the ledger on show: the grid's cells (row 1
 // the carry-forward row, the postings below it with their running balance),
-// the four total texts and the month label ("YYYY年MM月現在").
+// the four total texts and the month label ("YYYY年MM月現在"); and the ledger
+// value the cells were laid out from, for the views that format the value
+// itself (the CSV). The value is null where the cells hold no ledger.
 struct LedgerPageSource {
     const CellTable& cells;
     std::string KariTotal;
@@ -18,6 +21,7 @@ struct LedgerPageSource {
     std::string AllKariTotal;
     std::string AllKasiTotal;
     std::string DateField;
+    const AccountLedger* ledger = nullptr;
 };
 
 // Prints the ledger as a ruled table of seven columns (date, counter-account,

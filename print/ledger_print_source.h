@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "button_tables.h"
 #include "ledger_load.h"
 #include "ledger_pages.h"
+#include "year_month.h"
 
 // What the print job reads of the ledger window: its account buttons, the
 // account name and month it shows, the department it reads for and the
@@ -18,8 +20,9 @@ class LedgerPrintSource {
     virtual std::string BadName() const = 0;
     // The name of the account on show (the KamokuName label).
     virtual std::string KamokuNameText() const = 0;
-    // The month in force (the DateField label, "YYYY年MM月現在").
-    virtual std::string DateFieldText() const = 0;
+    // The month in force (the DateField label's); nothing while the label
+    // names no month.
+    virtual std::optional<YearMonth> MonthInForce() const = 0;
     // The department the ledgers are read for (0 = the whole company).
     virtual int DepartmentIndex() const = 0;
     // Loads the account's ledger for `month` with the same ledger functions

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "data_paths.h"
 #include "ledger_pages.h"
 #include "ledger_walk.h"
 #include "painter_page_context.h"
@@ -23,8 +24,9 @@ bool PrintLedger(PrintEngine& engine, PageContext& page, const LedgerPageSource&
 }  // namespace
 
 void NameJob(QPrinter& printer, const LedgerPrintSource& source) {
-    const std::string month = MidCharacters(source.DateFieldText(), 1, 8);
-    printer.setDocName(QString::fromStdString("総勘定元帳 " + month));
+    const std::optional<YearMonth> month = source.MonthInForce();
+    const std::string shown = month ? MidCharacters(MonthInForceText(*month), 1, 8) : "";
+    printer.setDocName(QString::fromStdString("総勘定元帳 " + shown));
 }
 
 PrintTally PrintLedgers(PageContext& page, PrintChoice choice, LedgerPrintSource& source) {

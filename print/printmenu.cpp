@@ -83,7 +83,7 @@ void PrintMenu::CreateControls() {
 void PrintMenu::CreateMonthFields() {
     auto* caption = new QLabel(QStringLiteral("期間"), this);
     caption->setGeometry(kGroupBox.left(), kMonthTop, 40, kMonthSize.height());
-    const YearMonth shown = MonthOfText(source_.DateFieldText()).value_or(YearMonth{2000, 4});
+    const YearMonth shown = source_.MonthInForce().value_or(YearMonth{2000, 4});
     FirstMonth = new QDateEdit(DateOf(shown), this);
     LastMonth = new QDateEdit(DateOf(shown), this);
     int top = kMonthTop;
@@ -128,7 +128,7 @@ PrintChoice PrintMenu::Choice() const {
 std::optional<Period> PrintMenu::ChosenPeriod() const {
     const Period period{MonthOf(*FirstMonth), MonthOf(*LastMonth)};
     if (CheckPeriod(period.first, period.last) != PeriodProblem::None) return std::nullopt;
-    const std::optional<YearMonth> shown = MonthOfText(source_.DateFieldText());
+    const std::optional<YearMonth> shown = source_.MonthInForce();
     if (shown && period.first == *shown && period.last == *shown) return std::nullopt;
     return period;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "account_list.h"
+#include "data_paths.h"
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
@@ -10,6 +11,7 @@
 StandaloneLedger::StandaloneLedger(const std::string& basicPath, const std::string& monthText)
     : basicPath_(basicPath),
       monthText_(monthText),
+      monthInForce_(MonthOfText(monthText)),
       cells_(Grobal::kRecordLastRow, kLastLedgerColumn) {
     buttons_.ColCount = kAccountColumns;
     buttons_.RowCount = kAccountRows;
@@ -20,7 +22,7 @@ std::vector<std::string> StandaloneLedger::UnreadableFiles() {
     std::vector<std::string> unreadable;
     if (!accountListError_.empty()) unreadable.push_back(accountListError_);
     const MonthBooks& books =
-        monthBooks_.Books(basicPath_, LedgerMonth{monthText_, DepartmentIndex()});
+        monthBooks_.Books(basicPath_, LedgerMonth{MonthOrZero(), DepartmentIndex()});
     unreadable.insert(unreadable.end(), books.unreadable.begin(), books.unreadable.end());
     return unreadable;
 }
@@ -29,10 +31,11 @@ bool StandaloneLedger::ShowAccount(const std::string& name) {
     const std::optional<ButtonCell> button = FindAccountButton(buttons_, name);
     if (!button) return false;
     kamokuName_ = buttons_.ButtonName[button->column][button->row];
-    const LedgerMonth month{monthText_, DepartmentIndex()};
+    const LedgerMonth month{MonthOrZero(), DepartmentIndex()};
     LedgerView view{cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
-    LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month,
-               kamokuName_, buttons_.ButtonColor[button->column][button->row]);
+    ledgerOnShow_ =
+        LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month,
+                   kamokuName_, buttons_.ButtonColor[button->column][button->row]);
     return true;
 }
 
@@ -44,5 +47,11 @@ LedgerPageSource StandaloneLedger::LoadAccountForPrint(const LedgerMonth& month,
 }
 
 LedgerPageSource StandaloneLedger::LedgerOnShow() const {
-    return {cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_, monthText_};
+    return {cells_,
+            kariTotal_,
+            kasiTotal_,
+            allKariTotal_,
+            allKasiTotal_,
+            monthText_,
+            ledgerOnShow_ ? &*ledgerOnShow_ : nullptr};
 }

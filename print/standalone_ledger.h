@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ class StandaloneLedger : public LedgerPrintSource {
     const ButtonTables& AccountButtons() const override { return buttons_; }
     std::string BadName() const override;
     std::string KamokuNameText() const override { return kamokuName_; }
-    std::string DateFieldText() const override { return monthText_; }
+    std::optional<YearMonth> MonthInForce() const override { return monthInForce_; }
     int DepartmentIndex() const override { return 0; }
     LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                          int accountClass) override;
@@ -37,13 +38,17 @@ class StandaloneLedger : public LedgerPrintSource {
     void ReleaseMonthReading() override { monthBooks_.Release(); }
 
   private:
+    YearMonth MonthOrZero() const { return monthInForce_.value_or(YearMonth{}); }
+
     std::string basicPath_;
     std::string monthText_;
+    std::optional<YearMonth> monthInForce_;
     ButtonTables buttons_;
     CellTable cells_;
     std::string accountListError_;
     std::string kamokuName_;
     std::string kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_;
+    std::optional<AccountLedger> ledgerOnShow_;
     MonthBooksCache monthBooks_;
     WalkLedger walkLedger_;
 };

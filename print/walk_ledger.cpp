@@ -1,5 +1,6 @@
 #include "walk_ledger.h"
 
+#include "data_paths.h"
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "month_books.h"
@@ -11,7 +12,7 @@ WalkLedger::WalkLedger()
 LedgerPageSource WalkLedger::Load(const MonthBooks& books, const LedgerMonth& month,
                                   const std::string& name, int accountClass) {
     LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
-    LoadLedger(view, records_, books, month, name, accountClass);
-    monthText_ = month.monthText;
-    return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_};
+    ledger_ = LoadLedger(view, records_, books, month, name, accountClass);
+    monthText_ = MonthInForceText(month.month);
+    return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_, &ledger_};
 }

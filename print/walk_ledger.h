@@ -24,6 +24,7 @@ class WalkLedger {
   private:
     CellTable cells_;
     CellTable records_;
+    AccountLedger ledger_;
     std::string kari_, kasi_, allKari_, allKasi_;
     std::string monthText_;
 };

@@ -150,11 +150,15 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     const ButtonTables& AccountButtons() const override;
     std::string BadName() const override;
     std::string KamokuNameText() const override;
-    std::string DateFieldText() const override;
+    std::optional<YearMonth> MonthInForce() const override;
     int DepartmentIndex() const override;
     LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                          int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
+    // The DateField label's text, "YYYY年MM月現在".
+    std::string DateFieldText() const;
+    // The month in force and the department the ledgers are read for.
+    LedgerMonth LedgerMonthInForce() const;
     // Whether a ledger is on show: not before an account is chosen, nor
     // after a month change.
     bool ShowsLedger() const;
@@ -244,6 +248,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     std::string allKasiTotal_;
     // The slips behind the ledger rows on show.
     LedgerSources ledgerSources_;
+    // The ledger value the grid shows; none while the grid holds no ledger.
+    std::optional<AccountLedger> ledgerOnShow_;
     // The month last read, kept while its files stay as they were.
     MonthBooksCache monthBooks_;
     // What printing every account loads each account into.

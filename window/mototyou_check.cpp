@@ -61,7 +61,7 @@ void Mototyou::CheckMark_Action() {
 // The check counts slips over the whole file, as the month's books group
 // them for the whole company.
 void Mototyou::ShowSlipOfFinding(SlipPlace place) {
-    const LedgerMonth month{DateField->text().toStdString(), 0};
+    const LedgerMonth month{MonthInForce().value_or(YearMonth{}), 0};
     const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
     if (!books.slips || place.slip >= books.slips->SlipCount()) return;
     ShowSlip(books.slips->Lines(place.slip), place.line);

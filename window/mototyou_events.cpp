@@ -50,9 +50,10 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     KamokuName->show();
     KamokuName->repaint();
     LedgerView view = Ledger();
-    const LedgerMonth month{DateField->text().toStdString(), PopupMenu1->currentIndex()};
+    const LedgerMonth month = LedgerMonthInForce();
     const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
-    LoadLedger(view, Grobal::gFileReadRecord, books, month, name, buttons.ButtonColor[column][row]);
+    ledgerOnShow_ = LoadLedger(view, Grobal::gFileReadRecord, books, month, name,
+                               buttons.ButtonColor[column][row]);
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
@@ -64,7 +65,9 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
 // click.
 void Mototyou::TellUnreadable(const std::vector<std::string>& unreadable,
                               const LedgerMonth& month) {
-    const std::string key = month.monthText + "/" + std::to_string(month.departmentIndex);
+    const std::string key = std::to_string(month.month.year) + "-" +
+                            std::to_string(month.month.month) + "/" +
+                            std::to_string(month.departmentIndex);
     if (unreadable.empty() || unreadableToldFor_ == key) return;
     unreadableToldFor_ = key;
     QString text = QStringLiteral("この月のデータファイルを読めませんでした。");
@@ -110,6 +113,7 @@ void Mototyou::MainListClear() {
     CloseSlipWindow();
     LedgerView view = Ledger();
     ::MainListClear(view, Grobal::gFileReadRecord);
+    ledgerOnShow_.reset();
     ShowTotals();
     KamokuName->hide();
 }

@@ -8,7 +8,6 @@
 #include "alist.h"
 #include "calendar_arithmetic.h"
 #include "cellbutton.h"
-#include "data_paths.h"
 #include "ledger_columns.h"
 #include "mototyou.h"
 
@@ -26,7 +25,7 @@ void Mototyou::_ViewNextAccount_Action() {
 
 // The months the month picker offers are the months the keys reach.
 void Mototyou::ShowMonthAfter(int months) {
-    const std::optional<YearMonth> shown = MonthOfText(DateField->text().toStdString());
+    const std::optional<YearMonth> shown = MonthInForce();
     if (!shown) return;
     const YearMonth month = AddMonths(*shown, months);
     if (month.year < kFirstCalendarYear || month.year > kLastCalendarYear) return;

@@ -2,7 +2,6 @@
 #include <QLabel>
 
 #include "account_list.h"
-#include "data_paths.h"
 #include "grobal.h"
 #include "mototyou.h"
 #include "period_ledger_window.h"
@@ -10,7 +9,7 @@
 void Mototyou::_ViewPeriodLedger_Action() {
     const std::string name = KamokuNameText();
     const std::optional<ButtonCell> button = FindAccountButton(AccountButtons(), name);
-    const std::optional<YearMonth> shown = MonthOfText(DateFieldText());
+    const std::optional<YearMonth> shown = MonthInForce();
     if (name.empty() || !button || !shown) return;
     const PeriodAccount account{name, AccountButtons().ButtonColor[button->column][button->row]};
     auto* window = new PeriodLedgerWindow(this, Grobal::gBasicPath, DepartmentIndex(), account,

@@ -4,6 +4,7 @@
 
 #include "alist.h"
 #include "cellbutton.h"
+#include "data_paths.h"
 #include "grobal.h"
 #include "ledger_load.h"
 #include "ledger_walk.h"
@@ -20,6 +21,13 @@ std::string Mototyou::KamokuNameText() const { return KamokuName->text().toStdSt
 
 std::string Mototyou::DateFieldText() const { return DateField->text().toStdString(); }
 
+// The label holds the month in force; it is read here, once, as a month.
+std::optional<YearMonth> Mototyou::MonthInForce() const { return MonthOfText(DateFieldText()); }
+
+LedgerMonth Mototyou::LedgerMonthInForce() const {
+    return {MonthInForce().value_or(YearMonth{}), DepartmentIndex()};
+}
+
 int Mototyou::DepartmentIndex() const { return PopupMenu1->currentIndex(); }
 
 // The walk's ledgers load apart from the one on show: had they loaded into
@@ -32,7 +40,13 @@ LedgerPageSource Mototyou::LoadAccountForPrint(const LedgerMonth& month, const s
 }
 
 LedgerPageSource Mototyou::LedgerOnShow() const {
-    return {MainList->Cell, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_, DateFieldText()};
+    return {MainList->Cell,
+            kariTotal_,
+            kasiTotal_,
+            allKariTotal_,
+            allKasiTotal_,
+            DateFieldText(),
+            ledgerOnShow_ ? &*ledgerOnShow_ : nullptr};
 }
 
 bool Mototyou::ShowsLedger() const { return HoldsLedger(LedgerOnShow()); }

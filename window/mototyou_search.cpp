@@ -3,7 +3,6 @@
 #include "account.h"
 #include "account_list.h"
 #include "cellbutton.h"
-#include "data_paths.h"
 #include "grobal.h"
 #include "mototyou.h"
 #include "search_window.h"
@@ -27,8 +26,7 @@ std::vector<std::string> AccountNames(const ButtonTables& buttons) {
 
 void Mototyou::_ViewSearch_Action() {
     if (searchWindow_ == nullptr) {
-        const std::string text = DateFieldText();
-        const YearMonth shown{std::stoi(MonthTextYear(text)), std::stoi(MonthTextMonth(text))};
+        const YearMonth shown = MonthInForce().value_or(YearMonth{});
         searchWindow_ = new SearchWindow(
             Grobal::gBasicPath, shown, AccountNames(MainButton->Tables()),
             [this](const MonthSlips& slips, PostingSource source) { ShowSlip(slips, source); },

@@ -1,6 +1,7 @@
 #include "search_results_model.h"
 
 #include <iterator>
+#include <optional>
 
 #include "search_csv.h"
 
@@ -8,26 +9,26 @@ namespace {
 
 struct ResultColumn {
     const char* header;
-    // The field shown; null for the month, which is the hit's own.
-    std::string SlipLine::*field;
+    // The field shown; nothing for the month, which is the hit's own.
+    std::optional<SlipField> field;
     Qt::Alignment alignment;
 };
 
 const ResultColumn kColumns[] = {
-    {"月", nullptr, Qt::AlignLeft},
-    {"日付", &SlipLine::date, Qt::AlignLeft},
-    {"借方科目", &SlipLine::debitAccount, Qt::AlignLeft},
-    {"借方金額", &SlipLine::debitAmount, Qt::AlignRight},
-    {"貸方科目", &SlipLine::creditAccount, Qt::AlignLeft},
-    {"貸方金額", &SlipLine::creditAmount, Qt::AlignRight},
-    {"摘要", &SlipLine::description, Qt::AlignLeft},
-    {"補助", &SlipLine::supplement, Qt::AlignLeft},
-    {"部門", &SlipLine::departmentCode, Qt::AlignLeft},
+    {"月", std::nullopt, Qt::AlignLeft},
+    {"日付", SlipField::Date, Qt::AlignLeft},
+    {"借方科目", SlipField::DebitAccount, Qt::AlignLeft},
+    {"借方金額", SlipField::DebitAmount, Qt::AlignRight},
+    {"貸方科目", SlipField::CreditAccount, Qt::AlignLeft},
+    {"貸方金額", SlipField::CreditAmount, Qt::AlignRight},
+    {"摘要", SlipField::Description, Qt::AlignLeft},
+    {"補助", SlipField::Supplement, Qt::AlignLeft},
+    {"部門", SlipField::DepartmentCode, Qt::AlignLeft},
 };
 
 QString CellText(const SlipSearchHit& hit, const ResultColumn& column) {
-    if (column.field == nullptr) return QString::fromStdString(IsoMonthText(hit.month));
-    return QString::fromStdString(hit.line.*column.field);
+    if (!column.field) return QString::fromStdString(IsoMonthText(hit.month));
+    return QString::fromStdString(SlipFieldText(hit.line, *column.field));
 }
 
 }  // namespace

@@ -44,19 +44,19 @@ const QColor kHighlightText(255, 255, 255);
 
 struct SlipColumn {
     const char* header;
-    std::string SlipLine::*field;
+    SlipField field;
     Qt::Alignment alignment;
 };
 
 const SlipColumn kColumns[] = {
-    {"日付", &SlipLine::date, Qt::AlignLeft},
-    {"借方科目", &SlipLine::debitAccount, Qt::AlignLeft},
-    {"借方金額", &SlipLine::debitAmount, Qt::AlignRight},
-    {"摘要", &SlipLine::description, Qt::AlignLeft},
-    {"補助", &SlipLine::supplement, Qt::AlignLeft},
-    {"貸方科目", &SlipLine::creditAccount, Qt::AlignLeft},
-    {"貸方金額", &SlipLine::creditAmount, Qt::AlignRight},
-    {"部門", &SlipLine::departmentCode, Qt::AlignLeft},
+    {"日付", SlipField::Date, Qt::AlignLeft},
+    {"借方科目", SlipField::DebitAccount, Qt::AlignLeft},
+    {"借方金額", SlipField::DebitAmount, Qt::AlignRight},
+    {"摘要", SlipField::Description, Qt::AlignLeft},
+    {"補助", SlipField::Supplement, Qt::AlignLeft},
+    {"貸方科目", SlipField::CreditAccount, Qt::AlignLeft},
+    {"貸方金額", SlipField::CreditAmount, Qt::AlignRight},
+    {"部門", SlipField::DepartmentCode, Qt::AlignLeft},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
@@ -154,7 +154,7 @@ void SlipWindow::ShowSlip(const std::vector<SlipLine>& lines, std::size_t highli
 void SlipWindow::FillLine(int row, const SlipLine& line, bool highlighted) {
     for (int column = 0; column < kColumnCount; ++column) {
         const SlipColumn& look = kColumns[column];
-        auto* item = new QTableWidgetItem(QString::fromStdString(line.*look.field));
+        auto* item = new QTableWidgetItem(QString::fromStdString(SlipFieldText(line, look.field)));
         item->setFlags(Qt::ItemIsEnabled);
         item->setTextAlignment(look.alignment | Qt::AlignVCenter);
         if (highlighted) {

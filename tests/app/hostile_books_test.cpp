@@ -86,7 +86,7 @@ std::string ThroughLedgerBuild(const Books& books, const std::string& account, i
     CellTable records(1, 8);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, books.basicPath(), {"2014年05月現在", 0}, account, accountClass);
+    LoadLedger(view, records, books.basicPath(), {{2014, 5}, 0}, account, accountClass);
     return LedgerText(view);
 }
 

@@ -199,11 +199,9 @@ TEST(AccountLedger, BuildsTheLedgerOfOneAccount) {
         Books books;
         if (!c.carryForwards.empty()) books.carryForwards(c.month, c.carryForwards);
         if (!c.slips.empty()) books.slips(c.month, c.slips);
-        const std::string monthText =
-            std::string(c.month).substr(0, 4) + "年" + std::string(c.month).substr(5, 2) + "月現在";
         const YearMonth month{std::stoi(std::string(c.month).substr(0, 4)),
                               std::stoi(std::string(c.month).substr(5, 2))};
-        const MonthBooks monthBooks = ReadMonthBooks(books.basicPath(), {monthText, 0});
+        const MonthBooks monthBooks = ReadMonthBooks(books.basicPath(), {month, 0});
         const AccountLedger ledger =
             BuildAccountLedger(monthBooks, month, 0, c.account, c.accountClass);
 

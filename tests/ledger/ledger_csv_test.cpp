@@ -54,15 +54,17 @@ TEST(PlainAmount, FiguresLoseTheirPaddingAndSeparators) {
 TEST(CsvDate, APostingsDayInTheLedgersYearAndMonth) {
     struct Case {
         const char* name;
-        std::string cell, month, date;
+        std::string cell;
+        YearMonth month;
+        std::string date;
     };
     const Case cases[] = {
-        {"a posting", "05/07", "2014年05月現在", "2014/05/07"},
-        {"the ledger's month, not the cell's", "04/30", "2015年01月現在", "2015/01/30"},
-        {"a one-digit day", "05/7", "2014年05月現在", "2014/05/07"},
-        {"the carry-forward row has none", "", "2014年05月現在", ""},
-        {"no day after the slash is kept", "05/xx", "2014年05月現在", "05/xx"},
-        {"a day of three digits is kept", "05/123", "2014年05月現在", "05/123"},
+        {"a posting", "05/07", {2014, 5}, "2014/05/07"},
+        {"the ledger's month, not the cell's", "04/30", {2015, 1}, "2015/01/30"},
+        {"a one-digit day", "05/7", {2014, 5}, "2014/05/07"},
+        {"the carry-forward row has none", "", {2014, 5}, ""},
+        {"no day after the slash is kept", "05/xx", {2014, 5}, "05/xx"},
+        {"a day of three digits is kept", "05/123", {2014, 5}, "05/123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,17 +97,25 @@ TEST(SpreadsheetText, FormulaLeadersGetAnApostrophe) {
 
 // Account names, 科目, 摘要 and 補助 are guarded; negative amounts stay numbers.
 TEST(LedgerCsvRows, TextFieldsAreGuardedAndAmountsStayNumbers) {
-    CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-    cells.set(1, 4, "前　月　繰　越");
-    cells.set(1, 6, "       -5,000");
-    cells.set(1, 8, "       -5,000");
-    cells.set(2, 1, "05/07");
-    cells.set(2, 2, "-仮");
-    cells.set(2, 4, "=HYPERLINK(\"x\")");
-    cells.set(2, 5, "@note");
-    cells.set(2, 6, "        1,000");
-    cells.set(2, 8, "       -4,000");
-    EXPECT_EQ(LedgerCsvRows(cells, {"1,000", "", "-4,000", ""}, "+現金", "2014年05月現在"),
+    AccountLedger ledger;
+    ledger.account = "+現金";
+    ledger.accountClass = 1;
+    ledger.month = {2014, 5};
+    ledger.carryForward = {"前　月　繰　越", true, -5000, 0, -5000};
+    LedgerPosting posting;
+    posting.date = "05/07";
+    posting.day = 7;
+    posting.counterAccount = "-仮";
+    posting.description = "=HYPERLINK(\"x\")";
+    posting.supplement = "@note";
+    posting.debitText = "1,000";
+    posting.debit = 1000;
+    posting.credit = 0;
+    posting.balance = -4000;
+    ledger.postings = {posting};
+    ledger.monthTotals = {1000, 0};
+    ledger.cumulativeTotals = {-4000, 0};
+    EXPECT_EQ(LedgerCsvRows(ledger, "+現金"),
               "'+現金,,,,前　月　繰　越,,-5000,,-5000\r\n"
               "'+現金,2014/05/07,'-仮,,\"'=HYPERLINK(\"\"x\"\")\",'@note,1000,,-4000\r\n"
               "'+現金,,,,当月合計,,1000,,\r\n"
@@ -120,15 +130,85 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, books.basicPath(), LedgerMonth{"2014年05月現在", 0}, "現金", 1);
+    const AccountLedger ledger =
+        LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
     EXPECT_EQ(LedgerCsvHeader(), "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n");
-    EXPECT_EQ(LedgerCsvRows(cells, {kari, kasi, allKari, allKasi}, "現金", "2014年05月現在"),
+    EXPECT_EQ(LedgerCsvRows(ledger, "現金"),
               "現金,,,,前　月　繰　越,,100000,,100000\r\n"
               "現金,2014/05/07,諸口,,入金,,1000,0,101000\r\n"
               "現金,2014/05/12,売上,,売上入金,,10000,0,111000\r\n"
               "現金,2014/05/20,買掛金,01,買掛金支払,振込,0,8800,102200\r\n"
               "現金,,,,当月合計,,11000,8800,\r\n"
               "現金,,,,累計,,111000,8800,\r\n");
+}
+
+// The fields of the records of `csv`, whose fields hold no comma or quote.
+std::vector<std::vector<std::string>> SplitRecords(const std::string& csv) {
+    std::vector<std::vector<std::string>> records;
+    for (std::size_t start = 0; start < csv.size();) {
+        const std::size_t end = csv.find("\r\n", start);
+        const std::string record = csv.substr(start, end - start);
+        std::vector<std::string> fields;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = record.find(',', from);
+            fields.push_back(record.substr(from, comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        records.push_back(fields);
+        start = end + 2;
+    }
+    return records;
+}
+
+// Whatever the books file, the CSV's figures are those the ledger shows: the
+// grid's amount cells and the total labels, without padding or separators.
+TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
+    struct Case {
+        const char* name;
+        std::string carriedDebit;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {"plain figures", "100000", "1,000"},
+        {"a filed fraction", "0", "1.5"},
+        {"an amount in exponent form", "0", "1e308"},
+        {"an amount beyond 2^53", "0", "9,007,199,254,740,993"},
+        {"an amount wider than its cell", "0", "1,234,567,890,123"},
+        {"an amount wider than its cell that reads the same cut", "0", "00000000001,000"},
+        {"minus zero", "0", "-0"},
+        {"no number", "0", "nan"},
+        {"a carry-forward wider than its cell, whole in the totals", "12345678901234", "1"},
+        {"a carry-forward in exponent form", "1e5", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        books.carryForwards("2014:05", {{"現金", c.carriedDebit, "0"}});
+        books.slips("2014:05", {Line("2014/05/07", c.amount, "現金", "入金", "売上", c.amount),
+                                Line("2014/05/09", "-500", "売上", "返品", "現金", "-500")});
+        CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+        CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+        std::string kari, kasi, allKari, allKasi;
+        LedgerView view{cells, kari, kasi, allKari, allKasi};
+        const AccountLedger ledger =
+            LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
+        const auto csv = SplitRecords(LedgerCsvRows(ledger, "現金"));
+        ASSERT_EQ(csv.size(), 5u);
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(row);
+            const std::vector<std::string>& fields = csv[static_cast<std::size_t>(row - 1)];
+            ASSERT_EQ(fields.size(), 9u);
+            for (int column = 6; column <= 8; ++column) {
+                EXPECT_EQ(fields[static_cast<std::size_t>(column)],
+                          PlainAmount(cells.at(row, column)));
+            }
+        }
+        EXPECT_EQ(csv[3][6], PlainAmount(kari));
+        EXPECT_EQ(csv[3][7], PlainAmount(kasi));
+        EXPECT_EQ(csv[4][6], PlainAmount(allKari));
+        EXPECT_EQ(csv[4][7], PlainAmount(allKasi));
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(LoadLedger, PostingWithoutDescriptionKeepsTheRestOfTheMonth) {
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
 
-    LoadLedger(view, records, books.basicPath(), {"2014年05月現在", 0}, "現金", 1);
+    LoadLedger(view, records, books.basicPath(), {{2014, 5}, 0}, "現金", 1);
 
     EXPECT_EQ(cells.at(3, 4), "\u3000");
     EXPECT_EQ(cells.at(3, 8), Cell13("10,300"));

@@ -45,7 +45,7 @@ class SortFixture {
     }
 
     void sort(int accountClass) {
-        LoadLedger(view, records, books.basicPath(), {"2014年05月現在", 0}, "科目", accountClass);
+        LoadLedger(view, records, books.basicPath(), {{2014, 5}, 0}, "科目", accountClass);
     }
 
     // Grid rows 2.. in use, as "date|description|balance cell".

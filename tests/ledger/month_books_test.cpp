@@ -11,7 +11,7 @@
 
 namespace {
 
-const LedgerMonth kMay{"2014年05月現在", 0};
+const LedgerMonth kMay{{2014, 5}, 0};
 
 struct Ledger {
     CellTable cells{2000, kLastLedgerColumn};
@@ -72,7 +72,7 @@ TEST(MonthBooksCache, KeepsTheMonthWhileItsFilesStayAsTheyWere) {
     MonthBooksCache cache;
     const auto first = cache.Books(books.basicPath(), kMay).slips;
     EXPECT_EQ(cache.Books(books.basicPath(), kMay).slips, first);
-    EXPECT_NE(cache.Books(books.basicPath(), {"2014年06月現在", 0}).slips, first);
+    EXPECT_NE(cache.Books(books.basicPath(), {{2014, 6}, 0}).slips, first);
     EXPECT_NE(cache.Books(books.basicPath(), kMay).slips, first);
 }
 

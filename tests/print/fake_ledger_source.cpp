@@ -1,5 +1,6 @@
 #include "fake_ledger_source.h"
 
+#include "data_paths.h"
 #include "ledger_columns.h"
 
 FakeLedgerSource::FakeLedgerSource(const std::vector<std::string>& names) {
@@ -20,10 +21,15 @@ void FakeLedgerSource::SetPostings(const std::string& name, int postings) {
 LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
                                                        const std::string& name, int) {
     loaded.push_back(name);
-    loadedMonths.push_back(month.monthText + " " + std::to_string(month.departmentIndex));
+    loadedMonths.push_back(MonthInForceText(month.month) + " " +
+                           std::to_string(month.departmentIndex));
     cells.clear(1, 1, 8);
     cells.set(kCarryForwardRow, kDescriptionColumn, "前　月　繰　越");
     cells.set(kCarryForwardRow, kDebitColumn, "      100,000");
+    ledger = AccountLedger{};
+    ledger.account = name;
+    ledger.month = {2014, 5};
+    ledger.carryForward = {"前　月　繰　越", true, 100000, 0, 100000};
     for (const auto& [account, count] : postings_) {
         if (account != name) continue;
         for (int row = 2; row < count + 2; ++row) {
@@ -31,11 +37,20 @@ LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
             cells.set(row, kCounterAccountColumn, "売上");
             cells.set(row, kDescriptionColumn, name + " posting " + std::to_string(row));
             cells.set(row, kDebitColumn, "        1,000");
+            LedgerPosting posting;
+            posting.date = "05/12";
+            posting.day = 12;
+            posting.counterAccount = "売上";
+            posting.description = name + " posting " + std::to_string(row);
+            posting.debitText = "1,000";
+            posting.debit = 1000;
+            posting.credit = 0;
+            ledger.postings.push_back(posting);
         }
     }
     return LedgerOnShow();
 }
 
 LedgerPageSource FakeLedgerSource::LedgerOnShow() const {
-    return {cells, kari_, kasi_, allKari_, allKasi_, DateFieldText()};
+    return {cells, kari_, kasi_, allKari_, allKasi_, "2014年05月現在", &ledger};
 }

@@ -24,19 +24,21 @@ class FakeLedgerSource : public LedgerPrintSource {
     const ButtonTables& AccountButtons() const override { return buttons_; }
     std::string BadName() const override { return "***"; }
     std::string KamokuNameText() const override { return kamokuName; }
-    std::string DateFieldText() const override { return "2014年05月現在"; }
+    std::optional<YearMonth> MonthInForce() const override { return YearMonth{2014, 5}; }
     int DepartmentIndex() const override { return 0; }
     // Loads into the same grid as the ledger on show.
     LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                          int accountClass) override;
     // Loads as the walk does, for the month on show.
-    void Load(const std::string& name) { LoadAccountForPrint({DateFieldText(), 0}, name, 1); }
+    void Load(const std::string& name) { LoadAccountForPrint({{2014, 5}, 0}, name, 1); }
     LedgerPageSource LedgerOnShow() const override;
 
     std::string kamokuName;
     std::vector<std::string> loaded;
     std::vector<std::string> loadedMonths;
     CellTable cells{2000, 8};
+    // The value the cells are laid out from.
+    AccountLedger ledger;
 
   private:
     ButtonTables buttons_;

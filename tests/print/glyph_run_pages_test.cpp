@@ -62,7 +62,7 @@ class RichLedgerSource : public LedgerPrintSource {
     const ButtonTables& AccountButtons() const override { return buttons_; }
     std::string BadName() const override { return "***"; }
     std::string KamokuNameText() const override { return {}; }
-    std::string DateFieldText() const override { return "2026年05月現在"; }
+    std::optional<YearMonth> MonthInForce() const override { return YearMonth{2026, 5}; }
     int DepartmentIndex() const override { return 0; }
     LedgerPageSource LoadAccountForPrint(const LedgerMonth&, const std::string& name,
                                          int) override {
@@ -96,7 +96,7 @@ class RichLedgerSource : public LedgerPrintSource {
         return LedgerOnShow();
     }
     LedgerPageSource LedgerOnShow() const override {
-        return {cells_, "1,032,530", "18,852,650", "#############", "-9,999", DateFieldText()};
+        return {cells_, "1,032,530", "18,852,650", "#############", "-9,999", "2026年05月現在"};
     }
 
   private:

@@ -4,6 +4,7 @@
 
 #include "account_list.h"
 #include "books_fixture.h"
+#include "data_paths.h"
 #include "demo_books.h"
 #include "grobal.h"
 #include "ledger_columns.h"
@@ -28,7 +29,7 @@ class LedgerFromTheFiles : public LedgerPrintSource {
     const ButtonTables& AccountButtons() const override { return buttons_; }
     std::string BadName() const override { return kInertAccountName; }
     std::string KamokuNameText() const override { return ""; }
-    std::string DateFieldText() const override { return monthText_; }
+    std::optional<YearMonth> MonthInForce() const override { return MonthOfText(monthText_); }
     int DepartmentIndex() const override { return 0; }
     LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
                                          int accountClass) override {

@@ -149,8 +149,8 @@ TEST_F(DemoBooksTest, EverySlipBalancesAndEveryLineIsComplete) {
                 SCOPED_TRACE(line.description);
                 debit += Amount(line.debitAmount);
                 credit += Amount(line.creditAmount);
-                EXPECT_EQ(line.debitAccount.empty(), line.debitAmount.empty());
-                EXPECT_EQ(line.creditAccount.empty(), line.creditAmount.empty());
+                EXPECT_EQ(line.debitAccount.empty(), line.debitAmount.text().empty());
+                EXPECT_EQ(line.creditAccount.empty(), line.creditAmount.text().empty());
                 EXPECT_FALSE(line.debitAccount.empty() && line.creditAccount.empty());
                 EXPECT_FALSE(line.description.empty());
                 EXPECT_NE(line.date.find(monthSuffix), std::string::npos) << line.date;
@@ -179,7 +179,7 @@ TEST_F(DemoBooksTest, MonthsHoldTheUsualMixOfSlipsAndTexts) {
                 debits += !line.debitAccount.empty();
                 credits += !line.creditAccount.empty();
                 departments.insert(line.departmentCode);
-                groupedAmounts.insert(line.debitAmount.find(',') != std::string::npos);
+                groupedAmounts.insert(line.debitAmount.text().find(',') != std::string::npos);
             }
             shapes.insert((debits > 1 ? "many" : "one") + std::string("/") +
                           (credits > 1 ? "many" : "one"));
@@ -230,7 +230,8 @@ TEST_F(DemoBooksTest, AprilOpensEveryAccountOnItsSideAndBalances) {
         const bool creditSide = IsCreditSide(codes.at(record.name));
         EXPECT_EQ(creditSide ? record.debit : record.credit, "0");
         if (codes.at(record.name) >= "3") {
-            EXPECT_EQ(record.debit + record.credit, "00");  // profit and loss start at zero
+            EXPECT_EQ(record.debit.text() + record.credit.text(),
+                      "00");  // profit and loss start at zero
         }
         debits += Amount(record.debit);
         credits += Amount(record.credit);
