@@ -108,3 +108,17 @@ for span in "year 2026-04 2026-04 all" "year 2026-04 2026-06 all" "year 2026-04 
     printf "%s %s to %s --print %s: %d pages in %.2f s = %.0f pages/s, peak memory %.0f MB\n",
            b, f, t, p, n, s, n / s, k / 1024 }'
 done
+
+echo
+echo "== 10. The year's ledgers of every account to CSV (peak memory flat over months)"
+year_csv=$build/bench-year.csv
+for span in "2026-04 2026-04 utf-8" "2026-04 2027-03 utf-8" "2026-04 2027-03 cp932"; do
+  read -r from to encoding <<<"$span"
+  report=$( { /usr/bin/time -f '%e %M' "$build/bin/mototyou" --base "$year" --from "$from" --to "$to" \
+              --csv "$year_csv" --encoding "$encoding" --print all 2>&1 >/dev/null; } )
+  read -r seconds kilobytes < <(tail -1 <<<"$report")
+  awk -v f="$from" -v t="$to" -v e="$encoding" -v s="$seconds" -v k="$kilobytes" \
+      -v bytes="$(stat -c %s "$year_csv")" 'BEGIN {
+    printf "%s to %s --encoding %s: %.0f MB of CSV in %.2f s, peak memory %.0f MB\n",
+           f, t, e, bytes / 1048576, s, k / 1024 }'
+done

@@ -7,7 +7,7 @@
 
 #include "ledger_csv.h"
 #include "ledger_walk.h"
-#include "whole_file.h"
+#include "output_file.h"
 #include "write_failure.h"
 
 namespace {
@@ -41,77 +41,107 @@ std::optional<std::string> FirstUnencodable(const QTextCodec& codec, const QStri
     return "a character";
 }
 
-// The bytes of the whole file; a failure when cp932 cannot hold a ledger.
-struct CsvBytes {
-    QByteArray bytes;
-    std::optional<WriteFailure> failure;
-};
+// Writes a CSV file ledger by ledger, so that a year of every account's
+// ledgers is never held whole: the header and each ledger's rows go to the
+// temporary file as they come, and the file takes its place at the end. No
+// file is made until there is a ledger.
+class CsvFileWriter {
+  public:
+    CsvFileWriter(const std::string& path, CsvEncoding encoding)
+        : path_(path), encoding_(encoding) {}
 
-CsvBytes Encode(const std::vector<std::pair<std::string, std::string>>& ledgers,
-                CsvEncoding encoding) {
-    std::string text = LedgerCsvHeader();
-    for (const auto& [title, rows] : ledgers) text += rows;
-    if (encoding == CsvEncoding::Utf8) {
-        return {QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(text), {}};
+    // Appends a ledger's rows; false once anything failed (the rest is then
+    // not written, and the file never appears).
+    bool Add(const std::string& title, const std::string& rows) {
+        if (failure_) return false;
+        ++ledgers_;
+        if (!output_ && !Start()) return false;
+        const std::optional<QByteArray> bytes = Encoded(rows, title);
+        return bytes && Write(*bytes);
     }
-    const QTextCodec* codec = QTextCodec::codecForName("windows-31j");
-    if (codec == nullptr) return {{}, WriteFailure{WriteFailure::Cause::NoCodePage, 0, {}, {}}};
-    for (const auto& [title, rows] : ledgers) {
-        if (const auto bad =
-                FirstUnencodable(*codec, WithCp932Twins(QString::fromStdString(rows)))) {
-            return {{}, WriteFailure{WriteFailure::Cause::Unencodable, 0, *bad, title}};
+
+    CsvExport Finish() {
+        CsvExport result;
+        result.ledgers = ledgers_;
+        if (!failure_ && output_ && output_->commit()) {
+            result.written = true;
+            return result;
         }
+        if (output_ && output_->failure() && !failure_) failure_ = output_->failure();
+        if (failure_) result.error = WriteFailureMessage(path_, *failure_);
+        return result;
     }
-    return {codec->fromUnicode(WithCp932Twins(QString::fromStdString(text))), {}};
-}
 
-// The file of `ledgers` (title, rows), written whole; no file without one.
-CsvExport WriteCsvFile(const std::string& path, CsvEncoding encoding,
-                       const std::vector<std::pair<std::string, std::string>>& ledgers) {
-    CsvExport result;
-    result.ledgers = static_cast<int>(ledgers.size());
-    if (ledgers.empty()) return result;
-    const CsvBytes csv = Encode(ledgers, encoding);
-    if (csv.failure) {
-        result.error = WriteFailureMessage(path, *csv.failure);
-        return result;
+  private:
+    bool Start() {
+        if (encoding_ == CsvEncoding::Cp932) {
+            codec_ = QTextCodec::codecForName("windows-31j");
+            if (codec_ == nullptr) return Fail({WriteFailure::Cause::NoCodePage, 0, {}, {}});
+        }
+        output_.emplace(path_);
+        if (output_->failure()) return Fail(*output_->failure());
+        if (encoding_ == CsvEncoding::Utf8 && !Write(QByteArray("\xEF\xBB\xBF"))) return false;
+        const std::optional<QByteArray> header = Encoded(LedgerCsvHeader(), {});
+        return header && Write(*header);
     }
-    if (const std::optional<WriteFailure> failure = ReplaceFileWhole(path, csv.bytes)) {
-        result.error = WriteFailureMessage(path, *failure);
-        return result;
+
+    // `text` as the file stores it; nothing (a failure naming `title`'s
+    // ledger) when cp932 cannot hold one of its characters.
+    std::optional<QByteArray> Encoded(const std::string& text, const std::string& title) {
+        if (encoding_ == CsvEncoding::Utf8) return QByteArray::fromStdString(text);
+        const QString unicode = WithCp932Twins(QString::fromStdString(text));
+        if (const auto bad = FirstUnencodable(*codec_, unicode)) {
+            Fail({WriteFailure::Cause::Unencodable, 0, *bad, title});
+            return std::nullopt;
+        }
+        return codec_->fromUnicode(unicode);
     }
-    result.written = true;
-    return result;
-}
+
+    bool Write(const QByteArray& bytes) {
+        if (output_->write(
+                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            return true;
+        }
+        return Fail(*output_->failure());
+    }
+
+    bool Fail(const WriteFailure& failure) {
+        failure_ = failure;
+        return false;
+    }
+
+    std::string path_;
+    CsvEncoding encoding_;
+    const QTextCodec* codec_ = nullptr;
+    std::optional<OutputFile> output_;
+    std::optional<WriteFailure> failure_;
+    int ledgers_ = 0;
+};
 
 }  // namespace
 
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
                           LedgerPrintSource& source) {
-    std::vector<std::pair<std::string, std::string>> ledgers;
-    ForEachChosenLedger(choice, source,
-                        [&](const std::string& title, const LedgerPageSource& page) {
-                            if (page.ledger)
-                                ledgers.emplace_back(title, LedgerCsvRows(*page.ledger, title));
-                            return true;
-                        });
-    return WriteCsvFile(path, encoding, ledgers);
+    CsvFileWriter csv(path, encoding);
+    ForEachChosenLedger(
+        choice, source, [&](const std::string& title, const LedgerPageSource& page) {
+            return !page.ledger || csv.Add(title, LedgerCsvRows(*page.ledger, title));
+        });
+    return csv.Finish();
 }
 
 CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
                                 const PeriodBooks& books, const PeriodChoice& choice) {
-    std::vector<std::pair<std::string, std::string>> ledgers;
+    CsvFileWriter csv(path, encoding);
     const bool unchanged = books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
-        if (!choice.postedOnly || HasPostings(ledger)) {
-            ledgers.emplace_back(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));
-        }
-        return true;
+        if (choice.postedOnly && !HasPostings(ledger)) return true;
+        return csv.Add(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));
     });
     if (!unchanged) {
         return {WriteFailureMessage(path, {WriteFailure::Cause::BooksChanged, 0, {}, {}}), 0,
                 false};
     }
-    return WriteCsvFile(path, encoding, ledgers);
+    return csv.Finish();
 }
 
 QString DefaultCsvFileName(const LedgerPrintSource& source) {
