@@ -54,7 +54,8 @@ PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
                    QPrinterInfo(printer).defaultPageSize());
     const PrinterOutcome outcome = print(printer);
     if (outcome.booksChanged) {
-        ShowMessage(environment, parent, QString::fromUtf8(kBooksChangedWhilePrinting));
+        ShowMessage(environment, parent,
+                    QString::fromStdString(BooksChangedWhilePrinting(outcome.tally.ledgers)));
     } else if (!outcome.finished) {
         // Without a page drawn the printer could not even be opened.
         ShowMessage(environment, parent,

@@ -54,10 +54,6 @@ PeriodPrinterOutcome PrintPeriodOnPrinter(QPrinter& printer, const PeriodBooks& 
     page.FitToPrintableArea(QSizeF(extent.width, extent.height));
     outcome.scale = page.FitScale();
     outcome.result = PrintPeriodLedgers(page, books, choice);
-    if (outcome.result.booksChanged) {
-        printer.abort();
-        return outcome;
-    }
     outcome.finished = page.Finish() && outcome.result.tally.pagesOk;
     return outcome;
 }

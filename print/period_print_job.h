@@ -59,7 +59,7 @@ struct PeriodPrinterOutcome {
 
 // Prints the chosen period ledgers on `printer` as PrintOnPrinter prints
 // month ledgers: shrunk to the printable area, the printer left unopened
-// when nothing prints. When the books change during the job, the job is
-// aborted, so that a printer discards what it was sent.
+// when nothing prints. When the books change during the job, it ends with
+// the ledgers drawn before the change.
 PeriodPrinterOutcome PrintPeriodOnPrinter(QPrinter& printer, const PeriodBooks& books,
                                           const PeriodChoice& choice);

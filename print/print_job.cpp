@@ -54,3 +54,11 @@ PrinterOutcome PrintOnPrinter(QPrinter& printer, PrintChoice choice, LedgerPrint
     outcome.finished = page.Finish() && outcome.tally.pagesOk;
     return outcome;
 }
+
+std::string BooksChangedWhilePrinting(int ledgersPrinted) {
+    const std::string happened = "印刷している間に帳簿のファイルが書き換えられたため、";
+    const std::string advice = "伝票の入力が済んでから、もう一度印刷してください。";
+    if (ledgersPrinted == 0) return happened + "何も印刷せずに止めました。" + advice;
+    return happened + "初めの " + std::to_string(ledgersPrinted) +
+           " 件の元帳を印刷したところで止めました。残りの元帳は印刷していません。" + advice;
+}

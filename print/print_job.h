@@ -40,16 +40,16 @@ struct PrinterOutcome {
     PrintTally tally;
     double scale = 1;  // the uniform shrink that fits the page layout
     // The books' files changed while the job read them month by month: the
-    // job was abandoned, since its ledgers would not all show one state of
-    // the books.
+    // job ended with the ledgers drawn before the change (tally.ledgers),
+    // all of one state of the books, and drew no more.
     bool booksChanged = false;
 };
 
 // The message shown, and the job's error, when the books changed while a
-// job printed them: what happened, then what to do.
-inline constexpr char kBooksChangedWhilePrinting[] =
-    "印刷している間に帳簿のファイルが書き換えられたため、印刷を取り消しました。"
-    "伝票の入力が済んでから、もう一度印刷してください。";
+// job printed them and it stopped after `ledgersPrinted` ledgers: what
+// happened, then what to do. A printer cannot take back the pages it was
+// sent, so the message says how far the job got.
+std::string BooksChangedWhilePrinting(int ledgersPrinted);
 
 // Prints the chosen ledgers on `printer` (paper, PDF file or preview), the
 // page layout shrunk uniformly where the printable area is too small for it.

@@ -35,7 +35,9 @@ QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
     RestorePageSetup(printer, pageSetup);
     name(printer);
     const PrinterOutcome outcome = print(printer);
-    if (outcome.booksChanged) return {kBooksChangedWhilePrinting, outcome.tally, false};
+    if (outcome.booksChanged) {
+        return {BooksChangedWhilePrinting(outcome.tally.ledgers), outcome.tally, false};
+    }
     if (!outcome.finished) return {QueueNotAnswering(queue), outcome.tally, false};
     return {{}, outcome.tally, outcome.tally.ledgers > 0};
 }

@@ -170,7 +170,8 @@ void PeriodLedgerWindow::PrintLedger() {
     if (!chosen) return;
     const PrinterOutcome outcome = PrintPeriodOnPrinter(printer, *books_, Choice()).JobOutcome();
     if (outcome.booksChanged) {
-        ShowMessage(environment_.print, this, QString::fromUtf8(kBooksChangedWhilePrinting));
+        ShowMessage(environment_.print, this,
+                    QString::fromStdString(BooksChangedWhilePrinting(outcome.tally.ledgers)));
     } else if (!outcome.finished) {
         ShowMessage(environment_.print, this, QStringLiteral("印刷できませんでした。"));
     }

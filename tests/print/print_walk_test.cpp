@@ -121,3 +121,15 @@ TEST(PrintWalk, StopsWhenThePrinterCannotStartAPage) {
 }
 
 }  // namespace
+
+// A printer cannot take back the pages it was sent, so a job stopped by the
+// books changing says how far it got.
+TEST(BooksChangedWhilePrinting, SaysHowManyLedgersWentToThePrinter) {
+    EXPECT_EQ(BooksChangedWhilePrinting(0),
+              "印刷している間に帳簿のファイルが書き換えられたため、何も印刷せずに止めました。"
+              "伝票の入力が済んでから、もう一度印刷してください。");
+    EXPECT_EQ(BooksChangedWhilePrinting(12),
+              "印刷している間に帳簿のファイルが書き換えられたため、初めの 12 "
+              "件の元帳を印刷したところで止めました。残りの元帳は印刷していません。"
+              "伝票の入力が済んでから、もう一度印刷してください。");
+}
