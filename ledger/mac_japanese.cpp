@@ -4,10 +4,9 @@
 #include <iterator>
 
 #include "mac_japanese_tables.h"
+#include "utf8.h"
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 // Apple's entries that map to a Unicode sequence, which Poco's single code
 // point tables leave out, with the transcoding hints (U+F860-U+F87F) removed.
@@ -76,30 +75,12 @@ bool IsTrailByte(unsigned char byte) {
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The character of a one-byte code that is not a lead byte.
 char32_t SingleByte(unsigned char byte) {
     if (IsControl(byte)) return byte;
     if (byte == kOneByteEllipsis) return kEllipsis;
     const char16_t mapped = mac_japanese::kSingleBytes[byte];
-    return mapped != mac_japanese::kUnmapped ? mapped : kReplacement;
+    return mapped != mac_japanese::kUnmapped ? mapped : kReplacementCharacter;
 }
 
 // Apple's sequences all lie in rows 0x85-0x87 and 0xEB-0xED; the text of a
@@ -127,9 +108,9 @@ char32_t UserDefined(unsigned char lead, unsigned char trail) {
 // The character Apple's table gives a pair, or U+FFFD.
 char32_t TablePair(unsigned char lead, unsigned char trail) {
     const std::size_t row = mac_japanese::PairLeadIndex(lead);
-    if (row == mac_japanese::kPairLeads) return kReplacement;
+    if (row == mac_japanese::kPairLeads) return kReplacementCharacter;
     const char16_t mapped = mac_japanese::kPairs[row][trail];
-    return mapped != mac_japanese::kUnmapped ? mapped : kReplacement;
+    return mapped != mac_japanese::kUnmapped ? mapped : kReplacementCharacter;
 }
 
 // Appends the character of a lead/trail pair.
@@ -165,7 +146,7 @@ std::string DecodeMacJapanese(std::string_view bytes) {
         const bool paired =
             i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
         if (!paired) {
-            AppendUtf8(out, kReplacement);
+            AppendUtf8(out, kReplacementCharacter);
             continue;
         }
         AppendPair(out, byte, static_cast<unsigned char>(bytes[i + 1]));

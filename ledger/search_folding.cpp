@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "utf8.h"
+
 namespace {
 
 constexpr char32_t kHalfWidthFirst = 0xFF66;  // ｦ
@@ -49,8 +51,8 @@ char32_t Voiced(char32_t kana) {
 
 char32_t SemiVoiced(char32_t kana) { return IsHaRow(kana) ? kana + 2 : 0; }
 
-// Reads one UTF-8 character at `at`; a byte that starts no well-formed
-// character is taken alone and copied as it is.
+// Reads the UTF-8 characters of a text one by one; a byte that starts no
+// well-formed character is taken alone and copied as it is.
 struct Utf8Reader {
     std::string_view text;
     std::size_t at = 0;
@@ -59,39 +61,18 @@ struct Utf8Reader {
 
     // The character and its bytes.
     char32_t Next(std::string_view& bytes) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (lead < 0x80 || lead < 0xC0 || at + length > text.size()) {
-            bytes = text.substr(at++, 1);
-            return lead < 0x80 ? lead : 0;
-        }
-        char32_t c = lead & (0x3F >> (length - 1));
-        for (std::size_t i = 1; i < length; ++i)
-            c = c << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        std::size_t length = 0;
+        const char32_t c = Utf8CharacterAt(text, at, length);
         bytes = text.substr(at, length);
         at += length;
         return c;
     }
 
     char32_t Peek() const {
-        Utf8Reader copy = *this;
-        std::string_view bytes;
-        return copy.Done() ? 0 : copy.Next(bytes);
+        std::size_t length = 0;
+        return Done() ? 0 : Utf8CharacterAt(text, at, length);
     }
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A half-width kana made full-width, taking the mark after it when the two
 // make one kana.
