@@ -12,7 +12,6 @@
 #include "button_tables.h"
 #include "fuzz_support.h"
 #include "grobal.h"
-#include "ledger_bundle.h"
 #include "ledger_columns.h"
 #include "ledger_csv.h"
 #include "ledger_load.h"
@@ -97,10 +96,7 @@ void CheckCsvOf(const std::string& name, int accountClass, const std::string& ba
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzBooks books;
-    const LedgerBundle bundle = SplitLedgerBundle(InputBytes(data, size));
-    books.accountList(bundle.accountList);
-    books.carryForwards(bundle.carryForwards);
-    books.slips(bundle.slips);
+    books.write(InputBytes(data, size));
     static ButtonTables buttons;  // large: made once, its buttons emptied per run
     EmptyButtons(buttons);
     ReadKamoku(books.basicPath(), buttons);

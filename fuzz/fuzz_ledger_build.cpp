@@ -9,7 +9,6 @@
 #include "account.h"
 #include "account_list.h"
 #include "fuzz_support.h"
-#include "ledger_bundle.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "month_books.h"
@@ -76,10 +75,7 @@ void LoadEveryAccount(const FuzzBooks& books, const ButtonTables& buttons) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzBooks books;
-    const LedgerBundle bundle = SplitLedgerBundle(InputBytes(data, size));
-    books.accountList(bundle.accountList);
-    books.carryForwards(bundle.carryForwards);
-    books.slips(bundle.slips);
+    books.write(InputBytes(data, size));
     static ButtonTables buttons;  // large: made once, its buttons emptied per run
     EmptyButtons(buttons);
     ReadKamoku(books.basicPath(), buttons);

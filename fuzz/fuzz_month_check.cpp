@@ -9,7 +9,6 @@
 
 #include "consistency_check.h"
 #include "fuzz_support.h"
-#include "ledger_bundle.h"
 
 namespace {
 
@@ -26,10 +25,7 @@ bool KnownKind(const std::string& kind) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const FuzzBooks books;
-    const LedgerBundle bundle = SplitLedgerBundle(InputBytes(data, size));
-    books.accountList(bundle.accountList);
-    books.carryForwards(bundle.carryForwards);
-    books.slips(bundle.slips);
+    books.write(InputBytes(data, size));
 
     const std::vector<Finding> listed = CheckMonth(books.basicPath(), kFuzzMonthText);
     std::vector<Finding> streamed;

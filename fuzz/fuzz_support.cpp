@@ -12,6 +12,7 @@
 #include "amount_text.h"
 #include "cell_table.h"
 #include "data_paths.h"
+#include "ledger_bundle.h"
 #include "ledger_columns.h"
 #include "text_helpers.h"
 
@@ -50,6 +51,13 @@ void FuzzBooks::carryForwards(std::string_view bytes) const {
 
 void FuzzBooks::slips(std::string_view bytes) const {
     WriteFile(YearFolder(base_) / "振伝2014:05", bytes);
+}
+
+void FuzzBooks::write(std::string_view input) const {
+    const LedgerBundle bundle = SplitLedgerBundle(input);
+    accountList(bundle.accountList);
+    carryForwards(bundle.carryForwards);
+    slips(bundle.slips);
 }
 
 void EmptyButtons(ButtonTables& buttons) {

@@ -36,6 +36,8 @@ class FuzzBooks {
     void accountList(std::string_view bytes) const;
     void carryForwards(std::string_view bytes) const;
     void slips(std::string_view bytes) const;
+    // Replaces all three with the files of `input` (SplitLedgerBundle).
+    void write(std::string_view input) const;
 
   private:
     std::filesystem::path base_;
