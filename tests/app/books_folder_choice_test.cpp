@@ -11,6 +11,7 @@
 
 #include "base_folder.h"
 #include "books_fixture.h"
+#include "shell_command.h"
 
 namespace fs = std::filesystem;
 
@@ -123,12 +124,8 @@ Outcome RunCopiedProgram(const fs::path& folder, const fs::path& configHome,
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" +
                                 configHome.string() + "' '" + (folder / "mototyou").string() +
                                 "' " + arguments + " 2>'" + errFile.string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome run{-1, "", ""};
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ShellRun shell = RunShell(command);
+    Outcome run{shell.status, shell.out, ""};
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;

@@ -10,6 +10,7 @@
 
 #include "books_fixture.h"
 #include "command_line.h"
+#include "shell_command.h"
 
 namespace {
 
@@ -192,12 +193,8 @@ Outcome RunProgram(const Books& books, const std::string& arguments) {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                                 std::string(MOTOTYOU_EXECUTABLE) + "' " + arguments + " 2>'" +
                                 errFile + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    Outcome run{-1, "", ""};
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ShellRun shell = RunShell(command);
+    Outcome run{shell.status, shell.out, ""};
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), {});
     return run;

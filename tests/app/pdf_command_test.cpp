@@ -20,6 +20,7 @@
 #include "file_size_limit.h"
 #include "headless_commands.h"
 #include "page_setup_text.h"
+#include "shell_command.h"
 #include "write_failure.h"
 
 namespace {
@@ -57,8 +58,6 @@ struct ProgramRun {
     std::string err;
 };
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
 // Runs the program with no display in its environment.
 ProgramRun RunProgram(const Books& books, const std::string& arguments) {
     const fs::path errFile = books.base().parent_path() / "stderr.txt";
@@ -74,29 +73,11 @@ ProgramRun RunProgram(const Books& books, const std::string& arguments) {
     return run;
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 // The PDF's text line by line as it stands on the page, without any white
 // space, ideographic spaces included: the pages draw many texts character by
 // character.
 std::string PdfText(const fs::path& pdf) {
-    std::string text = Output("pdftotext -layout -enc UTF-8 " + Quoted(pdf.string()) + " -");
-    std::string compact;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "\u3000") == 0) {
-            i += 2;
-        } else if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            compact += text[i];
-        }
-    }
-    return compact;
+    return WithoutWhiteSpace(Output("pdftotext -layout -enc UTF-8 " + Quoted(pdf.string()) + " -"));
 }
 
 int PdfPages(const fs::path& pdf) {

@@ -13,6 +13,7 @@
 
 #include "books_fixture.h"
 #include "command_line.h"
+#include "shell_command.h"
 
 namespace {
 
@@ -273,15 +274,11 @@ TEST(SearchCommand, TheProgramExitsZeroOneOrTwo) {
         const std::string command = "env -u DISPLAY '" + std::string(MOTOTYOU_EXECUTABLE) +
                                     "' --base '" + books.base().string() + "' " + c.arguments +
                                     " 2>'" + errFile + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        const int status = pclose(pipe);
+        const ShellRun run = RunShell(command);
         std::ifstream errStream(errFile);
         const std::string err{std::istreambuf_iterator<char>(errStream), {}};
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status);
-        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(err, c.err);
     }
 }

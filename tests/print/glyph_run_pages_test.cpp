@@ -28,6 +28,7 @@
 #include "page_setup_text.h"
 #include "print_job.h"
 #include "recording_page_context.h"
+#include "shell_command.h"
 
 namespace {
 
@@ -180,16 +181,6 @@ void DrawWithDrawText(QPrinter& printer, double scale, const PrinterMeasuredReco
             painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
         }
     }
-}
-
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-    return out;
 }
 
 bool HavePoppler() { return std::system("pdftoppm -v >/dev/null 2>&1") == 0; }

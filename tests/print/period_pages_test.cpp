@@ -23,6 +23,7 @@
 #include "pdf_export.h"
 #include "period_print_job.h"
 #include "recording_page_context.h"
+#include "shell_command.h"
 
 namespace {
 
@@ -147,16 +148,6 @@ TEST(PeriodPages, PostedLeavesOutAccountsWithoutAPostingInAnyMonth) {
     const PeriodPrintResult result = PrintPeriodLedgers(page, quarter, posted);
     ASSERT_EQ(result.printed.size(), 2u);
     EXPECT_EQ(result.printed[1].account, "売上");
-}
-
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    pclose(pipe);
-    return text;
 }
 
 struct Bookmark {

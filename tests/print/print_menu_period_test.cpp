@@ -14,17 +14,12 @@
 #include "grobal.h"
 #include "offscreen_app.h"
 #include "printmenu.h"
+#include "shell_command.h"
 
 namespace {
 
 std::string PdfText(const QString& path) {
-    std::string text;
-    FILE* pipe = popen(("pdftotext -enc UTF-8 '" + path.toStdString() + "' -").c_str(), "r");
-    if (pipe == nullptr) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    pclose(pipe);
-    return text;
+    return Output("pdftotext -enc UTF-8 " + Quoted(path.toStdString()) + " -");
 }
 
 // The base folder the window has open, for the length of a test.

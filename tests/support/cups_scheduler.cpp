@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "shell_command.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,8 +22,6 @@ const char* const kCupsPdfBackend = "/usr/lib/cups/backend/cups-pdf";
 const char* const kCupsPdfPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 // cups-pdf reads the configuration of queue NAME from here and nowhere else.
 const char* const kCupsPdfConfigFolder = "/etc/cups";
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -125,13 +125,9 @@ std::optional<std::string> CupsScheduler::WaitForPdf(const std::string& queue,
 
 std::string CupsScheduler::Run(const std::string& command, int* status) const {
     const std::string full = "CUPS_SERVER=" + Quoted(socket_) + " " + command;
-    FILE* pipe = popen(full.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int result = pclose(pipe);
-    if (status != nullptr) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    return out;
+    ShellRun run = RunShell(full);
+    if (status != nullptr) *status = run.status;
+    return std::move(run.out);
 }
 
 std::string JobMedia(const std::string& controlFile) {
