@@ -25,6 +25,7 @@
 #include "grobal.h"
 #include "page_setup.h"
 #include "page_setup_text.h"
+#include "shell_command.h"
 #include "standalone_ledger.h"
 
 namespace fs = std::filesystem;
@@ -32,17 +33,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kMonth = "2025-05";
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
 
 std::string PdfInfo(const std::string& pdf, const std::string& field) {
     const std::string info = Output("pdfinfo " + Quoted(pdf));
@@ -61,16 +51,8 @@ std::string PageSize(const std::string& pdf) {
 // The first page's text without white space: the pages draw many texts
 // character by character.
 std::string FirstPageText(const std::string& pdf) {
-    const std::string text = Output("pdftotext -f 1 -l 1 -layout -enc UTF-8 " + Quoted(pdf) + " -");
-    std::string compact;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "\u3000") == 0) {
-            i += 2;
-        } else if (!std::isspace(static_cast<unsigned char>(text[i]))) {
-            compact += text[i];
-        }
-    }
-    return compact;
+    return WithoutWhiteSpace(
+        Output("pdftotext -f 1 -l 1 -layout -enc UTF-8 " + Quoted(pdf) + " -"));
 }
 
 // The document the job of control file c00012 was sent with: d00012-001.
@@ -94,16 +76,19 @@ struct ProgramRun {
     std::string err;
 };
 
-// One scheduler for the suite; every test adds queues of its own.
+// One scheduler for the process, stopped as it exits; every test adds queues
+// of its own. Qt's print support keeps asking the scheduler it first found,
+// so a second one (as a repeated run of the suite would start) would never
+// be asked.
 class PrintQueue : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        if (scheduler) return;
         scheduler = std::make_unique<CupsScheduler>();
         skipReason = scheduler->Start().value_or("");
         // Qt's print support in this process asks the same scheduler.
         if (skipReason.empty()) setenv("CUPS_SERVER", scheduler->Socket().c_str(), 1);
     }
-    static void TearDownTestSuite() { scheduler.reset(); }
 
     void SetUp() override {
         if (!skipReason.empty()) GTEST_SKIP() << "no print scheduler: " << skipReason;
