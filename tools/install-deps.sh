@@ -13,7 +13,7 @@ packages=(
   fonts-morisawa-bizud-mincho fonts-aoyagi-kouzan-t
   poppler-utils
   cups cups-client cups-pdf desktop-file-utils dpkg-dev
-  libqpdf-dev qpdf
+  libqpdf-dev qpdf jq
   "$@"
 )
 
