@@ -10,7 +10,7 @@ int RunCheckCommand(const CommandLine& options, const std::string& basicPath, st
     // Printed as they are found, so that a month of millions of findings
     // needs no more memory than one.
     bool found = false, unreadable = false;
-    CheckMonth(basicPath, MonthTextOfOption(options.month.value_or("")),
+    CheckMonth(basicPath, ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}),
                [&](const Finding& finding) {
                    found = true;
                    unreadable |= finding.kind == std::string_view(kUnreadableFile);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "data_paths.h"
+#include "month_titles.h"
 #include "period_options.h"
 #include "qt_options.h"
 #include "search_command.h"

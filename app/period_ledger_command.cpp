@@ -4,6 +4,7 @@
 
 #include "account_list.h"
 #include "headless_commands.h"
+#include "month_titles.h"
 #include "period_ledger.h"
 #include "period_ledger_rows.h"
 #include "visible_text.h"

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "calendar.h"
 #include "command_line.h"
 #include "slip_search.h"
-#include "year_month.h"
 
 // --search: what to look for and in which months, from the command line.
 struct SearchRequest {

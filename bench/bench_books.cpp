@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "calendar.h"
 #include "data_writer.h"
 #include "demo_chart.h"
 #include "demo_random.h"
 #include "demo_slip_layout.h"
-#include "year_month.h"
 
 namespace {
 

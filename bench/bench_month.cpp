@@ -4,6 +4,7 @@
 
 #include "bench_books.h"
 #include "data_paths.h"
+#include "month_titles.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ BenchMonth WriteBenchMonth() {
     const char* made = mkdtemp(pattern);
     if (made == nullptr) std::abort();
     const BenchOptions options;
-    BenchMonth month{std::string(made) + "/", MonthInForceText(options.year, options.month), 0};
+    BenchMonth month{std::string(made) + "/", MonthInForceText({options.year, options.month}), 0};
     WriteBenchBooks(month.dir, BuildBenchBooks(options));
     month.slipFileBytes = std::filesystem::file_size(
         SlipFilePath(YearFolderPath(month.dir.string(), month.monthText), month.monthText));

@@ -4,6 +4,7 @@
 
 #include "bench_books.h"
 #include "data_paths.h"
+#include "month_titles.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ BenchYear WriteBenchYear() {
     first.departments = true;
     WriteBenchMonths(year.dir, first, kMonthsOfAYear);
     for (YearMonth month = year.first; month <= year.last; month = AddMonths(month, 1)) {
-        const std::string text = MonthInForceText(month.year, month.month);
+        const std::string text = MonthInForceText({month.year, month.month});
         year.slipFileBytes +=
             std::filesystem::file_size(SlipFilePath(YearFolderPath(year.dir.string(), text), text));
     }

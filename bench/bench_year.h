@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "year_month.h"
+#include "calendar.h"
 
 // The benchmark year written once per process into a temporary folder, for
 // the in-process benchmarks: twelve busy months, April 2026 to March 2027.

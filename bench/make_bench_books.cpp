@@ -15,7 +15,7 @@
 #include <string>
 
 #include "bench_books.h"
-#include "year_month.h"
+#include "calendar.h"
 
 namespace {
 

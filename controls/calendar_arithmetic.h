@@ -1,13 +1,11 @@
 #pragma once
 
-#include "year_month.h"
+#include "calendar.h"
 
-// Gregorian calendar arithmetic for the month calendar, valid from 1920 on.
+// The month calendar's arithmetic, valid from 1920 on, on the books' calendar.
 
 inline constexpr int kFirstCalendarYear = 1920;
 inline constexpr int kLastCalendarYear = 2100;
-
-bool IsLeapYear(int year);
 
 // Number of days of `month` (1..12) in `year`.
 int GetDaysOfMonth(int year, int month);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "data_paths.h"
+#include "month_titles.h"
 #include "screen_fit.h"
 #include "screen_font.h"
 
@@ -65,7 +66,7 @@ void CalendarWindow::Event_Open(const ScreenSizeFunction& screenSize) {
 void CalendarWindow::reject() {}
 
 void ShowPickedMonth(MonthTarget& target, int year, int month) {
-    target.SetMonthText(QString::fromStdString(MonthInForceText(year, month)));
+    target.SetMonthText(QString::fromStdString(MonthInForceText({year, month})));
     target.MainListClear();
     target.RefreshMainList();
     target.ScrollToFirstRow();

@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzBooks books;
     books.write(InputBytes(data, size));
 
-    const std::vector<Finding> listed = CheckMonth(books.basicPath(), kFuzzMonthText);
+    const std::vector<Finding> listed = CheckMonth(books.basicPath(), kFuzzMonth);
     std::vector<Finding> streamed;
-    CheckMonth(books.basicPath(), kFuzzMonthText,
+    CheckMonth(books.basicPath(), kFuzzMonth,
                [&](const Finding& finding) { streamed.push_back(finding); });
     Check(streamed == listed, "the streamed findings differ from the listed ones");
     for (const Finding& finding : listed) {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The files are regular files the harness wrote: all can be read.
         Check(finding.kind != kUnreadableFile, "a written file reported unreadable");
     }
-    const KeptFindings kept = CheckMonthKeeping(books.basicPath(), kFuzzMonthText, kKept);
+    const KeptFindings kept = CheckMonthKeeping(books.basicPath(), kFuzzMonth, kKept);
     Check(kept.count == listed.size(), "the kept findings count others");
     Check(kept.first.size() == std::min(kKept, listed.size()), "too many or too few kept");
     for (std::size_t i = 0; i < kept.first.size(); ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "year_month.h"
+#include "calendar.h"
 
 // Helpers shared by the harnesses: a base folder to write the input files
 // into, and a check that stops the run on a broken promise of the code.

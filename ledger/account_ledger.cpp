@@ -1,7 +1,6 @@
 #include "account_ledger.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "account.h"
@@ -35,13 +34,6 @@ std::optional<std::string> SideAccount(const std::vector<SlipLine>& lines,
     return found;
 }
 
-// The day from the last two characters of the date ("05/03" is day 3).
-std::optional<int> DayOf(const std::string& date) {
-    const double day = ParseLeadingNumber(RightCharacters(date, 2));
-    if (day >= 1 && day <= kLastDay && day == std::floor(day)) return static_cast<int>(day);
-    return std::nullopt;
-}
-
 // A posting with its amounts; the exact figures stay beside it for the sums.
 struct Collected {
     LedgerPosting posting;
@@ -55,7 +47,7 @@ Collected MakePosting(const std::string& date, const SlipLine& line,
     Collected collected;
     LedgerPosting& posting = collected.posting;
     posting.date = date;
-    posting.day = DayOf(date);
+    posting.day = DayOfSlipDate(date);
     posting.counterAccount = counterAccount;
     posting.departmentCode = line.departmentCode;
     posting.description = line.description;
@@ -127,7 +119,7 @@ CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& reco
                                      YearMonth month, const std::string& account,
                                      int accountClass) {
     CarryForwardRow row;
-    row.label = month.month == 4 ? kPeriodCarryForwardLabel : kMonthCarryForwardLabel;
+    row.label = OpensFiscalYear(month) ? kPeriodCarryForwardLabel : kMonthCarryForwardLabel;
     const CarryForwardRecord* record = FindCarryForward(records, account);
     if (!record) return row;
     row.found = true;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar.h"
 #include "posting_sources.h"
-#include "year_month.h"
 #include "yen.h"
 
 class MonthSlips;

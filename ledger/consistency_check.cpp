@@ -16,6 +16,7 @@
 #include "ledger_load.h"
 #include "month_books.h"
 #include "month_slips.h"
+#include "month_titles.h"
 #include "record_stream.h"
 #include "text_helpers.h"
 
@@ -117,20 +118,15 @@ class UnknownAccounts {
     std::map<std::string, Place> firstPlace_;
 };
 
-bool IsDigits(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// The ledger dates a posting by the last five characters of its date, "MM/DD".
-void CheckDate(const std::string& date, const std::string& month, const std::string& where,
+// The ledger dates a posting by the last five characters of its date, "MM/DD",
+// and sorts it by the day its date names.
+void CheckDate(const std::string& date, YearMonth month, const std::string& where,
                const SlipPlace& slip, Findings& findings) {
     const std::string monthDay = RightCharacters(date, 5);
-    const std::string lineMonth = MidCharacters(monthDay, 1, 2);
-    const std::string day = MidCharacters(monthDay, 4, 2);
-    const bool dayInRange = IsDigits(day) && day.size() == 2 && day >= "01" && day <= "31";
-    if (!dayInRange) {
+    if (!DayOfSlipDate(date)) {
         findings.push_back({kDayOutOfRange, where, "日付「" + date + "」", slip});
-    } else if (lineMonth != month || MidCharacters(monthDay, 3, 1) != "/") {
+    } else if (MidCharacters(monthDay, 1, 2) != ZeroSup(month.month, 2) ||
+               MidCharacters(monthDay, 3, 1) != "/") {
         findings.push_back({kDateOutsideMonth, where, "日付「" + date + "」", slip});
     }
 }
@@ -158,7 +154,7 @@ std::string SlipName(const std::vector<SlipLine>& lines, double debit, double cr
     return date + "「" + FirstDescription(lines) + "」" + AmountsText(debit, credit);
 }
 
-void CheckSlips(const std::string& file, const std::string& fileName, const std::string& month,
+void CheckSlips(const std::string& file, const std::string& fileName, YearMonth month,
                 UnknownAccounts& unknown, Findings& findings) {
     // The slips as every ledger groups them.
     const MonthSlips slips(file, 0);
@@ -207,11 +203,11 @@ bool FileExists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
-bool MonthHasFiles(const std::string& basicPath, const std::string& monthText) {
-    const std::string folder = YearFolderPath(basicPath, monthText);
+bool MonthHasFiles(const std::string& basicPath, YearMonth month) {
+    const std::string folder = YearFolderPath(basicPath, month);
     if (folder.empty()) return false;
-    return FileExists(SlipFilePath(folder, monthText)) ||
-           FileExists(CarryForwardFilePath(folder, monthText, ""));
+    return FileExists(SlipFilePath(folder, month)) ||
+           FileExists(CarryForwardFilePath(folder, month, ""));
 }
 
 // The record of `name` as the carry-forward row takes it: the first one.
@@ -225,12 +221,11 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
     return {0, 0};
 }
 
-void CheckCarryForwards(const std::string& basicPath, const std::string& monthText,
+void CheckCarryForwards(const std::string& basicPath, YearMonth month,
                         const std::vector<CarryForwardRecord>& carried, const std::string& fileName,
                         Findings& findings) {
-    const YearMonth previousMonth = AddMonths(MonthOfText(monthText).value_or(YearMonth{}), -1);
-    const std::string previous = MonthInForceText(previousMonth);
-    if (MonthTextMonth(monthText) == "04" || !MonthHasFiles(basicPath, previous)) return;
+    const YearMonth previousMonth = AddMonths(month, -1);
+    if (OpensFiscalYear(month) || !MonthHasFiles(basicPath, previousMonth)) return;
     ButtonTables buttons;
     buttons.ColCount = kAccountColumns;
     buttons.RowCount = kAccountRows;
@@ -246,46 +241,45 @@ void CheckCarryForwards(const std::string& basicPath, const std::string& monthTe
         if (totals == forward) continue;
         findings.push_back({kCarryForwardMismatch, fileName + " " + name,
                             AmountsText(forward.first, forward.second) + "、" +
-                                MidCharacters(previous, 1, 8) + "の累計は" +
+                                MonthTitle(previousMonth) + "の累計は" +
                                 AmountsText(totals.first, totals.second)});
     }
 }
 
 }  // namespace
 
-std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string& monthText) {
+std::vector<Finding> CheckMonth(const std::string& basicPath, YearMonth month) {
     std::vector<Finding> findings;
-    CheckMonth(basicPath, monthText, [&](const Finding& finding) { findings.push_back(finding); });
+    CheckMonth(basicPath, month, [&](const Finding& finding) { findings.push_back(finding); });
     return findings;
 }
 
-KeptFindings CheckMonthKeeping(const std::string& basicPath, const std::string& monthText,
-                               std::size_t kept) {
+KeptFindings CheckMonthKeeping(const std::string& basicPath, YearMonth month, std::size_t kept) {
     KeptFindings findings;
-    CheckMonth(basicPath, monthText, [&](const Finding& finding) {
+    CheckMonth(basicPath, month, [&](const Finding& finding) {
         if (findings.first.size() < kept) findings.first.push_back(finding);
         ++findings.count;
     });
     return findings;
 }
 
-void CheckMonth(const std::string& basicPath, const std::string& monthText,
+void CheckMonth(const std::string& basicPath, YearMonth month,
                 const std::function<void(const Finding&)>& each) {
     Findings findings(each);
     const std::vector<AccountRecord> accounts = ReadAccountList(basicPath, findings);
     CheckAccountList(accounts, findings);
     // The check only reads: it creates no folder.
-    const std::string folder = YearFolderPath(basicPath, monthText);
+    const std::string folder = YearFolderPath(basicPath, month);
     if (folder.empty()) return;
 
-    const std::string slipFile = SlipFilePath(folder, monthText);
+    const std::string slipFile = SlipFilePath(folder, month);
     const std::string slipName = std::filesystem::path(slipFile).filename().string();
-    const std::string carryFile = CarryForwardFilePath(folder, monthText, "");
+    const std::string carryFile = CarryForwardFilePath(folder, month, "");
     const std::string carryName = std::filesystem::path(carryFile).filename().string();
     // Without any file every account would seem to differ from the month
     // before; the one thing to say is that the month has no books.
     if (!FileExists(slipFile) && !FileExists(carryFile)) {
-        findings.push_back({kNoBooks, MidCharacters(monthText, 1, 8), "この月の帳簿はありません"});
+        findings.push_back({kNoBooks, MonthTitle(month), "この月の帳簿はありません"});
         return;
     }
     if (!FileExists(slipFile)) {
@@ -293,7 +287,7 @@ void CheckMonth(const std::string& basicPath, const std::string& monthText,
     }
 
     UnknownAccounts unknown(KnownNames(accounts));
-    CheckSlips(slipFile, slipName, MonthTextMonth(monthText), unknown, findings);
+    CheckSlips(slipFile, slipName, month, unknown, findings);
 
     std::string carryError;
     const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile, carryError);
@@ -302,5 +296,5 @@ void CheckMonth(const std::string& basicPath, const std::string& monthText,
         unknown.Note(carried[i].name, carryName + " " + RecordText(i));
     }
     unknown.Report(findings);
-    CheckCarryForwards(basicPath, monthText, carried, carryName, findings);
+    CheckCarryForwards(basicPath, month, carried, carryName, findings);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar.h"
+
 // Where a finding stands in the month's slip file: the slip, counted from 0
 // in file order as the month's slips group them (MonthSlips), and its line
 // the finding is about, counted from 0 within the slip.
@@ -40,30 +42,29 @@ inline constexpr const char* kNoSlipFile = "no-slip-file";
 // detail the reason): the month is then not what it seems.
 inline constexpr const char* kUnreadableFile = "unreadable-file";
 
-// Checks the books under `basicPath` for the month of `monthText`
-// ("YYYY年MM月現在"), in this order:
+// Checks the books under `basicPath` for `month`, in this order:
 // - the account list: records the 134 account buttons cannot show, and
 //   names listed more than once (placeholders "***" aside);
 // - a month with neither a slip file nor a carry-forward file gives one
 //   finding, no-books, and nothing more of the month is checked; a month
 //   with a carry-forward file but no slip file gives no-slip-file;
-// - the slip file: lines whose date is not in the month or whose day is not
-//   1 to 31, a slip still unbalanced when the file ends, and accounts named
-//   on a line but absent from the account list (one finding per name). A
-//   slip is named as a bookkeeper knows it: its date, its first 摘要 and its
-//   debit and credit sums, then its lines in the file;
+// - the slip file: lines whose date is not in the month or names no day
+//   (DayOfSlipDate), a slip still unbalanced when the file ends, and
+//   accounts named on a line but absent from the account list (one finding
+//   per name). A slip is named as a bookkeeper knows it: its date, its first
+//   摘要 and its debit and credit sums, then its lines in the file;
 // - the carry-forward file: accounts absent from the account list, and,
-//   for every month but April, accounts whose carry-forwards differ from
+//   for every month but the fiscal year's first, accounts whose carry-forwards differ from
 //   the cumulative totals (累計) the previous month's ledger shows. That
 //   comparison is skipped when the previous month has no files at all.
 // Each of the three files that is there but cannot be read is a finding of
 // its own, before what could be read of the others.
 // Reads only; an empty list means the month is consistent.
-std::vector<Finding> CheckMonth(const std::string& basicPath, const std::string& monthText);
+std::vector<Finding> CheckMonth(const std::string& basicPath, YearMonth month);
 
 // The same, each finding given to `each` as it is found: memory stays
 // bounded however many there are.
-void CheckMonth(const std::string& basicPath, const std::string& monthText,
+void CheckMonth(const std::string& basicPath, YearMonth month,
                 const std::function<void(const Finding&)>& each);
 
 // The first `kept` findings of the month, and how many there are in all.
@@ -71,5 +72,4 @@ struct KeptFindings {
     std::vector<Finding> first;
     std::size_t count = 0;
 };
-KeptFindings CheckMonthKeeping(const std::string& basicPath, const std::string& monthText,
-                               std::size_t kept);
+KeptFindings CheckMonthKeeping(const std::string& basicPath, YearMonth month, std::size_t kept);

@@ -46,16 +46,6 @@ std::optional<std::string> MakeYearFolderNamed(const std::string& basicPath,
 
 }  // namespace
 
-std::string MonthInForceText(int year, int month) {
-    // The year is read back as characters 1 to 4, so years before 1000 keep
-    // their leading zeros: 999 is "0999", whose folder is "0999".
-    char yearText[16];
-    std::snprintf(yearText, sizeof yearText, "%04d", year);
-    return yearText + std::string("年") + ZeroSup(month, 2) + "月現在";
-}
-
-std::string MonthInForceText(YearMonth month) { return MonthInForceText(month.year, month.month); }
-
 std::optional<YearMonth> MonthOfText(const std::string& monthText) {
     return ParseIsoMonth(MonthTextYear(monthText) + "-" + MonthTextMonth(monthText));
 }

@@ -3,19 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "year_month.h"
+#include "calendar.h"
 
 // Paths of the data files, formed from the base folder (gBasicPath, ending in
 // "/") and the month text "YYYY年MM月現在" (characters 1-4 the year, 6-7 the
 // month). The colon in "振伝YYYY:MM" is an ordinary character of the name.
-
-// The month text of `year` and `month` as the date label shows it: the year
-// in four digits, "年", the month with a leading zero, "月現在"
-// ("2015年01月現在", "0999年05月現在").
-std::string MonthInForceText(int year, int month);
-
-// The same for a month.
-std::string MonthInForceText(YearMonth month);
 
 // The month a month text names; nothing for a text of another form.
 std::optional<YearMonth> MonthOfText(const std::string& monthText);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "account_ledger.h"
+#include "calendar.h"
 #include "cell_table.h"
 #include "ledger_view.h"
-#include "year_month.h"
 
 struct MonthBooks;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "year_month.h"
+#include "calendar.h"
 
 // A run of months of one fiscal year, first to last, both included.
 struct Period {

@@ -1,18 +1,6 @@
 #include "period_ledger_rows.h"
 
-#include <cstdio>
-
 #include "ledger_rows.h"
-
-namespace {
-
-std::string TwoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
-}  // namespace
 
 std::vector<PeriodRow> PeriodRows(const PeriodLedger& ledger) {
     std::vector<PeriodRow> rows{{PeriodRowKind::CarryForward, 0, 0}};
@@ -47,12 +35,4 @@ LedgerRowCells PostingCells(const LedgerPosting& posting, int accountClass) {
             FiledCell(posting.debitText, posting.debit),
             FiledCell(posting.creditText, posting.credit),
             YenCell(ShownBalance(posting.balance, accountClass))};
-}
-
-std::string PeriodMonthTitle(YearMonth month) {
-    return std::to_string(month.year) + "年" + TwoDigits(month.month) + "月";
-}
-
-std::string PeriodTitle(const Period& period) {
-    return PeriodMonthTitle(period.first) + "〜" + PeriodMonthTitle(period.last);
 }

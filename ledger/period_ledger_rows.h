@@ -34,9 +34,3 @@ LedgerRowCells CarryForwardCells(const CarryForwardRow& row, int accountClass);
 // A posting row: its amounts as filed, its balance as the ledger shows it
 // (ShownBalance).
 LedgerRowCells PostingCells(const LedgerPosting& posting, int accountClass);
-
-// "YYYY年MM月", the title of a month within a period.
-std::string PeriodMonthTitle(YearMonth month);
-
-// "YYYY年MM月〜YYYY年MM月", a period as the page heading reads it.
-std::string PeriodTitle(const Period& period);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kLastDay = 31;
-
 // The conditions made ready for testing line after line.
 class LineFilter {
   public:
@@ -47,7 +45,7 @@ class LineFilter {
     bool DateMatches(YearMonth month, const SlipLineBytes& line) const {
         if (!conditions_.date) return true;
         std::string decoded;
-        const std::optional<int> day = DayOfDateField(DecodedFieldView(line.date, decoded));
+        const std::optional<int> day = DayOfSlipDate(DecodedFieldView(line.date, decoded));
         return day && conditions_.date->Holds({month.year, month.month, *day});
     }
 
@@ -86,15 +84,6 @@ void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>&
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(YearMonth month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month.month == 2 && IsLeapYear(month.year) ? 29 : kDays[month.month - 1];
-}
-
 }  // namespace
 
 std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
@@ -104,22 +93,4 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
     for (const SearchMonth& month : months)
         SearchMonthInto(month, conditions.account, filter, hits);
     return hits;
-}
-
-std::optional<int> DayOfDateField(std::string_view field) {
-    if (field.size() < 2) return std::nullopt;
-    const char tens = field[field.size() - 2];
-    const char ones = field.back();
-    if (!IsDigit(tens) || !IsDigit(ones)) return std::nullopt;
-    const int day = (tens - '0') * 10 + (ones - '0');
-    if (day < 1 || day > kLastDay) return std::nullopt;
-    return day;
-}
-
-std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[7] != '-') return std::nullopt;
-    const std::optional<YearMonth> month = ParseIsoMonth(text.substr(0, 7));
-    const std::optional<int> day = DayOfDateField(text.substr(8));
-    if (!month || !day || *day > DaysInMonth(*month)) return std::nullopt;
-    return CalendarDate{month->year, month->month, *day};
 }

@@ -9,19 +9,10 @@
 #include <vector>
 
 #include "amount_text.h"
+#include "calendar.h"
 #include "data_records.h"
 #include "month_slips.h"
 #include "posting_sources.h"
-#include "year_month.h"
-
-// A day of the calendar, as the search compares the dates of slip lines.
-struct CalendarDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    bool operator==(const CalendarDate&) const = default;
-    auto operator<=>(const CalendarDate&) const = default;
-};
 
 // A range with both ends included; an end left out is open.
 template <typename T>
@@ -37,9 +28,9 @@ struct SearchRange {
 
 // What a slip line must be to be found; every condition given must hold.
 struct SlipSearchConditions {
-    // The line's date: its slip file's year and month with the day from the
-    // last two characters of its date field. A line whose day cannot be read
-    // (not two digits 01 to 31) matches no date condition.
+    // The line's date: its slip file's year and month with the day its date
+    // field names (DayOfSlipDate). A line whose day cannot be read matches no
+    // date condition.
     std::optional<SearchRange<CalendarDate>> date;
     // Whole yen: the debit or the credit amount lies in the range. An amount
     // is read as filed ("-" and "," allowed); an empty field, or one that is
@@ -76,10 +67,3 @@ struct SearchMonth {
 // line's text is decoded only when the rest of it has matched.
 std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
                                        const SlipSearchConditions& conditions);
-
-// The day of a date field ("2026/05/09" is 9): its last two characters as two
-// digits 01 to 31; nothing otherwise.
-std::optional<int> DayOfDateField(std::string_view field);
-// "YYYY-MM-DD", a day of the calendar; nothing for any other text or a day
-// the month does not have.
-std::optional<CalendarDate> ParseIsoDate(std::string_view text);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "button_tables.h"
+#include "calendar.h"
 #include "ledger_load.h"
 #include "ledger_pages.h"
-#include "year_month.h"
 
 // What the print job reads of the ledger window: its account buttons, the
 // account name and month it shows, the department it reads for and the

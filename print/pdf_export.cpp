@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "font_check.h"
+#include "month_titles.h"
 #include "output_file.h"
 #include "page_setup_text.h"
 #include "pdf_outline.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ledger_pages.h"
+#include "month_titles.h"
 #include "page_context.h"
 #include "period_ledger_rows.h"
 #include "screen_offset.h"

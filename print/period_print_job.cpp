@@ -4,6 +4,7 @@
 
 #include "account_buttons.h"
 #include "ledger_pages.h"
+#include "month_titles.h"
 #include "painter_page_context.h"
 #include "period_ledger_rows.h"
 #include "period_pages.h"

@@ -6,6 +6,7 @@
 #include "data_paths.h"
 #include "ledger_pages.h"
 #include "ledger_walk.h"
+#include "month_titles.h"
 #include "painter_page_context.h"
 #include "print_engine.h"
 #include "text_helpers.h"

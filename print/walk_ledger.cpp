@@ -4,6 +4,7 @@
 #include "grobal.h"
 #include "ledger_columns.h"
 #include "month_books.h"
+#include "month_titles.h"
 
 WalkLedger::WalkLedger()
     : cells_(Grobal::kRecordLastRow, kLastLedgerColumn),

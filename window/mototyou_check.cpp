@@ -38,8 +38,8 @@ void Mototyou::CreateCheckMark() {
 // An open list follows the month: it shows what the check finds now, and
 // goes when nothing is found.
 void Mototyou::CheckMonthInForce() {
-    findings_ =
-        CheckMonthKeeping(Grobal::gBasicPath, DateField->text().toStdString(), kListedFindings);
+    findings_ = CheckMonthKeeping(Grobal::gBasicPath, MonthInForce().value_or(YearMonth{}),
+                                  kListedFindings);
     CheckMark->setVisible(findings_.count > 0);
     if (checkWindow_ != nullptr) {
         checkWindow_->ShowFindings(findings_);

@@ -14,6 +14,7 @@
 #include "data_paths.h"
 #include "grobal.h"
 #include "layout_fonts.h"
+#include "month_titles.h"
 #include "mototyou.h"
 #include "screen_fit.h"
 #include "text_helpers.h"
@@ -34,7 +35,7 @@ void Mototyou::Event_Open() {
     MakeFolder(Grobal::gBasicPath + "設定");
     Grobal::gCompanyType = "朝霧工房";
     const QDate today = environment_.today ? environment_.today() : QDate::currentDate();
-    DateField->setText(QString::fromStdString(MonthInForceText(today.year(), today.month())));
+    DateField->setText(QString::fromStdString(MonthInForceText({today.year(), today.month()})));
     ConfigureMainList();
     ConfigureMainButton();
     if (const std::string error = ReadKamoku(Grobal::gBasicPath, MainButton->Tables());

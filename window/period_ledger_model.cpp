@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "month_titles.h"
+
 namespace {
 
 const char* const kHeaders[] = {"月",   "日付", "科目", "部門", "摘要",

@@ -16,6 +16,7 @@
 
 #include "csv_export.h"
 #include "month_slips.h"
+#include "month_titles.h"
 #include "page_setup_text.h"
 #include "pdf_export.h"
 #include "period_ledger_model.h"

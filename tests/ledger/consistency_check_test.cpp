@@ -5,6 +5,7 @@
 #include "books_fixture.h"
 #include "data_paths.h"
 #include "demo_books.h"
+#include "month_titles.h"
 
 void PrintTo(const Finding& finding, std::ostream* out) {
     *out << "{" << finding.kind << ", " << finding.where << ", " << finding.detail << "}";
@@ -12,7 +13,7 @@ void PrintTo(const Finding& finding, std::ostream* out) {
 
 namespace {
 
-const std::string kJune = "2014年06月現在";
+constexpr YearMonth kJune{2014, 6};
 
 // Books for June 2014 that the check finds nothing in: May's ledgers carry
 // forward into June's carry-forwards, every slip balances inside the month.
@@ -143,7 +144,7 @@ TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
         Books books;
         WriteCleanBooks(books);
         c.write(books);
-        EXPECT_EQ(CheckMonth(books.basicPath(), "2014年07月現在"), c.expected);
+        EXPECT_EQ(CheckMonth(books.basicPath(), YearMonth{2014, 7}), c.expected);
     }
 }
 
@@ -165,10 +166,10 @@ TEST(CheckMonth, AprilAndAMonthWithoutAPreviousOneAreNotComparedWithIt) {
     WriteCleanBooks(books);
     books.carryForwards("2014:04", {{"現金", "9", "0"}});
     books.slips("2014:04", {});
-    EXPECT_EQ(CheckMonth(books.basicPath(), "2014年04月現在"), std::vector<Finding>{});
+    EXPECT_EQ(CheckMonth(books.basicPath(), YearMonth{2014, 4}), std::vector<Finding>{});
     books.carryForwards("2014:03", {{"現金", "5", "0"}});
     books.slips("2014:03", {});
-    EXPECT_EQ(CheckMonth(books.basicPath(), "2014年03月現在"), std::vector<Finding>{});
+    EXPECT_EQ(CheckMonth(books.basicPath(), YearMonth{2014, 3}), std::vector<Finding>{});
 }
 
 TEST(CheckMonth, TheDemoBooksAreCleanInEveryMonth) {
@@ -176,9 +177,8 @@ TEST(CheckMonth, TheDemoBooksAreCleanInEveryMonth) {
     const DemoBooks demo = BuildDemoBooks(2025, 5, kDefaultDemoSeed);
     WriteDemoBooks(books.base(), demo);
     for (const DemoMonthFiles& month : demo.months) {
-        const std::string text = MonthInForceText(month.year, month.month);
-        SCOPED_TRACE(text);
-        EXPECT_EQ(CheckMonth(books.basicPath(), text), std::vector<Finding>{});
+        SCOPED_TRACE(MonthInForceText({month.year, month.month}));
+        EXPECT_EQ(CheckMonth(books.basicPath(), {month.year, month.month}), std::vector<Finding>{});
     }
 }
 
@@ -190,11 +190,11 @@ TEST(CheckMonth, TheDemoBooksAreCleanInEveryMonth) {
 TEST(CheckMonth, CreatesNoFolder) {
     struct Case {
         const char* name;
-        std::string month;
+        YearMonth month;
     };
     const Case cases[] = {
-        {"a month of a year without a folder", "2019年06月現在"},
-        {"January, whose previous month lies in the year before", "2019年01月現在"}};
+        {"a month of a year without a folder", YearMonth{2019, 6}},
+        {"January, whose previous month lies in the year before", YearMonth{2019, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Books books;

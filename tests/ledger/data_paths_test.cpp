@@ -7,6 +7,7 @@
 
 #include "data_records.h"
 #include "data_writer.h"
+#include "month_titles.h"
 #include "reader_fixture.h"
 #include "record_stream.h"
 
@@ -43,7 +44,7 @@ TEST(DataPaths, MonthInForceTextHasAFourDigitYear) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::string text = MonthInForceText(c.year, c.month);
+        const std::string text = MonthInForceText({c.year, c.month});
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(std::stoi(MonthTextYear(text)), c.year);
         EXPECT_EQ(std::stoi(MonthTextMonth(text)), c.month);

@@ -9,6 +9,7 @@
 #include "books_fixture.h"
 #include "data_paths.h"
 #include "demo_books.h"
+#include "month_titles.h"
 #include "period_ledger_rows.h"
 
 namespace {

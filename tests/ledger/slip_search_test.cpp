@@ -53,7 +53,7 @@ TEST(SlipSearchFields, DayAndAmountAsFiled) {
         {"05/00", std::nullopt, std::nullopt},
         {"05/32", std::nullopt, std::nullopt},
         {"05/9", std::nullopt, std::nullopt},
-        {"9", std::nullopt, 9},
+        {"9", 9, 9},
         {"12", 12, 12},
         {"", std::nullopt, std::nullopt},
         {"55,000", std::nullopt, 55000},
@@ -68,7 +68,7 @@ TEST(SlipSearchFields, DayAndAmountAsFiled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        EXPECT_EQ(DayOfDateField(c.field), c.day);
+        EXPECT_EQ(DayOfSlipDate(c.field), c.day);
         EXPECT_EQ(AmountOfField(c.field), c.amount);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "data_paths.h"
 #include "ledger_columns.h"
+#include "month_titles.h"
 
 FakeLedgerSource::FakeLedgerSource(const std::vector<std::string>& names) {
     buttons_.ColCount = 9;
