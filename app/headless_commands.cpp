@@ -63,12 +63,13 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out) {
 
 bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out) {
-    const LedgerMonth ledgerMonth{ParseIsoMonth(month).value_or(YearMonth{}), 0};
-    return PrintLedger(basicPath, ReadMonthBooks(basicPath, ledgerMonth), ledgerMonth, accountName,
-                       out);
+    const BooksMonth ledgerMonth{ParseIsoMonth(month).value_or(YearMonth{}), 0};
+    return PrintLedger(basicPath,
+                       std::make_shared<const MonthBooks>(ReadMonthBooks(basicPath, ledgerMonth)),
+                       accountName, out);
 }
 
-bool PrintLedger(const std::string& basicPath, const MonthBooks& books, const LedgerMonth& month,
+bool PrintLedger(const std::string& basicPath, const std::shared_ptr<const MonthBooks>& books,
                  const std::string& accountName, std::ostream& out) {
     const ButtonTables buttons = LoadAccountButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
@@ -77,7 +78,7 @@ bool PrintLedger(const std::string& basicPath, const MonthBooks& books, const Le
     CellTable cells(kCarryForwardRow, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, Grobal::gFileReadRecord, books, month,
+    LoadLedger(view, Grobal::gFileReadRecord, books,
                buttons.ButtonName[button->column][button->row],
                buttons.ButtonColor[button->column][button->row]);
     PrintGrid(cells, out);
@@ -101,15 +102,15 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
     }
     if (const std::optional<Period> period = PeriodOfOptions(options)) {
         // The months are read once: to know they can be read, and for the ledger.
-        const std::vector<MonthBooks> books = ReadPeriodBooks(basicPath, *period, 0);
+        const auto books = ReadPeriodBooks(basicPath, *period, 0);
         if (ReportUnreadable(UnreadableFiles(books), err)) return 2;
-        if (PrintPeriodLedger(basicPath, books, *period, name, out, err)) return 0;
+        if (PrintPeriodLedger(basicPath, books, name, out, err)) return 0;
     } else {
         // The month is read once: to know it can be read, and for the ledger.
-        const LedgerMonth month{ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}), 0};
-        const MonthBooks books = ReadMonthBooks(basicPath, month);
-        if (ReportUnreadable(books.unreadable, err)) return 2;
-        if (PrintLedger(basicPath, books, month, name, out)) return 0;
+        const BooksMonth month{ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}), 0};
+        const auto books = std::make_shared<const MonthBooks>(ReadMonthBooks(basicPath, month));
+        if (ReportUnreadable(books->unreadable, err)) return 2;
+        if (PrintLedger(basicPath, books, name, out)) return 0;
     }
     err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
     return 2;

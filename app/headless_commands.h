@@ -28,7 +28,7 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out);
 bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out);
 // The same over the month's books read beforehand.
-bool PrintLedger(const std::string& basicPath, const MonthBooks& books, const LedgerMonth& month,
+bool PrintLedger(const std::string& basicPath, const std::shared_ptr<const MonthBooks>& books,
                  const std::string& accountName, std::ostream& out);
 
 // Runs the headless mode the options ask for; returns the exit status (0, or 2

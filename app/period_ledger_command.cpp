@@ -4,9 +4,11 @@
 
 #include "account_list.h"
 #include "headless_commands.h"
+#include "ledger_builder.h"
+#include "ledger_row_cells.h"
 #include "month_titles.h"
 #include "period_ledger.h"
-#include "period_ledger_rows.h"
+#include "period_rows.h"
 #include "visible_text.h"
 
 namespace {
@@ -23,12 +25,12 @@ void PrintTotals(const char* caption, const LedgerTotals& totals, std::ostream& 
     out << caption << '\t' << YenTotal(totals.debit) << '\t' << YenTotal(totals.credit) << '\n';
 }
 
-void PrintRows(const PeriodLedger& ledger, std::ostream& out) {
+void PrintRows(const Ledger& ledger, std::ostream& out) {
     for (const PeriodRow& row : PeriodRows(ledger)) {
-        const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
+        const LedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
-                PrintCells(CarryForwardCells(ledger.carryForward, ledger.accountClass), out);
+                PrintCells(CarryForwardCells(ledger.Opening(), ledger.accountClass), out);
                 break;
             case PeriodRowKind::Posting:
                 PrintCells(PostingCells(month.postings[static_cast<std::size_t>(row.posting)],
@@ -45,8 +47,8 @@ void PrintRows(const PeriodLedger& ledger, std::ostream& out) {
     }
 }
 
-void ReportBreaks(const PeriodLedger& ledger, std::ostream& err) {
-    for (const PeriodLedgerMonth& month : ledger.months) {
+void ReportBreaks(const Ledger& ledger, std::ostream& err) {
+    for (const LedgerMonth& month : ledger.months) {
         if (month.followsOn) continue;
         err << "mototyou: ⚠ " << PeriodMonthTitle(month.month) << ": the carry-forward of "
             << VisibleText(ledger.account)
@@ -57,15 +59,14 @@ void ReportBreaks(const PeriodLedger& ledger, std::ostream& err) {
 
 }  // namespace
 
-bool PrintPeriodLedger(const std::string& basicPath, const std::vector<MonthBooks>& books,
-                       const Period& period, const std::string& accountName, std::ostream& out,
-                       std::ostream& err) {
+bool PrintPeriodLedger(const std::string& basicPath,
+                       const std::vector<std::shared_ptr<const MonthBooks>>& books,
+                       const std::string& accountName, std::ostream& out, std::ostream& err) {
     const ButtonTables buttons = LoadAccountButtons(basicPath);
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
     if (!button) return false;
-    const PeriodLedger ledger =
-        BuildPeriodLedger(books, period, 0, buttons.ButtonName[button->column][button->row],
-                          buttons.ButtonColor[button->column][button->row]);
+    const Ledger ledger = BuildLedger(books, buttons.ButtonName[button->column][button->row],
+                                      buttons.ButtonColor[button->column][button->row]);
     PrintRows(ledger, out);
     ReportBreaks(ledger, err);
     return true;

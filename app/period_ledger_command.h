@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,6 @@
 // whose carry-forward does not follow on from the 累計 before it is named in
 // one line on `err`. Returns false, printing nothing, when no button carries
 // the name.
-bool PrintPeriodLedger(const std::string& basicPath, const std::vector<MonthBooks>& books,
-                       const Period& period, const std::string& accountName, std::ostream& out,
-                       std::ostream& err);
+bool PrintPeriodLedger(const std::string& basicPath,
+                       const std::vector<std::shared_ptr<const MonthBooks>>& books,
+                       const std::string& accountName, std::ostream& out, std::ostream& err);

@@ -44,10 +44,11 @@ void LedgerFromTheFiles(benchmark::State& state) {
 
 void LedgerFromTheMonthReadOnce(benchmark::State& state) {
     const BenchMonth& month = TheBenchMonth();
-    const MonthBooks books = ReadMonthBooks(month.dir.string(), {MonthOf(month), 0});
+    const auto books =
+        std::make_shared<const MonthBooks>(ReadMonthBooks(month.dir.string(), {MonthOf(month), 0}));
     LedgerTables tables;
     for (auto _ : state) {
-        LoadLedger(tables.view, tables.records, books, {MonthOf(month), 0}, "現金", kAccountClass);
+        LoadLedger(tables.view, tables.records, books, "現金", kAccountClass);
         benchmark::DoNotOptimize(tables.kari);
     }
     SetSlipFileRate(state);

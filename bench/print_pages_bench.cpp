@@ -54,8 +54,7 @@ class PreloadedLedgers : public LedgerPrintSource {
     std::string KamokuNameText() const override { return standalone_.KamokuNameText(); }
     std::optional<YearMonth> MonthInForce() const override { return standalone_.MonthInForce(); }
     int DepartmentIndex() const override { return standalone_.DepartmentIndex(); }
-    LedgerPageSource LoadAccountForPrint(const LedgerMonth&, const std::string& name,
-                                         int) override {
+    LedgerPageSource LoadAccountForPrint(const BooksMonth&, const std::string& name, int) override {
         shown_ = &ledgers_.at(name);
         return LedgerOnShow();
     }

@@ -73,8 +73,7 @@ void CheckCsvOf(const std::string& name, int accountClass, const std::string& ba
     CellTable records(1, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    const AccountLedger ledger =
-        LoadLedger(view, records, basicPath, {kFuzzMonth, 0}, name, accountClass);
+    const Ledger ledger = LoadLedger(view, records, basicPath, {kFuzzMonth, 0}, name, accountClass);
     const std::string csv = LedgerCsvRows(ledger, name);
     const std::vector<Record> parsed = ParseCsv(csv);
     const std::size_t fields = ParseCsv(LedgerCsvHeader()).front().size();

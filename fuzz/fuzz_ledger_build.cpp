@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Ledger {
+struct ShownGrid {
     CellTable cells{1, kLastLedgerColumn};
     CellTable records{1, kLastLedgerColumn};
     std::string kari, kasi, allKari, allKasi;
@@ -23,7 +23,7 @@ struct Ledger {
     LedgerView view{cells, kari, kasi, allKari, allKasi, &sources};
 };
 
-bool SameLedger(const Ledger& a, const Ledger& b) {
+bool SameLedger(const ShownGrid& a, const ShownGrid& b) {
     if (a.kari != b.kari || a.kasi != b.kasi || a.allKari != b.allKari || a.allKasi != b.allKasi) {
         return false;
     }
@@ -38,7 +38,7 @@ bool SameLedger(const Ledger& a, const Ledger& b) {
 
 // Every posting row's source is a line of its slip that names the account,
 // and no other row has one.
-void CheckSources(const Ledger& ledger, const std::string& name) {
+void CheckSources(const ShownGrid& ledger, const std::string& name) {
     for (int row = 0; row <= ledger.cells.lastRow() + 1; ++row) {
         const std::optional<PostingSource> source = ledger.sources.At(row);
         const bool posting = row >= 2 && !ledger.cells.at(row, kDescriptionColumn).empty();
@@ -53,9 +53,9 @@ void CheckSources(const Ledger& ledger, const std::string& name) {
 }
 
 void LoadEveryAccount(const FuzzBooks& books, const ButtonTables& buttons) {
-    const LedgerMonth month{kFuzzMonth, 0};
-    const MonthBooks kept = ReadMonthBooks(books.basicPath(), month);
-    Ledger fromFiles, fromKept;
+    const BooksMonth month{kFuzzMonth, 0};
+    const auto kept = std::make_shared<const MonthBooks>(ReadMonthBooks(books.basicPath(), month));
+    ShownGrid fromFiles, fromKept;
     for (int column = 1; column <= buttons.ColCount; ++column) {
         for (int row = 1; row <= buttons.RowCount; ++row) {
             const std::string& name = buttons.ButtonName[column][row];
@@ -64,7 +64,7 @@ void LoadEveryAccount(const FuzzBooks& books, const ButtonTables& buttons) {
             LoadLedger(fromFiles.view, fromFiles.records, books.basicPath(), month, name,
                        accountClass);
             CheckLedgerCells(fromFiles.cells, accountClass);
-            LoadLedger(fromKept.view, fromKept.records, kept, month, name, accountClass);
+            LoadLedger(fromKept.view, fromKept.records, kept, name, accountClass);
             Check(SameLedger(fromFiles, fromKept), "the month read once gives another ledger");
             CheckSources(fromKept, name);
         }

@@ -33,13 +33,6 @@ bool IsExponentForm(const std::string& text) {
 
 }  // namespace
 
-std::string AmountCell(double value) {
-    if (!IsExact(value)) return kAmountOverflowMark;
-    const std::string text = FormatAmount(value);
-    if (text.size() > std::size_t{kAmountCellWidth}) return kAmountOverflowMark;  // ASCII
-    return SpaceSup(text, kAmountCellWidth);
-}
-
 std::string AmountTotal(double value) {
     return IsExact(value) ? FormatAmount(value) : kAmountOverflowMark;
 }

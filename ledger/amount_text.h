@@ -29,11 +29,6 @@ inline constexpr int kAmountCellWidth = 13;
 // amount cell.
 inline constexpr char kAmountOverflowMark[] = "#############";
 
-// `value` with the pattern "-,#" (empty for zero), right-aligned in an amount
-// cell of 13 characters; the overflow mark when the value is not exact or
-// its text is wider than the cell.
-std::string AmountCell(double value);
-
 // `value` with the pattern "-,#" (empty for zero), unpadded, as the total
 // labels show it; the overflow mark when the value is not exact.
 std::string AmountTotal(double value);

@@ -5,17 +5,20 @@
 #include "data_paths.h"
 #include "data_records.h"
 #include "departments.h"
+#include "ledger_builder.h"
 #include "ledger_columns.h"
+#include "ledger_row_cells.h"
 #include "record_stream.h"
 
 void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass) {
+    const LedgerRowCells rowCells = CarryForwardCells(row, accountClass);
+    const auto cell = [&rowCells](int column) { return rowCells[std::size_t(column - 1)]; };
     if (row.found) {
-        cells.set(kCarryForwardRow, kDebitColumn, YenCell(row.debit));
-        cells.set(kCarryForwardRow, kCreditColumn, YenCell(row.credit));
-        cells.set(kCarryForwardRow, kBalanceColumn,
-                  YenCell(ShownBalance(row.balance, accountClass)));
+        for (const int column : {kDebitColumn, kCreditColumn, kBalanceColumn}) {
+            cells.set(kCarryForwardRow, column, cell(column));
+        }
     }
-    cells.set(kCarryForwardRow, kDescriptionColumn, row.label);
+    cells.set(kCarryForwardRow, kDescriptionColumn, cell(kDescriptionColumn));
 }
 
 void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,

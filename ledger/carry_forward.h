@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "account_ledger.h"
 #include "cell_table.h"
 #include "data_records.h"
 #include "grobal.h"
+#include "ledger.h"
 
-// Writes row 1 of `cells`, the carry-forward row of a ledger: its label in
-// column 4; when the month's carry-forward file holds a record of the
-// account, the debit and credit carry-forwards in columns 6 and 7 and the
-// balance in column 8 (its magnitude for credit-side classes), each as an
-// amount cell (YenCell: "-,#" right-aligned in 13 characters, the overflow
-// mark for a figure that cannot be known). Without a record columns 6 to 8
-// stay as they were. Reads no other row.
+// Writes row 1 of `cells`, the carry-forward row of a ledger as
+// CarryForwardCells makes it: its label in column 4; when the month's
+// carry-forward file holds a record of the account, the debit and credit
+// carry-forwards in columns 6 and 7 and the balance in column 8 (its
+// magnitude for credit-side classes), each as an amount cell (YenCell).
+// Without a record columns 6 to 8 stay as they were. Reads no other row.
 void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass);
 
 // The same for `accountName` in the month of `monthText` ("YYYY年MM月現在"),

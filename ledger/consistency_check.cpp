@@ -13,7 +13,7 @@
 #include "data_paths.h"
 #include "data_records.h"
 #include "grobal.h"
-#include "ledger_load.h"
+#include "ledger_builder.h"
 #include "month_books.h"
 #include "month_slips.h"
 #include "month_titles.h"
@@ -190,10 +190,9 @@ void CheckSlips(const std::string& file, const std::string& fileName, YearMonth 
 // The cumulative debit and credit totals of the account's ledger in the month
 // of `books`, as the window shows them; a total that cannot be known counts
 // as 0, as its mark would read.
-std::pair<double, double> CumulativeTotals(const MonthBooks& books, YearMonth month,
+std::pair<double, double> CumulativeTotals(const std::shared_ptr<const MonthBooks>& books,
                                            const std::string& name, int accountClass) {
-    const LedgerTotals totals =
-        BuildAccountLedger(books, month, 0, name, accountClass).cumulativeTotals;
+    const LedgerTotals totals = BuildLedger({books}, name, accountClass).months[0].cumulativeTotals;
     return {static_cast<double>(totals.debit.value_or(0)),
             static_cast<double>(totals.credit.value_or(0))};
 }
@@ -230,13 +229,13 @@ void CheckCarryForwards(const std::string& basicPath, YearMonth month,
     buttons.ColCount = kAccountColumns;
     buttons.RowCount = kAccountRows;
     ReadKamoku(basicPath, buttons);
-    const MonthBooks books =
-        ReadMonthBooksIn(YearFolderPath(basicPath, previousMonth), LedgerMonth{previousMonth, 0});
+    const auto books = std::make_shared<const MonthBooks>(
+        ReadMonthBooksIn(YearFolderPath(basicPath, previousMonth), BooksMonth{previousMonth, 0}));
     for (const ButtonCell cell :
          AccountButtonsInOrder(buttons, ButtonWalk::Check, kInertAccountName)) {
         const std::string& name = buttons.ButtonName[cell.column][cell.row];
-        const auto totals = CumulativeTotals(books, previousMonth, name,
-                                             buttons.ButtonColor[cell.column][cell.row]);
+        const auto totals =
+            CumulativeTotals(books, name, buttons.ButtonColor[cell.column][cell.row]);
         const auto forward = CarriedForward(carried, name);
         if (totals == forward) continue;
         findings.push_back({kCarryForwardMismatch, fileName + " " + name,

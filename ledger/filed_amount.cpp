@@ -15,7 +15,7 @@ namespace {
 bool FitsCell(const std::string& text, double figure) {
     if (std::isnan(figure)) return false;
     if (CharacterCount(text) <= std::size_t{kAmountCellWidth}) return true;
-    return CellAmount(SpaceSup(text, kAmountCellWidth)) == figure;
+    return CellAmount(RightCharacters(text, kAmountCellWidth)) == figure;
 }
 
 }  // namespace

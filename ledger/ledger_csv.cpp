@@ -1,11 +1,12 @@
 #include "ledger_csv.h"
 
+#include <cassert>
 #include <cstdio>
 #include <string_view>
 
 #include "amount_text.h"
-#include "ledger_rows.h"
-#include "period_ledger_rows.h"
+#include "ledger_row_cells.h"
+#include "period_rows.h"
 #include "text_helpers.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::string CsvFigure(Yen yen) {
 
 // A figure of an amount cell: the mark as well where the cell shows it for a
 // figure too wide for it.
-std::string CsvCellFigure(Yen yen) { return CsvFigure(CellYen(YenValue(yen))); }
+std::string CsvCellFigure(Yen yen) { return CsvFigure(CellFigure(yen)); }
 
 // A row's leading fields: the account, the date with its year and the four
 // texts of 科目 to 補助, kept from spreadsheet formulas.
@@ -69,8 +70,9 @@ std::string PostingCsvRecord(const LedgerPosting& posting, int accountClass,
     std::vector<std::string> fields = TextFields(
         accountName, posting.date, month,
         {posting.counterAccount, posting.departmentCode, posting.description, posting.supplement});
-    fields.push_back(PlainAmount(FiledCell(posting.debitText, posting.debit)));
-    fields.push_back(PlainAmount(FiledCell(posting.creditText, posting.credit)));
+    const LedgerRowCells cells = PostingCells(posting, accountClass);
+    fields.push_back(PlainAmount(cells[5]));
+    fields.push_back(PlainAmount(cells[6]));
     fields.push_back(CsvCellFigure(ShownBalance(posting.balance, accountClass)));
     return CsvRecord(fields);
 }
@@ -102,14 +104,16 @@ std::string LedgerCsvHeader() {
     return CsvRecord({"勘定科目", "日付", "科目", "部門", "摘要", "補助", "借方", "貸方", "残高"});
 }
 
-std::string LedgerCsvRows(const AccountLedger& ledger, const std::string& accountName) {
+std::string LedgerCsvRows(const Ledger& ledger, const std::string& accountName) {
+    assert(ledger.months.size() == 1);
+    const LedgerMonth& month = ledger.months.front();
     std::string rows =
-        CarryForwardCsvRecord(ledger.carryForward, ledger.accountClass, accountName, ledger.month);
-    for (const LedgerPosting& posting : ledger.postings) {
-        rows += PostingCsvRecord(posting, ledger.accountClass, accountName, ledger.month);
+        CarryForwardCsvRecord(month.carryForward, ledger.accountClass, accountName, month.month);
+    for (const LedgerPosting& posting : month.postings) {
+        rows += PostingCsvRecord(posting, ledger.accountClass, accountName, month.month);
     }
-    rows += TotalCsvRecord(accountName, "当月合計", ledger.monthTotals);
-    rows += TotalCsvRecord(accountName, "累計", ledger.cumulativeTotals);
+    rows += TotalCsvRecord(accountName, "当月合計", month.monthTotals);
+    rows += TotalCsvRecord(accountName, "累計", month.cumulativeTotals);
     return rows;
 }
 
@@ -130,13 +134,13 @@ std::string SpreadsheetText(const std::string& field) {
     return "'" + field;
 }
 
-std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& accountName) {
+std::string PeriodLedgerCsvRows(const Ledger& ledger, const std::string& accountName) {
     std::string rows;
     for (const PeriodRow& row : PeriodRows(ledger)) {
-        const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
+        const LedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
-                rows += CarryForwardCsvRecord(ledger.carryForward, ledger.accountClass, accountName,
+                rows += CarryForwardCsvRecord(ledger.Opening(), ledger.accountClass, accountName,
                                               month.month);
                 break;
             case PeriodRowKind::Posting:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "account_ledger.h"
+#include "ledger.h"
 
 // Ledgers as comma-separated text (RFC 4180) for spreadsheet programs: one
 // header row, then per account the carry-forward row, the postings, and the
@@ -16,12 +16,12 @@
 // "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高" and the record end.
 std::string LedgerCsvHeader();
 
-// The rows of `ledger`, every row led by `accountName`: the carry-forward
-// row, the postings in ledger order, the 当月合計 and the 累計 row. A
-// posting's amounts are its filed texts as their cells show them; the other
-// figures are the ledger's whole yen, the overflow mark where the grid shows
-// it.
-std::string LedgerCsvRows(const AccountLedger& ledger, const std::string& accountName);
+// The rows of the one-month ledger `ledger`, every row led by `accountName`:
+// the carry-forward row, the postings in ledger order, the 当月合計 and the
+// 累計 row. A posting's amounts are its filed texts as their cells show them;
+// the other figures are the ledger's whole yen, the overflow mark where the
+// grid shows it.
+std::string LedgerCsvRows(const Ledger& ledger, const std::string& accountName);
 
 // The date of a posting whose grid date cell is `cell` ("MM/DD") in the
 // ledger of `month`: the ledger's year and month and the cell's day,
@@ -45,9 +45,7 @@ std::string CsvRecord(const std::vector<std::string>& fields);
 // is read from the text.
 std::string PlainAmount(const std::string& shown);
 
-struct PeriodLedger;
-
-// The rows of a period ledger, every row led by `accountName`: the first
-// month's carry-forward, then per month its postings with the period's
-// running balance, its 月計 and its 累計 row.
-std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& accountName);
+// The rows of `ledger` in its period form, every row led by `accountName`:
+// the first month's carry-forward, then per month its postings with the
+// period's running balance, its 月計 and its 累計 row.
+std::string PeriodLedgerCsvRows(const Ledger& ledger, const std::string& accountName);

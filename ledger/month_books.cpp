@@ -9,18 +9,26 @@ MonthReading ReadingOf(const MonthBooks& books) {
     return {books.slips->ContentHash(), books.carryForwards, books.unreadable};
 }
 
-MonthBooks ReadMonthBooks(const std::string& basicPath, const LedgerMonth& month) {
+MonthBooks ReadMonthBooks(const std::string& basicPath, const BooksMonth& month) {
     return ReadMonthBooksIn(MakeYearFolder(basicPath, month.month).value_or(""), month);
 }
 
-MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& month) {
+MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const BooksMonth& month) {
     if (yearFolder.empty()) {
-        return {std::make_shared<const MonthSlips>("", month.departmentIndex), {}, {}};
+        return {month.month,
+                month.departmentIndex,
+                std::make_shared<const MonthSlips>("", month.departmentIndex),
+                {},
+                {}};
     }
     const std::string slipFile = SlipFilePath(yearFolder, month.month);
     const std::string carryForwardFile =
         CarryForwardFilePath(yearFolder, month.month, CarryForwardPrefix(month.departmentIndex));
-    MonthBooks books{std::make_shared<const MonthSlips>(slipFile, month.departmentIndex), {}, {}};
+    MonthBooks books{month.month,
+                     month.departmentIndex,
+                     std::make_shared<const MonthSlips>(slipFile, month.departmentIndex),
+                     {},
+                     {}};
     if (!books.slips->ReadError().empty()) {
         books.unreadable.push_back(CannotReadText(slipFile, books.slips->ReadError()));
     }
@@ -32,20 +40,21 @@ MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const LedgerMonth& mo
     return books;
 }
 
-const MonthBooks& MonthBooksCache::Books(const std::string& basicPath, const LedgerMonth& month) {
+std::shared_ptr<const MonthBooks> MonthBooksCache::Books(const std::string& basicPath,
+                                                         const BooksMonth& month) {
     if (held_ && checkedSinceHold_ && SameMonth(basicPath, month)) return books_;
     // The files are looked at before they are read: a file that changes
     // meanwhile is read again next time.
     Key key = KeyOf(basicPath, month);
     if (key_ != key) {
-        books_ = ReadMonthBooks(basicPath, month);
+        books_ = std::make_shared<const MonthBooks>(ReadMonthBooks(basicPath, month));
         key_ = std::move(key);
     }
     checkedSinceHold_ = true;
     return books_;
 }
 
-bool MonthBooksCache::IsCurrent(const std::string& basicPath, const LedgerMonth& month) const {
+bool MonthBooksCache::IsCurrent(const std::string& basicPath, const BooksMonth& month) const {
     return key_ == KeyOf(basicPath, month);
 }
 
@@ -56,13 +65,12 @@ void MonthBooksCache::Hold() {
 
 void MonthBooksCache::Release() { held_ = false; }
 
-bool MonthBooksCache::SameMonth(const std::string& basicPath, const LedgerMonth& month) const {
+bool MonthBooksCache::SameMonth(const std::string& basicPath, const BooksMonth& month) const {
     return key_ && key_->basicPath == basicPath && key_->month == month.month &&
            key_->departmentIndex == month.departmentIndex;
 }
 
-MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath,
-                                            const LedgerMonth& month) {
+MonthBooksCache::Key MonthBooksCache::KeyOf(const std::string& basicPath, const BooksMonth& month) {
     const std::string yearFolder = YearFolderPath(basicPath, month.month);
     return {basicPath, month.month, month.departmentIndex,
             StampOfFile(SlipFilePath(yearFolder, month.month)),

@@ -8,57 +8,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "account_ledger.h"
+#include "ledger.h"
 #include "month_books.h"
 #include "period.h"
 
-// One month of a period ledger: its postings as its month ledger has them,
-// with the balances the period runs on, and its two total rows.
-struct PeriodLedgerMonth {
-    YearMonth month;
-    // The month's own carry-forward, as its month ledger shows it.
-    CarryForwardRow carryForward;
-    // False when the month's carry-forward differs from the 累計 the period
-    // had reached before it: the books do not follow on into this month. The
-    // first month always follows on.
-    bool followsOn = true;
-    // Balances are the period's running 残高, signed in the account's
-    // direction as a month ledger's are (ShownBalance shows them).
-    std::vector<LedgerPosting> postings;
-    LedgerTotals monthTotals;       // 月計: the month's sums
-    LedgerTotals cumulativeTotals;  // 累計: the first carry-forward plus the months so far
-    std::shared_ptr<const MonthSlips> slips;
-};
-
-// The ledger of one account across the months of a period. The running
-// balance and the 累計 start from the first month's carry-forward and run on
-// from posting to posting; later carry-forward files are never read back into
-// them, only compared (followsOn).
-struct PeriodLedger {
-    std::string account;
-    int accountClass = 0;
-    int departmentIndex = 0;
-    Period period;
-    CarryForwardRow carryForward;  // the first month's
-    std::vector<PeriodLedgerMonth> months;
-};
-
-// The period ledger from the month ledgers of one account for consecutive
-// months, oldest first (at least one).
-PeriodLedger BuildPeriodLedger(std::vector<AccountLedger> months);
-
 // The books of every month of `period` for `departmentIndex`, oldest first,
 // each read once (ReadMonthBooks).
-std::vector<MonthBooks> ReadPeriodBooks(const std::string& basicPath, const Period& period,
-                                        int departmentIndex);
+std::vector<std::shared_ptr<const MonthBooks>> ReadPeriodBooks(const std::string& basicPath,
+                                                               const Period& period,
+                                                               int departmentIndex);
 
-// "cannot read FILE: REASON" for each file of `books` that is there but could
-// not be read, in month order.
-std::vector<std::string> UnreadableFiles(const std::vector<MonthBooks>& books);
-
-// The period ledger of `account` from the books of its months (ReadPeriodBooks).
-PeriodLedger BuildPeriodLedger(const std::vector<MonthBooks>& books, const Period& period,
-                               int departmentIndex, const std::string& account, int accountClass);
+// "cannot read FILE: REASON" for each file of `books` that is there but
+// could not be read, in month order.
+std::vector<std::string> UnreadableFiles(
+    const std::vector<std::shared_ptr<const MonthBooks>>& books);
 
 // An account whose period ledger is asked for: its name and class as its
 // button has them.
@@ -88,13 +51,13 @@ class PeriodBooks {
     // once, as the first ForEachLedger does, and the two share that reading.
     const std::vector<std::string>& Unreadable() const;
 
-    // The period ledger of `account`, with the months' slips behind its
+    // The period ledger of `account`, with the months' books behind its
     // postings; each month is read once.
-    PeriodLedger Ledger(const std::string& account, int accountClass) const;
+    ::Ledger Ledger(const std::string& account, int accountClass) const;
 
     // Calls `each` with the period ledger of every account of `accounts`, in
     // their order, until it returns false. The ledgers come without the
-    // months' slips (PeriodLedgerMonth::slips is empty). They are built in
+    // months' books (LedgerMonth::books is empty). They are built in
     // runs of accounts whose lines together stay within `lineBudget` (an
     // account of more lines makes a run of its own): each month is read once
     // per run, and a run's ledgers are let go before the next is built.
@@ -105,7 +68,7 @@ class PeriodBooks {
     // during a long job), the walk gives no ledger of the changed reading and
     // returns false; otherwise it returns true.
     [[nodiscard]] bool ForEachLedger(const std::vector<PeriodAccount>& accounts,
-                                     const std::function<bool(const PeriodLedger&)>& each,
+                                     const std::function<bool(const ::Ledger&)>& each,
                                      std::size_t lineBudget = kPeriodLedgerLineBudget) const;
 
   private:
@@ -120,15 +83,12 @@ class PeriodBooks {
     // The ledgers of accounts [first, last) of `accounts`, built side by
     // side. `readings` holds what the walk's first run found in each month;
     // it is filled when empty. Nothing when a month reads otherwise now.
-    std::optional<std::vector<PeriodLedger>> BuildRun(const std::vector<PeriodAccount>& accounts,
-                                                      std::size_t first, std::size_t last,
-                                                      std::vector<MonthReading>& readings) const;
+    std::optional<std::vector<::Ledger>> BuildRun(const std::vector<PeriodAccount>& accounts,
+                                                  std::size_t first, std::size_t last,
+                                                  std::vector<MonthReading>& readings) const;
 
     std::string basicPath_;
     Period period_;
     int departmentIndex_;
     mutable std::optional<Survey> survey_;
 };
-
-// True when a month of the ledger has a posting.
-bool HasPostings(const PeriodLedger& ledger);

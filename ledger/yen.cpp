@@ -4,6 +4,28 @@
 #include <limits>
 
 #include "amount_text.h"
+#include "text_helpers.h"
+
+namespace {
+
+constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+
+std::uint64_t Magnitude(std::int64_t value) {
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// How many characters "-,#" writes for `value`: its digits, a "," between
+// groups of three, a "-" when negative; none for zero.
+int TextWidth(std::int64_t value) {
+    int digits = 0;
+    for (std::uint64_t rest = Magnitude(value); rest > 0; rest /= 10) ++digits;
+    if (digits == 0) return 0;
+    return digits + (digits - 1) / 3 + (value < 0 ? 1 : 0);
+}
+
+bool IsExact(Yen yen) { return yen && Magnitude(*yen) < kExactLimit; }
+
+}  // namespace
 
 Yen YenOf(double value) {
     const double whole = WholeYen(value);
@@ -15,11 +37,10 @@ double YenValue(Yen yen) {
     return yen ? static_cast<double>(*yen) : std::numeric_limits<double>::quiet_NaN();
 }
 
-std::string YenCell(Yen yen) { return AmountCell(YenValue(yen)); }
+bool FitsAmountCell(Yen yen) { return IsExact(yen) && TextWidth(*yen) <= kAmountCellWidth; }
 
-std::string YenTotal(Yen yen) { return AmountTotal(YenValue(yen)); }
+Yen CellFigure(Yen yen) { return FitsAmountCell(yen) ? yen : std::nullopt; }
 
-Yen CellYen(double value) {
-    if (YenCell(YenOf(value)) == kAmountOverflowMark) return std::nullopt;
-    return YenOf(value);
+std::string YenTotal(Yen yen) {
+    return IsExact(yen) ? FormatAmount(static_cast<double>(*yen)) : kAmountOverflowMark;
 }

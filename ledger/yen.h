@@ -18,14 +18,15 @@ Yen YenOf(double value);
 // The figure as a double for the ledger's sums: NaN when unknown.
 double YenValue(Yen yen);
 
-// `yen` as an amount cell shows it: "-,#" right-aligned in 13 characters,
-// blanks for zero, the overflow mark when it is unknown or wider than the cell.
-std::string YenCell(Yen yen);
+// Whether an amount cell of 13 characters shows `yen` whole: it is known,
+// below 2^53 in magnitude, and its "-,#" text is at most 13 characters long
+// (9,999,999,999 fits, -1,000,000,000 does not).
+bool FitsAmountCell(Yen yen);
+
+// The figure an amount cell shows for `yen` and gives back when read: `yen`,
+// or nothing when the cell shows the overflow mark instead.
+Yen CellFigure(Yen yen);
 
 // `yen` as the total labels show it: "-,#" unpadded, empty for zero, the
-// overflow mark when it is unknown.
+// overflow mark when it is unknown or beyond 2^53.
 std::string YenTotal(Yen yen);
-
-// The figure an amount cell shows for `value` and gives back when read: whole
-// yen, or nothing when the cell shows the overflow mark.
-Yen CellYen(double value);

@@ -133,7 +133,7 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
 CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
                                 const PeriodBooks& books, const PeriodChoice& choice) {
     CsvFileWriter csv(path, encoding);
-    const bool unchanged = books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
+    const bool unchanged = books.ForEachLedger(choice.accounts, [&](const Ledger& ledger) {
         if (choice.postedOnly && !HasPostings(ledger)) return true;
         return csv.Add(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));
     });

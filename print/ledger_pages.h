@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "account_ledger.h"
 #include "cell_table.h"
+#include "ledger.h"
 #include "print_engine.h"
 
 class PageContext;
@@ -21,7 +21,7 @@ struct LedgerPageSource {
     std::string AllKariTotal;
     std::string AllKasiTotal;
     std::string DateField;
-    const AccountLedger* ledger = nullptr;
+    const Ledger* ledger = nullptr;
 };
 
 // Prints the ledger as a ruled table of seven columns (date, counter-account,

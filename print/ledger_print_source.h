@@ -29,7 +29,7 @@ class LedgerPrintSource {
     // as a click on its button, into a ledger of the print job's own: the
     // ledger on show, the account name and the grid's scrolling stay as they
     // are. The ledger returned stays valid until the next load.
-    virtual LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+    virtual LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
                                                  int accountClass) = 0;
     // The grid and totals on show as they stand, with the month label.
     virtual LedgerPageSource LedgerOnShow() const = 0;

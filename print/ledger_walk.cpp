@@ -44,7 +44,7 @@ class MonthReading {
 
 void WalkAccounts(PrintChoice choice, LedgerPrintSource& source, const LedgerVisit& visit) {
     const MonthReading reading(source);
-    const LedgerMonth month{source.MonthInForce().value_or(YearMonth{}), source.DepartmentIndex()};
+    const BooksMonth month{source.MonthInForce().value_or(YearMonth{}), source.DepartmentIndex()};
     ForEachAccountButton(source, [&](const std::string& name, int accountClass) {
         const LedgerPageSource ledger = source.LoadAccountForPrint(month, name, accountClass);
         if (choice == PrintChoice::AllAccounts || HasPosting(ledger)) return visit(name, ledger);

@@ -18,7 +18,6 @@
 #include "output_file.h"
 #include "page_setup_text.h"
 #include "pdf_outline.h"
-#include "period_ledger_rows.h"
 #include "write_failure.h"
 
 namespace {

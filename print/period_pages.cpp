@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ledger_pages.h"
+#include "ledger_row_cells.h"
 #include "month_titles.h"
 #include "page_context.h"
-#include "period_ledger_rows.h"
 #include "screen_offset.h"
 
 namespace {
@@ -21,9 +21,9 @@ LedgerRowTexts Texts(const LedgerRowCells& cells) {
     return texts;
 }
 
-int RowCount(const PeriodLedger& ledger) {
+int RowCount(const Ledger& ledger) {
     int rows = 1;
-    for (const PeriodLedgerMonth& month : ledger.months) {
+    for (const LedgerMonth& month : ledger.months) {
         rows += static_cast<int>(month.postings.size()) + 2;
     }
     return rows;
@@ -44,7 +44,7 @@ int PageCount(const PrintEngine& engine, int lines) {
 // footer and page number with the page's first line.
 class PeriodPagePrinter {
   public:
-    PeriodPagePrinter(PrintEngine& engine, PageContext& page, const PeriodLedger& ledger,
+    PeriodPagePrinter(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                       const std::string& title)
         : engine_(engine),
           page_(page),
@@ -95,16 +95,16 @@ class PeriodPagePrinter {
 
 }  // namespace
 
-PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page,
-                                   const PeriodLedger& ledger, const std::string& title) {
+PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger,
+                                   const std::string& title) {
     page.NextPage();
     OpenLedgerLayout(engine, page, 0, 0);
     PeriodPagePrinter printer(engine, page, ledger, title);
     PeriodLedgerPlaces places;
     places.firstPage = printer.Add(
-        LedgerTableLine(Texts(CarryForwardCells(ledger.carryForward, ledger.accountClass))));
+        LedgerTableLine(Texts(CarryForwardCells(ledger.Opening(), ledger.accountClass))));
     places.rowLeft = printer.TableLeft();
-    for (const PeriodLedgerMonth& month : ledger.months) {
+    for (const LedgerMonth& month : ledger.months) {
         int first = 0;
         double firstTop = 0;
         for (const LedgerPosting& posting : month.postings) {

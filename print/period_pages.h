@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "period_ledger.h"
+#include "ledger.h"
 #include "print_engine.h"
 
 class PageContext;
@@ -26,5 +26,5 @@ struct PeriodLedgerPlaces {
 // period's running balance, and its 月計 and 累計 rows, each with a rule
 // above. Every page carries "N/M", its number within this ledger, at the
 // bottom right. The job is not moved to a new page at the end.
-PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page,
-                                   const PeriodLedger& ledger, const std::string& title);
+PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger,
+                                   const std::string& title);

@@ -6,7 +6,6 @@
 #include "ledger_pages.h"
 #include "month_titles.h"
 #include "painter_page_context.h"
-#include "period_ledger_rows.h"
 #include "period_pages.h"
 #include "print_engine.h"
 
@@ -30,7 +29,7 @@ PeriodPrintResult PrintPeriodLedgers(PageContext& page, const PeriodBooks& books
     PeriodPrintResult result;
     // The engine holds the drawing offsets for this job only.
     PrintEngine engine;
-    result.booksChanged = !books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
+    result.booksChanged = !books.ForEachLedger(choice.accounts, [&](const Ledger& ledger) {
         if (choice.postedOnly && !HasPostings(ledger)) return true;
         const PeriodLedgerPlaces places = PeriodSlipPrint(engine, page, ledger, ledger.account);
         if (!page.PagesOk()) return false;

@@ -21,9 +21,9 @@ StandaloneLedger::StandaloneLedger(const std::string& basicPath, const std::stri
 std::vector<std::string> StandaloneLedger::UnreadableFiles() {
     std::vector<std::string> unreadable;
     if (!accountListError_.empty()) unreadable.push_back(accountListError_);
-    const MonthBooks& books =
-        monthBooks_.Books(basicPath_, LedgerMonth{MonthOrZero(), DepartmentIndex()});
-    unreadable.insert(unreadable.end(), books.unreadable.begin(), books.unreadable.end());
+    const std::shared_ptr<const MonthBooks> books =
+        monthBooks_.Books(basicPath_, BooksMonth{MonthOrZero(), DepartmentIndex()});
+    unreadable.insert(unreadable.end(), books->unreadable.begin(), books->unreadable.end());
     return unreadable;
 }
 
@@ -31,19 +31,18 @@ bool StandaloneLedger::ShowAccount(const std::string& name) {
     const std::optional<ButtonCell> button = FindAccountButton(buttons_, name);
     if (!button) return false;
     kamokuName_ = buttons_.ButtonName[button->column][button->row];
-    const LedgerMonth month{MonthOrZero(), DepartmentIndex()};
+    const BooksMonth month{MonthOrZero(), DepartmentIndex()};
     LedgerView view{cells_, kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_};
-    ledgerOnShow_ =
-        LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month), month,
-                   kamokuName_, buttons_.ButtonColor[button->column][button->row]);
+    ledgerOnShow_ = LoadLedger(view, Grobal::gFileReadRecord, monthBooks_.Books(basicPath_, month),
+                               kamokuName_, buttons_.ButtonColor[button->column][button->row]);
     return true;
 }
 
 std::string StandaloneLedger::BadName() const { return kInertAccountName; }
 
-LedgerPageSource StandaloneLedger::LoadAccountForPrint(const LedgerMonth& month,
+LedgerPageSource StandaloneLedger::LoadAccountForPrint(const BooksMonth& month,
                                                        const std::string& name, int accountClass) {
-    return walkLedger_.Load(monthBooks_.Books(basicPath_, month), month, name, accountClass);
+    return walkLedger_.Load(monthBooks_.Books(basicPath_, month), name, accountClass);
 }
 
 LedgerPageSource StandaloneLedger::LedgerOnShow() const {

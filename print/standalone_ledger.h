@@ -31,7 +31,7 @@ class StandaloneLedger : public LedgerPrintSource {
     std::string KamokuNameText() const override { return kamokuName_; }
     std::optional<YearMonth> MonthInForce() const override { return monthInForce_; }
     int DepartmentIndex() const override { return 0; }
-    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+    LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
                                          int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
     void HoldMonthReading() override { monthBooks_.Hold(); }
@@ -48,7 +48,7 @@ class StandaloneLedger : public LedgerPrintSource {
     std::string accountListError_;
     std::string kamokuName_;
     std::string kariTotal_, kasiTotal_, allKariTotal_, allKasiTotal_;
-    std::optional<AccountLedger> ledgerOnShow_;
+    std::optional<Ledger> ledgerOnShow_;
     MonthBooksCache monthBooks_;
     WalkLedger walkLedger_;
 };

@@ -10,10 +10,10 @@ WalkLedger::WalkLedger()
     : cells_(Grobal::kRecordLastRow, kLastLedgerColumn),
       records_(Grobal::kRecordLastRow, kLastLedgerColumn) {}
 
-LedgerPageSource WalkLedger::Load(const MonthBooks& books, const LedgerMonth& month,
+LedgerPageSource WalkLedger::Load(const std::shared_ptr<const MonthBooks>& books,
                                   const std::string& name, int accountClass) {
     LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
-    ledger_ = LoadLedger(view, records_, books, month, name, accountClass);
-    monthText_ = MonthInForceText(month.month);
+    ledger_ = LoadLedger(view, records_, books, name, accountClass);
+    monthText_ = MonthInForceText(books->month);
     return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_, &ledger_};
 }

@@ -18,13 +18,13 @@ class WalkLedger {
     // Loads the account's ledger for `month` from its books as a click on
     // its button loads it; the ledger returned stays valid until the next
     // load.
-    LedgerPageSource Load(const MonthBooks& books, const LedgerMonth& month,
-                          const std::string& name, int accountClass);
+    LedgerPageSource Load(const std::shared_ptr<const MonthBooks>& books, const std::string& name,
+                          int accountClass);
 
   private:
     CellTable cells_;
     CellTable records_;
-    AccountLedger ledger_;
+    Ledger ledger_;
     std::string kari_, kasi_, allKari_, allKasi_;
     std::string monthText_;
 };

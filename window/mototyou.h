@@ -152,13 +152,13 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     std::string KamokuNameText() const override;
     std::optional<YearMonth> MonthInForce() const override;
     int DepartmentIndex() const override;
-    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+    LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
                                          int accountClass) override;
     LedgerPageSource LedgerOnShow() const override;
     // The DateField label's text, "YYYY年MM月現在".
     std::string DateFieldText() const;
     // The month in force and the department the ledgers are read for.
-    LedgerMonth LedgerMonthInForce() const;
+    BooksMonth LedgerMonthInForce() const;
     // Whether a ledger is on show: not before an account is chosen, nor
     // after a month change.
     bool ShowsLedger() const;
@@ -226,7 +226,7 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // month again and reloads the ledger on show where it was scrolled to.
     void MonthFiles_Changed();
     void FitScrollRangeToLedger();
-    void TellUnreadable(const std::vector<std::string>& unreadable, const LedgerMonth& month);
+    void TellUnreadable(const std::vector<std::string>& unreadable, const BooksMonth& month);
     void ShowMonthAfter(int months);
     void PressAccountButton(std::optional<ButtonCell> cell);
     std::optional<ButtonCell> PressedAccountButton() const;
@@ -249,7 +249,7 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // The slips behind the ledger rows on show.
     LedgerSources ledgerSources_;
     // The ledger value the grid shows; none while the grid holds no ledger.
-    std::optional<AccountLedger> ledgerOnShow_;
+    std::optional<::Ledger> ledgerOnShow_;
     // The month last read, kept while its files stay as they were.
     MonthBooksCache monthBooks_;
     // What printing every account loads each account into.

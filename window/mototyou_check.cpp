@@ -61,8 +61,8 @@ void Mototyou::CheckMark_Action() {
 // The check counts slips over the whole file, as the month's books group
 // them for the whole company.
 void Mototyou::ShowSlipOfFinding(SlipPlace place) {
-    const LedgerMonth month{MonthInForce().value_or(YearMonth{}), 0};
-    const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
-    if (!books.slips || place.slip >= books.slips->SlipCount()) return;
-    ShowSlip(books.slips->Lines(place.slip), place.line);
+    const BooksMonth month{MonthInForce().value_or(YearMonth{}), 0};
+    const std::shared_ptr<const MonthBooks> books = monthBooks_.Books(Grobal::gBasicPath, month);
+    if (!books->slips || place.slip >= books->slips->SlipCount()) return;
+    ShowSlip(books->slips->Lines(place.slip), place.line);
 }

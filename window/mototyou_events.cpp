@@ -50,21 +50,20 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     KamokuName->show();
     KamokuName->repaint();
     LedgerView view = Ledger();
-    const LedgerMonth month = LedgerMonthInForce();
-    const MonthBooks& books = monthBooks_.Books(Grobal::gBasicPath, month);
-    ledgerOnShow_ = LoadLedger(view, Grobal::gFileReadRecord, books, month, name,
-                               buttons.ButtonColor[column][row]);
+    const BooksMonth month = LedgerMonthInForce();
+    const std::shared_ptr<const MonthBooks> books = monthBooks_.Books(Grobal::gBasicPath, month);
+    ledgerOnShow_ =
+        LoadLedger(view, Grobal::gFileReadRecord, books, name, buttons.ButtonColor[column][row]);
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
-    TellUnreadable(books.unreadable, month);
+    TellUnreadable(books->unreadable, month);
 }
 
 // A file that is there but cannot be read shows as an empty ledger, which
 // the month is not: that is said once for the month on show, not at every
 // click.
-void Mototyou::TellUnreadable(const std::vector<std::string>& unreadable,
-                              const LedgerMonth& month) {
+void Mototyou::TellUnreadable(const std::vector<std::string>& unreadable, const BooksMonth& month) {
     const std::string key = std::to_string(month.month.year) + "-" +
                             std::to_string(month.month.month) + "/" +
                             std::to_string(month.departmentIndex);

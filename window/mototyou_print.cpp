@@ -24,7 +24,7 @@ std::string Mototyou::DateFieldText() const { return DateField->text().toStdStri
 // The label holds the month in force; it is read here, once, as a month.
 std::optional<YearMonth> Mototyou::MonthInForce() const { return MonthOfText(DateFieldText()); }
 
-LedgerMonth Mototyou::LedgerMonthInForce() const {
+BooksMonth Mototyou::LedgerMonthInForce() const {
     return {MonthInForce().value_or(YearMonth{}), DepartmentIndex()};
 }
 
@@ -33,10 +33,9 @@ int Mototyou::DepartmentIndex() const { return PopupMenu1->currentIndex(); }
 // The walk's ledgers load apart from the one on show: had they loaded into
 // the grid, the window would show the last account printed, its totals and
 // its slips under the name of the account shown before.
-LedgerPageSource Mototyou::LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+LedgerPageSource Mototyou::LoadAccountForPrint(const BooksMonth& month, const std::string& name,
                                                int accountClass) {
-    return walkLedger_.Load(monthBooks_.Books(Grobal::gBasicPath, month), month, name,
-                            accountClass);
+    return walkLedger_.Load(monthBooks_.Books(Grobal::gBasicPath, month), name, accountClass);
 }
 
 LedgerPageSource Mototyou::LedgerOnShow() const {

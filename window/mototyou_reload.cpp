@@ -31,7 +31,7 @@ void Mototyou::WatchMonthInForce() {
 // The folder also changes for the other months' files; the books' file
 // stamps tell whether this month's changed.
 void Mototyou::MonthFiles_Changed() {
-    const LedgerMonth month = LedgerMonthInForce();
+    const BooksMonth month = LedgerMonthInForce();
     if (monthBooks_.IsCurrent(Grobal::gBasicPath, month)) return;
     monthBooks_.Books(Grobal::gBasicPath, month);
     CheckMonthInForce();

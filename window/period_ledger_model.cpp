@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "ledger_row_cells.h"
+#include "month_books.h"
 #include "month_titles.h"
 
 namespace {
@@ -25,7 +27,7 @@ bool IsTotal(PeriodRowKind kind) {
 
 PeriodLedgerModel::PeriodLedgerModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PeriodLedgerModel::SetLedger(PeriodLedger ledger) {
+void PeriodLedgerModel::SetLedger(Ledger ledger) {
     beginResetModel();
     ledger_ = std::move(ledger);
     rows_ = PeriodRows(ledger_);
@@ -53,8 +55,9 @@ const LedgerPosting* PeriodLedgerModel::PostingAt(int row) const {
 
 const MonthSlips* PeriodLedgerModel::SlipsAt(int row) const {
     if (PostingAt(row) == nullptr) return nullptr;
-    return ledger_.months[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].month)]
-        .slips.get();
+    const LedgerMonth& month =
+        ledger_.months[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)].month)];
+    return month.books ? month.books->slips.get() : nullptr;
 }
 
 int PeriodLedgerModel::rowCount(const QModelIndex& parent) const {
@@ -66,7 +69,7 @@ int PeriodLedgerModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString PeriodLedgerModel::MonthText(const PeriodRow& row) const {
-    const PeriodLedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(row.month));
+    const LedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(row.month));
     const bool mark = !month.followsOn && row.kind != PeriodRowKind::CarryForward;
     return QString::fromStdString((mark ? kBreakMark : "") + PeriodMonthTitle(month.month));
 }
@@ -74,12 +77,12 @@ QString PeriodLedgerModel::MonthText(const PeriodRow& row) const {
 QString PeriodLedgerModel::Text(int row, int column) const {
     const PeriodRow& at = rows_[static_cast<std::size_t>(row)];
     if (column == kMonthColumn) return MonthText(at);
-    const PeriodLedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(at.month));
+    const LedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(at.month));
     const std::size_t cell = static_cast<std::size_t>(column - kFirstLedgerColumn);
     switch (at.kind) {
         case PeriodRowKind::CarryForward:
             return QString::fromStdString(
-                       CarryForwardCells(ledger_.carryForward, ledger_.accountClass)[cell])
+                       CarryForwardCells(ledger_.Opening(), ledger_.accountClass)[cell])
                 .trimmed();
         case PeriodRowKind::Posting:
             return QString::fromStdString(

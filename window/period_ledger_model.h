@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "period_ledger.h"
-#include "period_ledger_rows.h"
+#include "ledger.h"
+#include "period_rows.h"
 
 // The rows of a period ledger for a table view: the month each row belongs
 // to, then the ledger's eight columns. Texts are made when the view asks for
@@ -20,9 +20,9 @@ class PeriodLedgerModel : public QAbstractTableModel {
     explicit PeriodLedgerModel(QObject* parent = nullptr);
 
     // Shows `ledger` in place of what was shown.
-    void SetLedger(PeriodLedger ledger);
+    void SetLedger(Ledger ledger);
     void Clear();
-    const PeriodLedger& Ledger() const { return ledger_; }
+    const Ledger& Shown() const { return ledger_; }
 
     // The kind of the row, and the posting behind it when it is one.
     PeriodRowKind KindOf(int row) const;
@@ -39,6 +39,6 @@ class PeriodLedgerModel : public QAbstractTableModel {
     QString Text(int row, int column) const;
     QString MonthText(const PeriodRow& row) const;
 
-    PeriodLedger ledger_;
+    Ledger ledger_;
     std::vector<PeriodRow> rows_;
 };

@@ -20,7 +20,6 @@
 #include "page_setup_text.h"
 #include "pdf_export.h"
 #include "period_ledger_model.h"
-#include "period_ledger_rows.h"
 #include "slip_window.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "account_ledger.h"
 #include "books_fixture.h"
 #include "consistency_check.h"
+#include "ledger_builder.h"
 #include "month_books.h"
 #include "month_slips.h"
 #include "slip_search.h"
@@ -114,17 +114,18 @@ TEST(DayOfSlipDate, TheLedgerTheSearchAndTheCheckReadTheDayAlike) {
         Books books;
         books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
         books.slips("2014:05", {Line(c.date, "1", "現金", "入金", "売上", "1")});
-        const MonthBooks month =
-            ReadMonthBooksIn(books.basicPath() + "振替伝票データ/2014/", {{2014, 5}, 0});
-        const AccountLedger ledger = BuildAccountLedger(month, {2014, 5}, 0, "現金", 1);
-        ASSERT_EQ(ledger.postings.size(), 1u);
-        EXPECT_EQ(ledger.postings[0].day, c.day);
+        const auto month = std::make_shared<const MonthBooks>(
+            ReadMonthBooksIn(books.basicPath() + "振替伝票データ/2014/", {{2014, 5}, 0}));
+        const std::vector<LedgerPosting> postings =
+            BuildLedger({month}, "現金", 1).months[0].postings;
+        ASSERT_EQ(postings.size(), 1u);
+        EXPECT_EQ(postings[0].day, c.day);
 
         for (int day = 1; day <= 31; ++day) {
             SlipSearchConditions conditions;
             conditions.date =
                 SearchRange<CalendarDate>{CalendarDate{2014, 5, day}, CalendarDate{2014, 5, day}};
-            const std::size_t found = SearchSlips({{{2014, 5}, month.slips}}, conditions).size();
+            const std::size_t found = SearchSlips({{{2014, 5}, month->slips}}, conditions).size();
             ASSERT_EQ(found, c.day == day ? 1u : 0u) << day;
         }
 

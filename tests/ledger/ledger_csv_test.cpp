@@ -97,11 +97,13 @@ TEST(SpreadsheetText, FormulaLeadersGetAnApostrophe) {
 
 // Account names, 科目, 摘要 and 補助 are guarded; negative amounts stay numbers.
 TEST(LedgerCsvRows, TextFieldsAreGuardedAndAmountsStayNumbers) {
-    AccountLedger ledger;
+    Ledger ledger;
     ledger.account = "+現金";
     ledger.accountClass = 1;
-    ledger.month = {2014, 5};
-    ledger.carryForward = {"前　月　繰　越", true, -5000, 0, -5000};
+    ledger.period = {{2014, 5}, {2014, 5}};
+    LedgerMonth& month = ledger.months.emplace_back();
+    month.month = {2014, 5};
+    month.carryForward = {"前　月　繰　越", true, -5000, 0, -5000};
     LedgerPosting posting;
     posting.date = "05/07";
     posting.day = 7;
@@ -112,9 +114,9 @@ TEST(LedgerCsvRows, TextFieldsAreGuardedAndAmountsStayNumbers) {
     posting.debit = 1000;
     posting.credit = 0;
     posting.balance = -4000;
-    ledger.postings = {posting};
-    ledger.monthTotals = {1000, 0};
-    ledger.cumulativeTotals = {-4000, 0};
+    month.postings = {posting};
+    month.monthTotals = {1000, 0};
+    month.cumulativeTotals = {-4000, 0};
     EXPECT_EQ(LedgerCsvRows(ledger, "+現金"),
               "'+現金,,,,前　月　繰　越,,-5000,,-5000\r\n"
               "'+現金,2014/05/07,'-仮,,\"'=HYPERLINK(\"\"x\"\")\",'@note,1000,,-4000\r\n"
@@ -130,8 +132,8 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    const AccountLedger ledger =
-        LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
+    const Ledger ledger =
+        LoadLedger(view, records, books.basicPath(), BooksMonth{{2014, 5}, 0}, "現金", 1);
     EXPECT_EQ(LedgerCsvHeader(), "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n");
     EXPECT_EQ(LedgerCsvRows(ledger, "現金"),
               "現金,,,,前　月　繰　越,,100000,,100000\r\n"
@@ -191,8 +193,8 @@ TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
         CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
         std::string kari, kasi, allKari, allKasi;
         LedgerView view{cells, kari, kasi, allKari, allKasi};
-        const AccountLedger ledger =
-            LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
+        const Ledger ledger =
+            LoadLedger(view, records, books.basicPath(), BooksMonth{{2014, 5}, 0}, "現金", 1);
         const auto csv = SplitRecords(LedgerCsvRows(ledger, "現金"));
         ASSERT_EQ(csv.size(), 5u);
         for (int row = 1; row <= 3; ++row) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
+#include "ledger_builder.h"
+#include "month_books.h"
 
 namespace {
-
-const std::string kMay = "2014年05月現在";
 
 // A record row as "date|counter|department|description|supplement|debit|credit".
 std::string Row(const std::string& date, const std::string& counter, const std::string& debit,
@@ -36,7 +36,9 @@ std::vector<std::string> RecordRows(const CellTable& records) {
 std::vector<std::string> ReadRows(const Books& books, const std::string& account,
                                   int departmentIndex = 0) {
     CellTable records(2000, 8);
-    ReadAccount(records, books.basicPath(), kMay, account, departmentIndex);
+    const auto month = std::make_shared<const MonthBooks>(
+        ReadMonthBooks(books.basicPath(), {{2014, 5}, departmentIndex}));
+    ReadAccount(records, BuildLedger({month}, account, 0));
     return RecordRows(records);
 }
 

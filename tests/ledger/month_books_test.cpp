@@ -1,5 +1,7 @@
 // A month's books kept for the ledgers of all its accounts: the ledgers they
 // give equal those read from the files, and a changed file is read again.
+#include "month_books.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,13 +9,12 @@
 #include "books_fixture.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
-#include "month_books.h"
 
 namespace {
 
-const LedgerMonth kMay{{2014, 5}, 0};
+const BooksMonth kMay{{2014, 5}, 0};
 
-struct Ledger {
+struct ShownGrid {
     CellTable cells{2000, kLastLedgerColumn};
     CellTable records{2000, kLastLedgerColumn};
     std::string kari, kasi, allKari, allKasi;
@@ -39,12 +40,16 @@ TEST(MonthBooks, GiveEveryAccountTheLedgerItsFilesGive) {
     WriteMayPostings(books);
     MonthBooksCache cache;
     for (const auto& [name, accountClass] :
-         std::vector<std::pair<std::string, int>>{{"現金", 1}, {"売上", 5}, {"買掛金", 2},
-                                                  {"仮払消費税", 1}, {"雑収入", 7}, {"無い", 1}}) {
+         std::vector<std::pair<std::string, int>>{{"現金", 1},
+                                                  {"売上", 5},
+                                                  {"買掛金", 2},
+                                                  {"仮払消費税", 1},
+                                                  {"雑収入", 7},
+                                                  {"無い", 1}}) {
         SCOPED_TRACE(name);
-        Ledger fresh, kept;
+        ShownGrid fresh, kept;
         LoadLedger(fresh.view, fresh.records, books.basicPath(), kMay, name, accountClass);
-        LoadLedger(kept.view, kept.records, cache.Books(books.basicPath(), kMay), kMay, name,
+        LoadLedger(kept.view, kept.records, cache.Books(books.basicPath(), kMay), name,
                    accountClass);
         EXPECT_EQ(kept.Rows(), fresh.Rows());
     }
@@ -53,7 +58,7 @@ TEST(MonthBooks, GiveEveryAccountTheLedgerItsFilesGive) {
 TEST(MonthBooks, RowsKnowTheSlipAndLineTheyCameFrom) {
     Books books;
     WriteMayPostings(books);
-    Ledger cash;
+    ShownGrid cash;
     LoadLedger(cash.view, cash.records, books.basicPath(), kMay, "現金", 1);
     // Slips in file order: 0 仕入 (two lines), 1 現金/売上, 2 現金 against
     // 売上 and 雑収入 (three lines), 3 買掛金/現金. The grid holds them by day.
@@ -70,10 +75,10 @@ TEST(MonthBooksCache, KeepsTheMonthWhileItsFilesStayAsTheyWere) {
     Books books;
     WriteMayPostings(books);
     MonthBooksCache cache;
-    const auto first = cache.Books(books.basicPath(), kMay).slips;
-    EXPECT_EQ(cache.Books(books.basicPath(), kMay).slips, first);
-    EXPECT_NE(cache.Books(books.basicPath(), {{2014, 6}, 0}).slips, first);
-    EXPECT_NE(cache.Books(books.basicPath(), kMay).slips, first);
+    const auto first = cache.Books(books.basicPath(), kMay)->slips;
+    EXPECT_EQ(cache.Books(books.basicPath(), kMay)->slips, first);
+    EXPECT_NE(cache.Books(books.basicPath(), {{2014, 6}, 0})->slips, first);
+    EXPECT_NE(cache.Books(books.basicPath(), kMay)->slips, first);
 }
 
 TEST(MonthBooksCache, ReadsAChangedFileAgain) {
@@ -95,7 +100,9 @@ TEST(MonthBooksCache, ReadsAChangedFileAgain) {
                  file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
          }},
         {"a carry-forward file that appears",
-         [](const Books& books) { books.carryForwards("2014:05", {{"現金", "7", "0"}}); }},
+         [](const Books& books) {
+             books.carryForwards("2014:05", {{"現金", "7", "0"}});
+         }},
         {"a slip file that goes",
          [](const Books& books) {
              std::filesystem::remove(books.yearFolder("2014:05") / "振伝2014:05");
@@ -106,12 +113,10 @@ TEST(MonthBooksCache, ReadsAChangedFileAgain) {
         Books books;
         books.slips("2014:05", {Line("2014/05/01", "1", "現金", "a", "売上", "1")});
         MonthBooksCache cache;
-        Ledger before, after, fresh;
-        LoadLedger(before.view, before.records, cache.Books(books.basicPath(), kMay), kMay, "現金",
-                   1);
+        ShownGrid before, after, fresh;
+        LoadLedger(before.view, before.records, cache.Books(books.basicPath(), kMay), "現金", 1);
         c.change(books);
-        LoadLedger(after.view, after.records, cache.Books(books.basicPath(), kMay), kMay, "現金",
-                   1);
+        LoadLedger(after.view, after.records, cache.Books(books.basicPath(), kMay), "現金", 1);
         LoadLedger(fresh.view, fresh.records, books.basicPath(), kMay, "現金", 1);
         EXPECT_NE(after.Rows(), before.Rows());
         EXPECT_EQ(after.Rows(), fresh.Rows());

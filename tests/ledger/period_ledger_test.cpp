@@ -9,8 +9,9 @@
 #include "books_fixture.h"
 #include "data_paths.h"
 #include "demo_books.h"
+#include "ledger_builder.h"
 #include "month_titles.h"
-#include "period_ledger_rows.h"
+#include "period_rows.h"
 
 namespace {
 
@@ -19,16 +20,16 @@ std::string Figure(Yen amount) { return amount ? std::to_string(*amount) : "?"; 
 // The ledger as one line per row: the carry-forward, each posting with its
 // running balance as shown, and each month's totals, the month marked "⚠" when its
 // carry-forward does not follow on.
-std::vector<std::string> Dump(const PeriodLedger& ledger) {
+std::vector<std::string> Dump(const Ledger& ledger) {
     std::vector<std::string> lines;
     for (const PeriodRow& row : PeriodRows(ledger)) {
-        const PeriodLedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
+        const LedgerMonth& month = ledger.months[static_cast<std::size_t>(row.month)];
         switch (row.kind) {
             case PeriodRowKind::CarryForward:
                 lines.push_back(
-                    ledger.carryForward.label + " " + Figure(ledger.carryForward.debit) + " " +
-                    Figure(ledger.carryForward.credit) + " " +
-                    Figure(ShownBalance(ledger.carryForward.balance, ledger.accountClass)));
+                    ledger.Opening().label + " " + Figure(ledger.Opening().debit) + " " +
+                    Figure(ledger.Opening().credit) + " " +
+                    Figure(ShownBalance(ledger.Opening().balance, ledger.accountClass)));
                 break;
             case PeriodRowKind::Posting: {
                 const LedgerPosting& p = month.postings[static_cast<std::size_t>(row.posting)];
@@ -120,6 +121,18 @@ const Case kCases[] = {
      3,
      {"前　月　繰　越 0 1000 1000", "06/05 3000 0 2000", "月計 2014年06月 3000 0", "累計 3000 1000",
       "07/09 0 5000 3000", "月計 2014年07月 0 5000", "累計 3000 6000"}},
+    {"a month whose carry-forward cannot be known runs on by its postings' amounts",
+     [](const Books& books) {
+         books.carryForwards("2014:04", {{"現金", "100", "0"}});
+         books.slips("2014:04", {Line("2014/04/10", "10", "現金", "入金", "売上", "10")});
+         books.carryForwards("2014:05", {{"現金", "1e5", "0"}});
+         books.slips("2014:05", {Line("2014/05/02", "5", "現金", "入金", "売上", "5")});
+     },
+     {{2014, 4}, {2014, 5}},
+     "現金",
+     1,
+     {"前　期　繰　越 100 0 100", "04/10 10 0 110", "月計 2014年04月 10 0", "累計 110 0",
+      "05/02 5 0 115", "月計 2014年05月 5 0 ⚠", "累計 115 0"}},
     {"a carry-forward that does not follow on is marked, never read back",
      [](const Books& books) {
          books.carryForwards("2014:04", {{"現金", "100000", "0"}});
@@ -141,9 +154,8 @@ TEST(PeriodLedger, RowsOfEachCase) {
         SCOPED_TRACE(c.name);
         Books books;
         c.write(books);
-        const PeriodLedger ledger =
-            BuildPeriodLedger(ReadPeriodBooks(books.basicPath(), c.period, 0), c.period, 0,
-                              c.account, c.accountClass);
+        const Ledger ledger =
+            BuildLedger(ReadPeriodBooks(books.basicPath(), c.period, 0), c.account, c.accountClass);
         EXPECT_EQ(ledger.period, c.period);
         EXPECT_EQ(Dump(ledger), c.expected);
     }
@@ -155,14 +167,13 @@ TEST(PeriodLedger, TheSlipsBehindEachMonthsPostingsAreThatMonths) {
     books.slips("2014:05", {Line("2014/05/01", "1", "仕入", "五月", "買掛金", "1"),
                             Line("2014/05/11", "20", "現金", "五月", "売上", "20")});
     const Period period{{2014, 4}, {2014, 5}};
-    const PeriodLedger ledger =
-        BuildPeriodLedger(ReadPeriodBooks(books.basicPath(), period, 0), period, 0, "現金", 1);
+    const Ledger ledger = BuildLedger(ReadPeriodBooks(books.basicPath(), period, 0), "現金", 1);
     ASSERT_EQ(ledger.months.size(), 2u);
-    const PeriodLedgerMonth& may = ledger.months[1];
+    const LedgerMonth& may = ledger.months[1];
     ASSERT_EQ(may.postings.size(), 1u);
     EXPECT_EQ(may.postings[0].source, (PostingSource{1, 0}));
-    ASSERT_TRUE(may.slips);
-    EXPECT_EQ(may.slips->Lines(may.postings[0].source.slip)[0].description, "五月");
+    ASSERT_TRUE(may.books);
+    EXPECT_EQ(may.books->slips->Lines(may.postings[0].source.slip)[0].description, "五月");
 }
 
 // Over a fiscal year of books that follow on, every balance and every 累計
@@ -172,19 +183,18 @@ TEST(PeriodLedger, EqualsTheMonthLedgersOverTheDemoBooksYear) {
     const DemoBooks demo = BuildDemoBooks(2027, 3, kDefaultDemoSeed);
     WriteDemoBooks(books.base(), demo);
     const Period year{{2026, 4}, {2027, 3}};
-    const std::vector<MonthBooks> monthBooks = ReadPeriodBooks(books.basicPath(), year, 0);
+    const auto monthBooks = ReadPeriodBooks(books.basicPath(), year, 0);
     int postingsCompared = 0;
     for (const AccountRecord& account : demo.accounts) {
         if (account.name.empty() || account.name == "***") continue;
         SCOPED_TRACE(account.name);
         const int accountClass = std::stoi(account.classCode) + 1;
-        const PeriodLedger ledger =
-            BuildPeriodLedger(monthBooks, year, 0, account.name, accountClass);
+        const Ledger ledger = BuildLedger(monthBooks, account.name, accountClass);
         ASSERT_EQ(ledger.months.size(), 12u);
         for (std::size_t m = 0; m < 12; ++m) {
-            const PeriodLedgerMonth& month = ledger.months[m];
-            const AccountLedger expected =
-                BuildAccountLedger(monthBooks[m], month.month, 0, account.name, accountClass);
+            const LedgerMonth& month = ledger.months[m];
+            const Ledger alone = BuildLedger({monthBooks[m]}, account.name, accountClass);
+            const LedgerMonth& expected = alone.months[0];
             SCOPED_TRACE(PeriodMonthTitle(month.month));
             EXPECT_TRUE(month.followsOn);
             ASSERT_EQ(month.postings.size(), expected.postings.size());
@@ -228,13 +238,13 @@ TEST(PeriodBooks, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
         std::vector<std::string> names;
         const bool unchanged = periodBooks.ForEachLedger(
             accounts,
-            [&](const PeriodLedger& ledger) {
+            [&](const Ledger& ledger) {
                 const std::size_t i = names.size();
                 names.push_back(ledger.account);
                 EXPECT_EQ(Dump(ledger),
                           Dump(periodBooks.Ledger(accounts[i].name, accounts[i].accountClass)))
                     << ledger.account;
-                for (const PeriodLedgerMonth& month : ledger.months) EXPECT_FALSE(month.slips);
+                for (const LedgerMonth& month : ledger.months) EXPECT_FALSE(month.books);
                 return true;
             },
             c.budget);
@@ -250,7 +260,7 @@ TEST(PeriodBooks, StopsWhenTheCallerHasHadEnough) {
     const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
     std::vector<std::string> names;
     EXPECT_TRUE(periodBooks.ForEachLedger({{"現金", 1}, {"売上", 3}, {"仕入", 1}},
-                                          [&](const PeriodLedger& ledger) {
+                                          [&](const Ledger& ledger) {
                                               names.push_back(ledger.account);
                                               return names.size() < 2;
                                           }));
@@ -285,7 +295,7 @@ TEST(PeriodBooks, EndsWhenAMonthChangesBetweenRuns) {
         // the first ledger is handed out is found by the second run.
         const bool unchanged = periodBooks.ForEachLedger(
             {{"現金", 1}, {"売上", 3}, {"仕入", 1}},
-            [&](const PeriodLedger& ledger) {
+            [&](const Ledger& ledger) {
                 names.push_back(ledger.account);
                 if (names.size() == 1) change.make();
                 return true;

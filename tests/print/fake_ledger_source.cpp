@@ -19,7 +19,7 @@ void FakeLedgerSource::SetPostings(const std::string& name, int postings) {
     postings_.emplace_back(name, postings);
 }
 
-LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
+LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const BooksMonth& month,
                                                        const std::string& name, int) {
     loaded.push_back(name);
     loadedMonths.push_back(MonthInForceText(month.month) + " " +
@@ -27,10 +27,12 @@ LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
     cells.clear(1, 1, 8);
     cells.set(kCarryForwardRow, kDescriptionColumn, "前　月　繰　越");
     cells.set(kCarryForwardRow, kDebitColumn, "      100,000");
-    ledger = AccountLedger{};
+    ledger = Ledger{};
     ledger.account = name;
-    ledger.month = {2014, 5};
-    ledger.carryForward = {"前　月　繰　越", true, 100000, 0, 100000};
+    ledger.period = {{2014, 5}, {2014, 5}};
+    LedgerMonth& shown = ledger.months.emplace_back();
+    shown.month = {2014, 5};
+    shown.carryForward = {"前　月　繰　越", true, 100000, 0, 100000};
     for (const auto& [account, count] : postings_) {
         if (account != name) continue;
         for (int row = 2; row < count + 2; ++row) {
@@ -46,7 +48,7 @@ LedgerPageSource FakeLedgerSource::LoadAccountForPrint(const LedgerMonth& month,
             posting.debitText = "1,000";
             posting.debit = 1000;
             posting.credit = 0;
-            ledger.postings.push_back(posting);
+            shown.postings.push_back(posting);
         }
     }
     return LedgerOnShow();

@@ -27,7 +27,7 @@ class FakeLedgerSource : public LedgerPrintSource {
     std::optional<YearMonth> MonthInForce() const override { return YearMonth{2014, 5}; }
     int DepartmentIndex() const override { return 0; }
     // Loads into the same grid as the ledger on show.
-    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+    LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
                                          int accountClass) override;
     // Loads as the walk does, for the month on show.
     void Load(const std::string& name) { LoadAccountForPrint({{2014, 5}, 0}, name, 1); }
@@ -38,7 +38,7 @@ class FakeLedgerSource : public LedgerPrintSource {
     std::vector<std::string> loadedMonths;
     CellTable cells{2000, 8};
     // The value the cells are laid out from.
-    AccountLedger ledger;
+    Ledger ledger;
 
   private:
     ButtonTables buttons_;

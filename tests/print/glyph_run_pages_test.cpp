@@ -65,8 +65,7 @@ class RichLedgerSource : public LedgerPrintSource {
     std::string KamokuNameText() const override { return {}; }
     std::optional<YearMonth> MonthInForce() const override { return YearMonth{2026, 5}; }
     int DepartmentIndex() const override { return 0; }
-    LedgerPageSource LoadAccountForPrint(const LedgerMonth&, const std::string& name,
-                                         int) override {
+    LedgerPageSource LoadAccountForPrint(const BooksMonth&, const std::string& name, int) override {
         static const char* const kCounters[] = {"売上",     "諸口",   "普通預金", "仮払消費税",
                                                 "\uFFFD口", "ｶﾘﾊﾞﾗｲ", "AVAW"};
         static const char* const kDescriptions[] = {

@@ -31,7 +31,7 @@ class LedgerFromTheFiles : public LedgerPrintSource {
     std::string KamokuNameText() const override { return ""; }
     std::optional<YearMonth> MonthInForce() const override { return MonthOfText(monthText_); }
     int DepartmentIndex() const override { return 0; }
-    LedgerPageSource LoadAccountForPrint(const LedgerMonth& month, const std::string& name,
+    LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
                                          int accountClass) override {
         LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
         LoadLedger(view, records_, basicPath_, month, name, accountClass);

@@ -1,8 +1,9 @@
-#include "account_ledger.h"
+#include "ledger_builder.h"
 
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
+#include "ledger_row_cells.h"
 #include "month_books.h"
 
 namespace {
@@ -193,7 +194,7 @@ const Case kCases[] = {
      {7, 0}},
 };
 
-TEST(AccountLedger, BuildsTheLedgerOfOneAccount) {
+TEST(LedgerBuilder, BuildsTheLedgerOfOneAccount) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Books books;
@@ -201,11 +202,13 @@ TEST(AccountLedger, BuildsTheLedgerOfOneAccount) {
         if (!c.slips.empty()) books.slips(c.month, c.slips);
         const YearMonth month{std::stoi(std::string(c.month).substr(0, 4)),
                               std::stoi(std::string(c.month).substr(5, 2))};
-        const MonthBooks monthBooks = ReadMonthBooks(books.basicPath(), {month, 0});
-        const AccountLedger ledger =
-            BuildAccountLedger(monthBooks, month, 0, c.account, c.accountClass);
+        const auto monthBooks =
+            std::make_shared<const MonthBooks>(ReadMonthBooks(books.basicPath(), {month, 0}));
+        const Ledger built = BuildLedger({monthBooks}, c.account, c.accountClass);
+        ASSERT_EQ(built.months.size(), 1u);
+        const LedgerMonth& ledger = built.months[0];
 
-        EXPECT_EQ(ledger.account, c.account);
+        EXPECT_EQ(built.account, c.account);
         EXPECT_EQ(ledger.month, month);
         EXPECT_EQ(ledger.carryForward.label, c.carryForward.label);
         EXPECT_EQ(ledger.carryForward.found, c.carryForward.found);
@@ -225,7 +228,7 @@ TEST(AccountLedger, BuildsTheLedgerOfOneAccount) {
             EXPECT_EQ(got.debit, want.debit);
             EXPECT_EQ(got.credit, want.credit);
             EXPECT_EQ(got.balance, want.balance);
-            const SlipLine line = monthBooks.slips->Lines(got.source.slip).at(got.source.line);
+            const SlipLine line = monthBooks->slips->Lines(got.source.slip).at(got.source.line);
             EXPECT_EQ(line.description, want.description);
         }
         EXPECT_EQ(ledger.monthTotals.debit, c.monthTotals.debit);
@@ -235,7 +238,7 @@ TEST(AccountLedger, BuildsTheLedgerOfOneAccount) {
     }
 }
 
-TEST(AccountLedger, ShownBalanceIsTheMagnitudeOnTheCreditSide) {
+TEST(LedgerBuilder, ShownBalanceIsTheMagnitudeOnTheCreditSide) {
     EXPECT_EQ(ShownBalance(-1500, 2), 1500);
     EXPECT_EQ(ShownBalance(-1500, 1), -1500);
     EXPECT_EQ(ShownBalance(kUnknown, 2), kUnknown);

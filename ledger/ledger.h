@@ -6,27 +6,28 @@
 #include <vector>
 
 #include "calendar.h"
+#include "period.h"
 #include "posting_sources.h"
 #include "yen.h"
 
-class MonthSlips;
 struct MonthBooks;
-struct CarryForwardRecord;
 
-// The ledger of one account for one month as figures and texts, before any
-// view lays it out: the grid, the printed pages, the CSV file, the command
-// line and the month check all show this value.
+// The ledger of one account over a period of months (a month being a period
+// of one) as figures and texts, before any view lays it out: the grid, the
+// printed pages, the CSV file, the command line, the period window and the
+// month check all show this value.
 
-// Labels of the carry-forward row: April opens the fiscal year.
+// Labels of the carry-forward row: the fiscal year's first month brings the
+// year before forward.
 inline constexpr const char* kPeriodCarryForwardLabel = "前　期　繰　越";
 inline constexpr const char* kMonthCarryForwardLabel = "前　月　繰　越";
 
 // Counter-account of a posting whose other side names several accounts.
 inline constexpr const char* kSundryAccounts = "諸口";
 
-// The first row of a ledger: what the account brings into the month.
+// The first row of a month's ledger: what the account brings into the month.
 struct CarryForwardRow {
-    // "前　期　繰　越" in April, which opens the fiscal year, else "前　月　繰　越".
+    // "前　期　繰　越" in the fiscal year's first month, else "前　月　繰　越".
     std::string label;
     // Whether the month's carry-forward file holds a record of the account;
     // without one the row shows its label only and counts as zero.
@@ -35,7 +36,7 @@ struct CarryForwardRow {
     // overflow mark, a figure too wide for its cell included.
     Yen debit = 0, credit = 0;
     // The balance brought in, signed in the account's direction (see
-    // AccountLedger::postings).
+    // LedgerPosting::balance).
     Yen balance = 0;
 };
 
@@ -44,8 +45,8 @@ struct LedgerPosting {
     // As the 日付 column shows it: the last five characters of the slip's
     // first date, which dates every line of the slip.
     std::string date;
-    // The day of the month the date ends in (1..31); nothing when it ends in
-    // no such day, and then the posting follows all others.
+    // The day of the month the date names (DayOfSlipDate); nothing when it
+    // names none, and then the posting follows all others.
     std::optional<int> day;
     // The other side's one account, or "諸口" when several lines of the slip
     // name an account there.
@@ -57,9 +58,9 @@ struct LedgerPosting {
     // filed fraction is shown as filed and counted exactly in the balance and
     // the totals.
     Yen debit, credit;
-    // The running balance after this posting, signed in the account's
-    // direction: debits minus credits, or credits minus debits for the
-    // credit-side classes (IsCreditSideClass), which show its magnitude.
+    // The period's running balance after this posting, signed in the
+    // account's direction: debits minus credits, or credits minus debits for
+    // the credit-side classes (IsCreditSideClass), which show its magnitude.
     Yen balance;
     // The slip and line behind the posting within the month's slips.
     PostingSource source;
@@ -67,37 +68,44 @@ struct LedgerPosting {
 
 struct LedgerTotals {
     Yen debit = 0, credit = 0;
+    bool operator==(const LedgerTotals&) const = default;
 };
 
-struct AccountLedger {
-    std::string account;
-    int accountClass = 0;
+// One month of a ledger.
+struct LedgerMonth {
     YearMonth month;
-    int departmentIndex = 0;  // 0 = the whole company
+    // The month's own carry-forward, as its carry-forward file gives it.
     CarryForwardRow carryForward;
+    // False when the month's carry-forward differs from the cumulative
+    // totals the period had reached before it: the books do not follow on
+    // into this month. The first month always follows on.
+    bool followsOn = true;
     // In ledger order: by day, file order within a day, postings without a
     // day last in file order.
     std::vector<LedgerPosting> postings;
-    // The month's postings summed, and those sums plus the carry-forward.
+    // The month's sums (当月合計, 月計), and the period's cumulative totals
+    // through the month (累計): the first carry-forward plus the months so far.
     LedgerTotals monthTotals, cumulativeTotals;
-    // The month's slips behind the postings' sources.
-    std::shared_ptr<const MonthSlips> slips;
+    // The month's books behind the postings' sources; empty where a job over
+    // many ledgers let them go.
+    std::shared_ptr<const MonthBooks> books;
 };
 
-// The ledger of `account` (of class `accountClass`) in the books of `month`,
-// read for `departmentIndex`: the first carry-forward record of the account,
-// then every line of a slip that names it as debit account (a debit posting)
-// and then as credit account (a credit posting), in slip file order before the
-// sort. Slips naming no account on one side give no postings, and neither do
-// slips ended by a line of another department.
-AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int departmentIndex,
-                                 const std::string& account, int accountClass);
+struct Ledger {
+    std::string account;
+    int accountClass = 0;
+    int departmentIndex = 0;  // 0 = the whole company
+    Period period;
+    // The period's months in order, at least one.
+    std::vector<LedgerMonth> months;
 
-// The carry-forward row of `account` from the records of the month's
-// carry-forward file: the first record of the account gives it.
-CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& records,
-                                     YearMonth month, const std::string& account, int accountClass);
+    // What the account brings into the period: its first month's carry-forward.
+    const CarryForwardRow& Opening() const { return months.front().carryForward; }
+};
 
 // The balance as the ledger shows it: its magnitude for the credit-side
 // classes, the signed figure for others.
 Yen ShownBalance(Yen balance, int accountClass);
+
+// True when a month of the ledger has a posting.
+bool HasPostings(const Ledger& ledger);

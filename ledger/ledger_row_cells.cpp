@@ -1,18 +1,15 @@
-#include "period_ledger_rows.h"
+#include "ledger_row_cells.h"
 
-#include "ledger_rows.h"
+#include "amount_text.h"
+#include "text_helpers.h"
 
-std::vector<PeriodRow> PeriodRows(const PeriodLedger& ledger) {
-    std::vector<PeriodRow> rows{{PeriodRowKind::CarryForward, 0, 0}};
-    for (int month = 0; month < static_cast<int>(ledger.months.size()); ++month) {
-        const auto& postings = ledger.months[static_cast<std::size_t>(month)].postings;
-        for (int posting = 0; posting < static_cast<int>(postings.size()); ++posting) {
-            rows.push_back({PeriodRowKind::Posting, month, posting});
-        }
-        rows.push_back({PeriodRowKind::MonthTotal, month, 0});
-        rows.push_back({PeriodRowKind::CumulativeTotal, month, 0});
-    }
-    return rows;
+std::string YenCell(Yen yen) {
+    if (!FitsAmountCell(yen)) return kAmountOverflowMark;
+    return SpaceSup(FormatAmount(static_cast<double>(*yen)), kAmountCellWidth);
+}
+
+std::string FiledCell(const std::string& filedText, Yen figure) {
+    return figure ? SpaceSup(filedText, kAmountCellWidth) : kAmountOverflowMark;
 }
 
 LedgerRowCells CarryForwardCells(const CarryForwardRow& row, int accountClass) {

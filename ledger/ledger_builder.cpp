@@ -1,11 +1,10 @@
-#include "account_ledger.h"
+#include "ledger_builder.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cassert>
+#include <optional>
 
 #include "account.h"
-#include "amount_text.h"
-#include "data_records.h"
 #include "month_books.h"
 #include "month_slips.h"
 #include "text_helpers.h"
@@ -13,7 +12,7 @@
 namespace {
 
 constexpr std::size_t kDateCharacters = 5;
-constexpr int kLastDay = 31;
+constexpr int kAfterLastDay = 32;
 
 // What a posting shows on the side that is not the account's.
 const SlipAmount& OtherSide() {
@@ -84,6 +83,8 @@ void CollectSlip(std::vector<Collected>& postings, std::size_t slip,
     }
 }
 
+// The account's postings of the month in ledger order: by day, file order
+// within a day, postings without a day last.
 std::vector<Collected> CollectPostings(const MonthSlips& slips, const std::string& account) {
     std::vector<Collected> postings;
     for (const std::size_t slip : slips.SlipsNaming(account)) {
@@ -91,18 +92,9 @@ std::vector<Collected> CollectPostings(const MonthSlips& slips, const std::strin
         CollectSlip(postings, slip, slips.Lines(slip), account);
     }
     std::stable_sort(postings.begin(), postings.end(), [](const Collected& a, const Collected& b) {
-        return a.posting.day.value_or(kLastDay + 1) < b.posting.day.value_or(kLastDay + 1);
+        return a.posting.day.value_or(kAfterLastDay) < b.posting.day.value_or(kAfterLastDay);
     });
     return postings;
-}
-
-// Balances are carried signed, in the direction the account keeps them:
-// debits minus credits, or credits minus debits for a credit-side account,
-// which shows the magnitude. Carrying the shown magnitude instead would turn a
-// credit-side balance that crosses zero into figures that match no real
-// balance.
-double NextBalance(double previous, double debit, double credit, int accountClass) {
-    return IsCreditSideClass(accountClass) ? previous + credit - debit : previous + debit - credit;
 }
 
 const CarryForwardRecord* FindCarryForward(const std::vector<CarryForwardRecord>& records,
@@ -123,46 +115,51 @@ CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& reco
     const CarryForwardRecord* record = FindCarryForward(records, account);
     if (!record) return row;
     row.found = true;
-    row.debit = CellYen(record->debit.Figure());
-    row.credit = CellYen(record->credit.Figure());
-    row.balance = YenOf(NextBalance(0, YenValue(row.debit), YenValue(row.credit), accountClass));
+    row.debit = CellFigure(YenOf(record->debit.Figure()));
+    row.credit = CellFigure(YenOf(record->credit.Figure()));
+    RunningBalance balance(accountClass);
+    balance.OpenMonth(row);
+    row.balance = balance.Balance();
     return row;
 }
 
-AccountLedger BuildAccountLedger(const MonthBooks& books, YearMonth month, int departmentIndex,
-                                 const std::string& account, int accountClass) {
-    AccountLedger ledger;
-    ledger.account = account;
-    ledger.accountClass = accountClass;
-    ledger.month = month;
-    ledger.departmentIndex = departmentIndex;
-    ledger.slips = books.slips;
-    ledger.carryForward = BuildCarryForwardRow(books.carryForwards, month, account, accountClass);
-
-    // The balance and the sums are worked out from the amounts as their cells
-    // show them, rounded to whole yen after every posting as the balance is
-    // shown; an unknown figure (NaN) makes every figure after it unknown.
-    double balance = NextBalance(0, YenValue(ledger.carryForward.debit),
-                                 YenValue(ledger.carryForward.credit), accountClass);
-    double debitSum = 0;
-    double creditSum = 0;
-    std::vector<Collected> postings =
-        books.slips ? CollectPostings(*books.slips, account) : std::vector<Collected>{};
-    ledger.postings.reserve(postings.size());
-    for (Collected& collected : postings) {
-        balance = WholeYen(NextBalance(balance, collected.debit, collected.credit, accountClass));
-        debitSum += collected.debit;
-        creditSum += collected.credit;
-        collected.posting.balance = YenOf(balance);
-        ledger.postings.push_back(std::move(collected.posting));
-    }
-    ledger.monthTotals = {YenOf(debitSum), YenOf(creditSum)};
-    ledger.cumulativeTotals = {YenOf(YenValue(ledger.carryForward.debit) + debitSum),
-                               YenOf(YenValue(ledger.carryForward.credit) + creditSum)};
-    return ledger;
+LedgerBuilder::LedgerBuilder(std::string account, int accountClass) : balance_(accountClass) {
+    ledger_.account = std::move(account);
+    ledger_.accountClass = accountClass;
 }
 
-Yen ShownBalance(Yen balance, int accountClass) {
-    if (balance && IsCreditSideClass(accountClass)) return std::llabs(*balance);
-    return balance;
+void LedgerBuilder::AddMonth(const std::shared_ptr<const MonthBooks>& books, bool keepBooks) {
+    if (ledger_.months.empty()) {
+        ledger_.departmentIndex = books->departmentIndex;
+        ledger_.period.first = books->month;
+    }
+    assert(ledger_.months.empty() || books->month == AddMonths(ledger_.period.last, 1));
+    ledger_.period.last = books->month;
+    LedgerMonth& month = ledger_.months.emplace_back();
+    month.month = books->month;
+    month.carryForward = BuildCarryForwardRow(books->carryForwards, books->month, ledger_.account,
+                                              ledger_.accountClass);
+    balance_.OpenMonth(month.carryForward);
+    month.followsOn = balance_.FollowsOn();
+    std::vector<Collected> postings = CollectPostings(*books->slips, ledger_.account);
+    month.postings.reserve(postings.size());
+    for (Collected& collected : postings) {
+        collected.posting.balance = balance_.Post(collected.debit, collected.credit);
+        month.postings.push_back(std::move(collected.posting));
+    }
+    month.monthTotals = balance_.MonthTotals();
+    month.cumulativeTotals = balance_.CumulativeTotals();
+    if (keepBooks) month.books = books;
+}
+
+Ledger LedgerBuilder::Finish() && {
+    assert(!ledger_.months.empty());
+    return std::move(ledger_);
+}
+
+Ledger BuildLedger(const std::vector<std::shared_ptr<const MonthBooks>>& months,
+                   const std::string& account, int accountClass) {
+    LedgerBuilder builder(account, accountClass);
+    for (const std::shared_ptr<const MonthBooks>& books : months) builder.AddMonth(books);
+    return std::move(builder).Finish();
 }
