@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "books.h"
 #include "command_line.h"
 #include "consistency_check.h"
 #include "visible_text.h"
@@ -10,7 +11,8 @@ int RunCheckCommand(const CommandLine& options, const std::string& basicPath, st
     // Printed as they are found, so that a month of millions of findings
     // needs no more memory than one.
     bool found = false, unreadable = false;
-    CheckMonth(basicPath, ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}),
+    Books books(basicPath);
+    CheckMonth(books, ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}),
                [&](const Finding& finding) {
                    found = true;
                    unreadable |= finding.kind == std::string_view(kUnreadableFile);

@@ -1,35 +1,33 @@
 #include "chosen_ledgers_mode.h"
 
 #include <optional>
+#include <sstream>
 
+#include "books.h"
 #include "command_text.h"
-#include "headless_commands.h"
 #include "ledger_choice.h"
-#include "period_choice.h"
 #include "period_options.h"
-
-namespace {
-
-int RunOnPeriod(const CommandLine& options, const Period& period, const std::string& basicPath,
-                std::ostream& err, const ChosenLedgersMode& mode) {
-    const PeriodBooks books(basicPath, period, 0);
-    if (ReportUnreadable(books.Unreadable(), err)) return 2;
-    const std::optional<PeriodChoice> choice = ChoosePeriodLedgers(options.print, basicPath, err);
-    if (!choice) return 2;
-    return mode.period(*choice, books, *options.from + " to " + *options.to);
-}
-
-}  // namespace
 
 int RunOnChosenLedgers(const CommandLine& options, const std::string& basicPath, std::ostream& err,
                        const ChosenLedgersMode& mode) {
-    if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        return RunOnPeriod(options, *period, basicPath, err, mode);
+    Books books(basicPath);
+    const std::optional<Period> period = PeriodOfOptions(options);
+    const YearMonth month = ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{});
+    const Period covered = period.value_or(Period{month, month});
+    // Files that cannot be read are told before a --print that names nothing.
+    std::ostringstream choiceError;
+    const std::optional<LedgerSelection> selection =
+        ChooseLedgers(options.print, books.AccountButtons(), covered, choiceError);
+    ChosenLedgers chosen(books, selection.value_or(LedgerSelection{covered, {}, {}, 0}),
+                         period ? LedgerForm::Period : LedgerForm::Month);
+    std::vector<std::string> unreadable = chosen.Unreadable();
+    if (!books.AccountListError().empty()) {
+        unreadable.insert(unreadable.begin(), books.AccountListError());
     }
-    const std::string month = options.month.value_or("");
-    StandaloneLedger ledger(basicPath, MonthTextOfOption(month));
-    if (ReportUnreadable(ledger.UnreadableFiles(), err)) return 2;
-    const std::optional<PrintChoice> choice = ChooseLedgers(options.print, ledger, err);
-    if (!choice) return 2;
-    return mode.month(*choice, ledger, month);
+    if (ReportUnreadable(unreadable, err)) return 2;
+    if (!selection) {
+        err << choiceError.str();
+        return 2;
+    }
+    return mode(chosen, period ? *options.from + " to " + *options.to : options.month.value_or(""));
 }

@@ -2,8 +2,6 @@
 
 #include <cctype>
 
-#include "data_paths.h"
-#include "month_titles.h"
 #include "period_options.h"
 #include "qt_options.h"
 #include "search_command.h"
@@ -208,8 +206,4 @@ std::string UsageText() {
 
 bool PrintsText(const CommandLine& options) {
     return options.accounts || options.ledger || options.check || options.search;
-}
-
-std::string MonthTextOfOption(const std::string& month) {
-    return MonthInForceText(ParseIsoMonth(month).value_or(YearMonth{}));
 }

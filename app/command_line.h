@@ -61,9 +61,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // How to call the program, for --help: the calls, then each option.
 std::string UsageText();
 
-// "2014-05", as the command line has checked it, as the date label shows it.
-std::string MonthTextOfOption(const std::string& month);
-
 // True for the modes that write their result as text on stdout (--accounts,
 // --ledger, --check and --search); they need no Qt.
 bool PrintsText(const CommandLine& options);

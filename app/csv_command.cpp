@@ -25,12 +25,7 @@ int RunCsvCommand(const CommandLine& options, const std::string& basicPath, std:
     const std::string path = AbsolutePath(options.csv.value_or(""));
     const CsvEncoding encoding = EncodingOf(options);
     return RunOnChosenLedgers(
-        options, basicPath, err,
-        {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
-             return ReportCsv(WriteLedgersCsv(path, encoding, choice, ledger), path, what, err);
-         },
-         [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
-             return ReportCsv(WritePeriodLedgersCsv(path, encoding, books, choice), path, what,
-                              err);
-         }});
+        options, basicPath, err, [&](ChosenLedgers& chosen, const std::string& what) {
+            return ReportCsv(WriteLedgersCsv(path, encoding, chosen), path, what, err);
+        });
 }

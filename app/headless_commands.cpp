@@ -5,55 +5,16 @@
 #include "account.h"
 #include "account_buttons.h"
 #include "account_list.h"
-#include "button_tables.h"
-#include "command_line.h"
+#include "books.h"
 #include "command_text.h"
-#include "grobal.h"
-#include "ledger_columns.h"
-#include "ledger_load.h"
-#include "ledger_view.h"
-#include "month_books.h"
-#include "period_ledger.h"
-#include "period_ledger_command.h"
+#include "ledger_builder.h"
+#include "ledger_text.h"
 #include "period_options.h"
 #include "visible_text.h"
 
 namespace {
 
-void PrintRow(const CellTable& cells, int row, std::ostream& out) {
-    for (int column = kDateColumn; column <= kLastLedgerColumn; ++column) {
-        if (column > 1) out << '\t';
-        out << VisibleText(cells.at(row, column));
-    }
-    out << '\n';
-}
-
-void PrintGrid(const CellTable& cells, std::ostream& out) {
-    PrintRow(cells, kCarryForwardRow, out);
-    for (int row = 2; !cells.at(row, kDescriptionColumn).empty(); ++row) PrintRow(cells, row, out);
-}
-
-std::vector<std::string> UnreadableAccountList(const std::string& basicPath) {
-    ButtonTables buttons;
-    buttons.ColCount = kAccountColumns;
-    buttons.RowCount = kAccountRows;
-    const std::string error = ReadKamoku(basicPath, buttons);
-    if (error.empty()) return {};
-    return {error};
-}
-
-}  // namespace
-
-ButtonTables LoadAccountButtons(const std::string& basicPath) {
-    ButtonTables buttons;
-    buttons.ColCount = kAccountColumns;
-    buttons.RowCount = kAccountRows;
-    ReadKamoku(basicPath, buttons);
-    return buttons;
-}
-
-void PrintAccounts(const std::string& basicPath, std::ostream& out) {
-    const ButtonTables buttons = LoadAccountButtons(basicPath);
+void PrintAccountButtons(const ButtonTables& buttons, std::ostream& out) {
     for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::List)) {
         out << cell.column << '\t' << cell.row << '\t'
             << VisibleText(buttons.ButtonName[cell.column][cell.row]) << '\t'
@@ -61,37 +22,61 @@ void PrintAccounts(const std::string& basicPath, std::ostream& out) {
     }
 }
 
-bool PrintLedger(const std::string& basicPath, const std::string& month,
-                 const std::string& accountName, std::ostream& out) {
-    const BooksMonth ledgerMonth{ParseIsoMonth(month).value_or(YearMonth{}), 0};
-    return PrintLedger(basicPath,
-                       std::make_shared<const MonthBooks>(ReadMonthBooks(basicPath, ledgerMonth)),
-                       accountName, out);
+std::vector<std::string> UnreadableAccountList(const Books& books) {
+    if (books.AccountListError().empty()) return {};
+    return {books.AccountListError()};
 }
 
-bool PrintLedger(const std::string& basicPath, const std::shared_ptr<const MonthBooks>& books,
-                 const std::string& accountName, std::ostream& out) {
-    const ButtonTables buttons = LoadAccountButtons(basicPath);
+std::vector<std::string> UnreadableFiles(
+    const std::vector<std::shared_ptr<const MonthBooks>>& months) {
+    std::vector<std::string> unreadable;
+    for (const std::shared_ptr<const MonthBooks>& month : months) {
+        const std::vector<std::string> files = month->Unreadable();
+        unreadable.insert(unreadable.end(), files.begin(), files.end());
+    }
+    return unreadable;
+}
+
+// The ledger of the account's first button over `months`; nothing when no
+// button carries the name.
+std::optional<Ledger> ButtonLedger(const Books& books,
+                                   const std::vector<std::shared_ptr<const MonthBooks>>& months,
+                                   const std::string& accountName) {
+    const ButtonTables& buttons = books.AccountButtons();
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
-    if (!button) return false;
-    // The rows the ledger needs; the table grows to hold them.
-    CellTable cells(kCarryForwardRow, kLastLedgerColumn);
-    std::string kari, kasi, allKari, allKasi;
-    LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, Grobal::gFileReadRecord, books,
-               buttons.ButtonName[button->column][button->row],
-               buttons.ButtonColor[button->column][button->row]);
-    PrintGrid(cells, out);
-    out << "当月合計\t" << kari << '\t' << kasi << '\n';
-    out << "累計\t" << allKari << '\t' << allKasi << '\n';
-    return true;
+    if (!button) return std::nullopt;
+    return BuildLedger(months, buttons.ButtonName[button->column][button->row],
+                       buttons.ButtonColor[button->column][button->row]);
+}
+
+std::vector<BooksMonth> MonthsOf(const Period& period) {
+    std::vector<BooksMonth> months;
+    for (const YearMonth month : PeriodMonths(period)) months.push_back({month, 0});
+    return months;
+}
+
+}  // namespace
+
+void PrintAccounts(const std::string& basicPath, std::ostream& out) {
+    PrintAccountButtons(Books(basicPath).AccountButtons(), out);
+}
+
+bool PrintLedger(const std::string& basicPath, const std::string& month,
+                 const std::string& accountName, std::ostream& out) {
+    Books books(basicPath);
+    const YearMonth shown = ParseIsoMonth(month).value_or(YearMonth{});
+    const std::optional<Ledger> ledger =
+        ButtonLedger(books, {books.Month({shown, 0})}, accountName);
+    if (ledger) WriteMonthLedgerText(*ledger, out);
+    return ledger.has_value();
 }
 
 int RunHeadless(const CommandLine& options, const std::string& basicPath, std::ostream& out,
                 std::ostream& err) {
-    if (ReportUnreadable(UnreadableAccountList(basicPath), err)) return 2;
+    Books books(basicPath);
+    if (ReportUnreadable(UnreadableAccountList(books), err)) return 2;
     if (options.accounts) {
-        PrintAccounts(basicPath, out);
+        PrintAccountButtons(books.AccountButtons(), out);
         return 0;
     }
     const std::string name = options.ledger.value_or("");
@@ -100,17 +85,18 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         err << "mototyou: the account button \"" << VisibleText(name) << "\" cannot be clicked\n";
         return 2;
     }
-    if (const std::optional<Period> period = PeriodOfOptions(options)) {
-        // The months are read once: to know they can be read, and for the ledger.
-        const auto books = ReadPeriodBooks(basicPath, *period, 0);
-        if (ReportUnreadable(UnreadableFiles(books), err)) return 2;
-        if (PrintPeriodLedger(basicPath, books, name, out, err)) return 0;
-    } else {
-        // The month is read once: to know it can be read, and for the ledger.
-        const BooksMonth month{ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{}), 0};
-        const auto books = std::make_shared<const MonthBooks>(ReadMonthBooks(basicPath, month));
-        if (ReportUnreadable(books->unreadable, err)) return 2;
-        if (PrintLedger(basicPath, books, name, out)) return 0;
+    const std::optional<Period> period = PeriodOfOptions(options);
+    const YearMonth month = ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{});
+    // The months are read once: to know they can be read, and for the ledger.
+    const auto months = books.Months(MonthsOf(period.value_or(Period{month, month})));
+    if (ReportUnreadable(UnreadableFiles(months), err)) return 2;
+    if (const std::optional<Ledger> ledger = ButtonLedger(books, months, name)) {
+        if (period) {
+            WritePeriodLedgerText(*ledger, out, err);
+        } else {
+            WriteMonthLedgerText(*ledger, out);
+        }
+        return 0;
     }
     err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
     return 2;

@@ -4,18 +4,19 @@
 #include "account_list.h"
 #include "visible_text.h"
 
-std::optional<PrintChoice> ChooseLedgers(const std::optional<std::string>& print,
-                                         StandaloneLedger& ledger, std::ostream& err) {
+std::optional<LedgerSelection> ChooseLedgers(const std::optional<std::string>& print,
+                                             const ButtonTables& buttons, const Period& period,
+                                             std::ostream& err) {
     const std::string which = print.value_or("posted");
-    if (which == "posted") return PrintChoice::PostedAccounts;
-    if (which == "all") return PrintChoice::AllAccounts;
+    if (which == "posted") return LedgerSelection{period, AccountChoice::Posted, {}, 0};
+    if (which == "all") return LedgerSelection{period, AccountChoice::All, {}, 0};
     if (SameAccount(which, kInertAccountName)) {
         err << "mototyou: the account button \"" << VisibleText(which) << "\" cannot be clicked\n";
         return std::nullopt;
     }
-    if (!ledger.ShowAccount(which)) {
+    if (!FindAccountButton(buttons, which)) {
         err << "mototyou: no account button is named \"" << VisibleText(which) << "\"\n";
         return std::nullopt;
     }
-    return PrintChoice::AccountOnShow;
+    return LedgerSelection{period, AccountChoice::One, which, 0};
 }

@@ -4,12 +4,14 @@
 #include <ostream>
 #include <string>
 
-#include "print_job.h"
-#include "standalone_ledger.h"
+#include "button_tables.h"
+#include "ledger_selection.h"
 
-// The ledgers --print names for --pdf and --csv: "posted" (also when not
-// given) the accounts with postings, "all" every account, any other value
-// that account's ledger, shown in `ledger` as a click shows it. Nothing, with
-// one line on `err`, for the placeholder name or a name no button carries.
-std::optional<PrintChoice> ChooseLedgers(const std::optional<std::string>& print,
-                                         StandaloneLedger& ledger, std::ostream& err);
+// The ledgers --print names for --pdf, --csv and --printer over `period`:
+// "posted" (also when not given) the accounts with postings, "all" every
+// account, any other value the ledger of the account its first button
+// carries. Nothing, with one line on `err`, for the placeholder name or a
+// name no button carries.
+std::optional<LedgerSelection> ChooseLedgers(const std::optional<std::string>& print,
+                                             const ButtonTables& buttons, const Period& period,
+                                             std::ostream& err);

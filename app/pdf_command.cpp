@@ -24,17 +24,10 @@ int ReportPdf(const PdfExport& pdf, const std::string& path, const std::string& 
 int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
     const std::string path = AbsolutePath(options.pdf.value_or(""));
     return RunOnChosenLedgers(
-        options, basicPath, err,
-        {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
-             const PdfExport pdf =
-                 PrintLedgersToPdf(path, LoadPageSetup(basicPath), choice, ledger);
-             return ReportPdf(pdf, path, what, err);
-         },
-         [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
-             const PdfExport pdf =
-                 PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, choice);
-             return ReportPdf(pdf, path, what, err);
-         }});
+        options, basicPath, err, [&](ChosenLedgers& chosen, const std::string& what) {
+            const PdfExport pdf = PrintLedgersToPdf(path, LoadPageSetup(basicPath), chosen);
+            return ReportPdf(pdf, path, what, err);
+        });
 }
 
 void KeepQtNotesOffStderr() {

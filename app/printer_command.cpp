@@ -22,15 +22,8 @@ int ReportJob(const QueuePrint& job, const std::string& queue, const std::string
 int RunPrinterCommand(const CommandLine& options, const std::string& basicPath, std::ostream& err) {
     const std::string queue = options.printer.value_or("");
     return RunOnChosenLedgers(
-        options, basicPath, err,
-        {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
-             const QueuePrint job =
-                 PrintLedgersToQueue(queue, LoadPageSetup(basicPath), choice, ledger);
-             return ReportJob(job, queue, what, err);
-         },
-         [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
-             const QueuePrint job =
-                 PrintPeriodLedgersToQueue(queue, LoadPageSetup(basicPath), books, choice);
-             return ReportJob(job, queue, what, err);
-         }});
+        options, basicPath, err, [&](ChosenLedgers& chosen, const std::string& what) {
+            const QueuePrint job = PrintLedgersToQueue(queue, LoadPageSetup(basicPath), chosen);
+            return ReportJob(job, queue, what, err);
+        });
 }

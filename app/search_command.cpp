@@ -1,7 +1,7 @@
 #include "search_command.h"
 
+#include "books.h"
 #include "search_csv.h"
-#include "search_months.h"
 #include "visible_text.h"
 
 namespace {
@@ -120,8 +120,9 @@ std::string SearchOptionsError(const CommandLine& options) {
 
 int RunSearchCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
     const SearchRequest request = ParseSearchOptions(options).request;
+    Books books(basicPath);
     const std::vector<SlipSearchHit> hits =
-        SearchSlips(ReadSearchMonths(basicPath, request.first, request.last), request.conditions);
+        SearchSlips(SearchMonths(books, request.first, request.last), request.conditions);
     for (const SlipSearchHit& hit : hits) out << SearchHitLine(hit) << '\n';
     return hits.empty() ? 1 : 0;
 }

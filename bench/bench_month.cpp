@@ -4,7 +4,6 @@
 
 #include "bench_books.h"
 #include "data_paths.h"
-#include "month_titles.h"
 
 namespace {
 
@@ -13,10 +12,10 @@ BenchMonth WriteBenchMonth() {
     const char* made = mkdtemp(pattern);
     if (made == nullptr) std::abort();
     const BenchOptions options;
-    BenchMonth month{std::string(made) + "/", MonthInForceText({options.year, options.month}), 0};
+    BenchMonth month{std::string(made) + "/", {options.year, options.month}, 0};
     WriteBenchBooks(month.dir, BuildBenchBooks(options));
     month.slipFileBytes = std::filesystem::file_size(
-        SlipFilePath(YearFolderPath(month.dir.string(), month.monthText), month.monthText));
+        SlipFilePath(YearFolderPath(month.dir.string(), month.month), month.month));
     std::atexit([] { std::filesystem::remove_all(TheBenchMonth().dir); });
     return month;
 }

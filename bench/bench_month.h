@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "calendar.h"
+
 // The benchmark month written once per process into a temporary folder, for
 // the in-process benchmarks.
 struct BenchMonth {
     std::filesystem::path dir;  // the base folder, ending in "/"
-    std::string monthText;      // "2026年05月現在"
+    YearMonth month;
     std::uintmax_t slipFileBytes = 0;
 };
 

@@ -4,7 +4,6 @@
 
 #include "bench_books.h"
 #include "data_paths.h"
-#include "month_titles.h"
 
 namespace {
 
@@ -21,9 +20,8 @@ BenchYear WriteBenchYear() {
     first.departments = true;
     WriteBenchMonths(year.dir, first, kMonthsOfAYear);
     for (YearMonth month = year.first; month <= year.last; month = AddMonths(month, 1)) {
-        const std::string text = MonthInForceText({month.year, month.month});
-        year.slipFileBytes +=
-            std::filesystem::file_size(SlipFilePath(YearFolderPath(year.dir.string(), text), text));
+        year.slipFileBytes += std::filesystem::file_size(
+            SlipFilePath(YearFolderPath(year.dir.string(), month), month));
     }
     std::atexit([] { std::filesystem::remove_all(TheBenchYear().dir); });
     return year;

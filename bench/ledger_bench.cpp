@@ -7,8 +7,9 @@
 #include <iostream>
 
 #include "bench_month.h"
-#include "data_paths.h"
+#include "books.h"
 #include "grobal.h"
+#include "ledger_builder.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "month_books.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int kAccountClass = 1;
-
-YearMonth MonthOf(const BenchMonth& month) { return MonthOfText(month.monthText).value(); }
 
 struct LedgerTables {
     CellTable cells{Grobal::kRecordLastRow, kLastLedgerColumn};
@@ -35,8 +34,9 @@ void LedgerFromTheFiles(benchmark::State& state) {
     const BenchMonth& month = TheBenchMonth();
     LedgerTables tables;
     for (auto _ : state) {
-        LoadLedger(tables.view, tables.records, month.dir.string(), {MonthOf(month), 0}, "現金",
-                   kAccountClass);
+        Books books(month.dir.string());
+        ShowLedger(tables.view, tables.records,
+                   MonthLedger(books, {month.month, 0}, "現金", kAccountClass));
         benchmark::DoNotOptimize(tables.kari);
     }
     SetSlipFileRate(state);
@@ -44,11 +44,11 @@ void LedgerFromTheFiles(benchmark::State& state) {
 
 void LedgerFromTheMonthReadOnce(benchmark::State& state) {
     const BenchMonth& month = TheBenchMonth();
-    const auto books =
-        std::make_shared<const MonthBooks>(ReadMonthBooks(month.dir.string(), {MonthOf(month), 0}));
+    Books books(month.dir.string());
+    const std::shared_ptr<const MonthBooks> held = books.Month({month.month, 0});
     LedgerTables tables;
     for (auto _ : state) {
-        LoadLedger(tables.view, tables.records, books, "現金", kAccountClass);
+        ShowLedger(tables.view, tables.records, BuildLedger({held}, "現金", kAccountClass));
         benchmark::DoNotOptimize(tables.kari);
     }
     SetSlipFileRate(state);

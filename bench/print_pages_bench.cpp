@@ -1,103 +1,47 @@
-// The drawing of the benchmark month's ledger pages, apart from their
-// loading. Every account's ledger of May 2026 is loaded once with the ledger
-// functions the print job uses; the benchmark then prints all of them
-// (--print all) into a PDF file with the job's own code and reports pages
-// per second and the time per page. An iteration prints about 2,000 pages;
-// --benchmark_min_time=10 or --benchmark_repetitions=5 give steadier figures.
+// The drawing of the benchmark month's ledger pages, apart from the reading
+// of the month's files. The month is read once and held; the benchmark then
+// prints every account's ledger (--print all) into a PDF file with the job's
+// own code, each ledger built from the held month as the job builds it, and
+// reports pages per second and the time per page. An iteration prints about
+// 2,000 pages; --benchmark_min_time=10 or --benchmark_repetitions=5 give
+// steadier figures.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "bench_month.h"
-#include "button_tables.h"
-#include "cell_table.h"
+#include "books.h"
+#include "chosen_ledgers.h"
 #include "fonts.h"
-#include "ledger_columns.h"
-#include "ledger_print_source.h"
-#include "ledger_walk.h"
 #include "pdf_export.h"
-#include "standalone_ledger.h"
 
 namespace {
 
 // The whole --print all job, loading included, is to print this many pages a
 // second; the drawing has to be well within it.
 constexpr double kTargetPagesPerSecond = 400;
-// A ledger as loaded: its rows in use and its totals.
-struct LoadedLedger {
-    CellTable cells{0, kLastLedgerColumn};
-    std::string kari, kasi, allKari, allKasi;
+// The books of the benchmark month, the month held.
+struct HeldMonth {
+    Books books{TheBenchMonth().dir.string()};
+    std::shared_ptr<const MonthBooks> month = books.Month({TheBenchMonth().month, 0});
 };
 
-// The ledgers of every account, loaded once, served to the print job as the
-// command line's source serves them after loading each.
-class PreloadedLedgers : public LedgerPrintSource {
-  public:
-    PreloadedLedgers(const std::string& basicPath, const std::string& monthText)
-        : standalone_(basicPath, monthText), monthText_(monthText) {
-        ForEachChosenLedger(PrintChoice::AllAccounts, standalone_,
-                            [this](const std::string& name, const LedgerPageSource& ledger) {
-                                ledgers_[name] = Copy(ledger);
-                                return true;
-                            });
-    }
-
-    int Count() const { return static_cast<int>(ledgers_.size()); }
-
-    const ButtonTables& AccountButtons() const override { return standalone_.AccountButtons(); }
-    std::string BadName() const override { return standalone_.BadName(); }
-    std::string KamokuNameText() const override { return standalone_.KamokuNameText(); }
-    std::optional<YearMonth> MonthInForce() const override { return standalone_.MonthInForce(); }
-    int DepartmentIndex() const override { return standalone_.DepartmentIndex(); }
-    LedgerPageSource LoadAccountForPrint(const BooksMonth&, const std::string& name, int) override {
-        shown_ = &ledgers_.at(name);
-        return LedgerOnShow();
-    }
-    LedgerPageSource LedgerOnShow() const override {
-        return {shown_->cells,   shown_->kari,    shown_->kasi,
-                shown_->allKari, shown_->allKasi, monthText_};
-    }
-
-  private:
-    // Only the rows up to the last one in use: the job prints nothing below.
-    static LoadedLedger Copy(const LedgerPageSource& page) {
-        int last = 0;
-        for (int row = 1; row <= page.cells.lastRow(); ++row) {
-            if (!page.cells.at(row, kDescriptionColumn).empty()) last = row;
-        }
-        LoadedLedger ledger{CellTable(last, kLastLedgerColumn), page.KariTotal, page.KasiTotal,
-                            page.AllKariTotal, page.AllKasiTotal};
-        for (int row = 1; row <= last; ++row) {
-            for (int column = 1; column <= kLastLedgerColumn; ++column) {
-                ledger.cells.set(row, column, page.cells.at(row, column));
-            }
-        }
-        return ledger;
-    }
-
-    StandaloneLedger standalone_;
-    std::map<std::string, LoadedLedger> ledgers_;
-    const LoadedLedger* shown_ = nullptr;
-    std::string monthText_;
-};
-
-std::unique_ptr<PreloadedLedgers> gLedgers;
+std::unique_ptr<HeldMonth> gHeld;
 
 void BM_PrintAllLedgersToPdf(benchmark::State& state) {
-    if (!gLedgers) {
-        gLedgers = std::make_unique<PreloadedLedgers>(TheBenchMonth().dir.string(),
-                                                      TheBenchMonth().monthText);
-    }
+    if (!gHeld) gHeld = std::make_unique<HeldMonth>();
+    const YearMonth month = TheBenchMonth().month;
     const QTemporaryDir folder;
     const std::string pdf = folder.filePath(QStringLiteral("all.pdf")).toStdString();
     double pages = 0;
     for (auto _ : state) {
-        const PdfExport written = PrintLedgersToPdf(pdf, "", PrintChoice::AllAccounts, *gLedgers);
+        ChosenLedgers all(gHeld->books, {{month, month}, AccountChoice::All, {}, 0},
+                          LedgerForm::Month);
+        const PdfExport written = PrintLedgersToPdf(pdf, "", all);
         if (!written.written) {
             state.SkipWithError(("no PDF written: " + written.error).c_str());
             return;

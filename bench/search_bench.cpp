@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "bench_year.h"
-#include "search_months.h"
+#include "books.h"
 #include "slip_search.h"
 
 namespace {
@@ -38,12 +38,11 @@ SlipSearchConditions AmountAlone() {
 
 void Search(benchmark::State& state, const SlipSearchConditions& conditions) {
     const BenchYear& year = TheBenchYear();
-    SearchMonthsCache months;
-    months.Months(year.dir.string(), year.first, year.last);
+    Books books(year.dir.string());
+    const std::vector<SearchMonth> kept = SearchMonths(books, year.first, year.last);
     std::size_t found = 0;
     for (auto _ : state) {
-        found =
-            SearchSlips(months.Months(year.dir.string(), year.first, year.last), conditions).size();
+        found = SearchSlips(SearchMonths(books, year.first, year.last), conditions).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = static_cast<double>(found);
@@ -59,8 +58,9 @@ void SearchEveryConditionReadingTheYear(benchmark::State& state) {
     const BenchYear& year = TheBenchYear();
     const SlipSearchConditions conditions = EveryCondition();
     for (auto _ : state) {
+        Books books(year.dir.string());
         benchmark::DoNotOptimize(
-            SearchSlips(ReadSearchMonths(year.dir.string(), year.first, year.last), conditions));
+            SearchSlips(SearchMonths(books, year.first, year.last), conditions));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(year.slipFileBytes));

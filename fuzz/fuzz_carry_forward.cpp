@@ -1,9 +1,11 @@
 // The carry-forward reader: any bytes as the month's 繰越 file, read record by
 // record and through the carry-forward row of the ledger.
 
+#include "books.h"
 #include "carry_forward.h"
 #include "data_records.h"
 #include "fuzz_support.h"
+#include "ledger_builder.h"
 #include "ledger_columns.h"
 
 namespace {
@@ -33,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = FirstName(bytes);
     for (const int accountClass : {1, 2}) {
         CellTable cells(1, kLastLedgerColumn);
-        ReadTransfer(cells, books.basicPath(), kFuzzMonthText, name, accountClass, 0);
+        Books read(books.basicPath());
+        ReadTransfer(cells, MonthLedger(read, {kFuzzMonth, 0}, name, accountClass).Opening(),
+                     accountClass);
         Check(!cells.at(kCarryForwardRow, kDescriptionColumn).empty(), "no carry-forward label");
         CheckLedgerCells(cells, accountClass);
     }

@@ -12,9 +12,9 @@
 #include "button_tables.h"
 #include "fuzz_support.h"
 #include "grobal.h"
+#include "ledger.h"
 #include "ledger_columns.h"
 #include "ledger_csv.h"
-#include "ledger_load.h"
 #include "ledger_view.h"
 
 namespace {
@@ -68,12 +68,12 @@ int LedgerRows(const CellTable& cells) {
     return rows;
 }
 
-void CheckCsvOf(const std::string& name, int accountClass, const std::string& basicPath) {
+void CheckCsvOf(const std::string& name, int accountClass, const FuzzBooks& books) {
     CellTable cells(1, kLastLedgerColumn);
     CellTable records(1, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    const Ledger ledger = LoadLedger(view, records, basicPath, {kFuzzMonth, 0}, name, accountClass);
+    const Ledger ledger = ShowMonthLedger(view, records, books, name, accountClass);
     const std::string csv = LedgerCsvRows(ledger, name);
     const std::vector<Record> parsed = ParseCsv(csv);
     const std::size_t fields = ParseCsv(LedgerCsvHeader()).front().size();
@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int column = 1; column <= buttons.ColCount; ++column) {
         for (int row = 1; row <= buttons.RowCount; ++row) {
             const std::string& name = buttons.ButtonName[column][row];
-            if (!name.empty())
-                CheckCsvOf(name, buttons.ButtonColor[column][row], books.basicPath());
+            if (!name.empty()) CheckCsvOf(name, buttons.ButtonColor[column][row], books);
         }
     }
     return 0;

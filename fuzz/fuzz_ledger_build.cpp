@@ -8,7 +8,9 @@
 
 #include "account.h"
 #include "account_list.h"
+#include "books.h"
 #include "fuzz_support.h"
+#include "ledger_builder.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "month_books.h"
@@ -53,18 +55,17 @@ void CheckSources(const ShownGrid& ledger, const std::string& name) {
 }
 
 void LoadEveryAccount(const FuzzBooks& books, const ButtonTables& buttons) {
-    const BooksMonth month{kFuzzMonth, 0};
-    const auto kept = std::make_shared<const MonthBooks>(ReadMonthBooks(books.basicPath(), month));
+    Books read(books.basicPath());
+    const std::shared_ptr<const MonthBooks> kept = read.Month({kFuzzMonth, 0});
     ShownGrid fromFiles, fromKept;
     for (int column = 1; column <= buttons.ColCount; ++column) {
         for (int row = 1; row <= buttons.RowCount; ++row) {
             const std::string& name = buttons.ButtonName[column][row];
             if (name.empty()) continue;
             const int accountClass = buttons.ButtonColor[column][row];
-            LoadLedger(fromFiles.view, fromFiles.records, books.basicPath(), month, name,
-                       accountClass);
+            ShowMonthLedger(fromFiles.view, fromFiles.records, books, name, accountClass);
             CheckLedgerCells(fromFiles.cells, accountClass);
-            LoadLedger(fromKept.view, fromKept.records, kept, name, accountClass);
+            ShowLedger(fromKept.view, fromKept.records, BuildLedger({kept}, name, accountClass));
             Check(SameLedger(fromFiles, fromKept), "the month read once gives another ledger");
             CheckSources(fromKept, name);
         }

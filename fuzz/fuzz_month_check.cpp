@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "books.h"
 #include "consistency_check.h"
 #include "fuzz_support.h"
 
@@ -27,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const FuzzBooks books;
     books.write(InputBytes(data, size));
 
-    const std::vector<Finding> listed = CheckMonth(books.basicPath(), kFuzzMonth);
+    Books read(books.basicPath());
+    const std::vector<Finding> listed = CheckMonth(read, kFuzzMonth);
     std::vector<Finding> streamed;
-    CheckMonth(books.basicPath(), kFuzzMonth,
-               [&](const Finding& finding) { streamed.push_back(finding); });
+    CheckMonth(read, kFuzzMonth, [&](const Finding& finding) { streamed.push_back(finding); });
     Check(streamed == listed, "the streamed findings differ from the listed ones");
     for (const Finding& finding : listed) {
         Check(KnownKind(finding.kind), "a finding of an unknown kind");
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The files are regular files the harness wrote: all can be read.
         Check(finding.kind != kUnreadableFile, "a written file reported unreadable");
     }
-    const KeptFindings kept = CheckMonthKeeping(books.basicPath(), kFuzzMonth, kKept);
+    const KeptFindings kept = CheckMonthKeeping(read, kFuzzMonth, kKept);
     Check(kept.count == listed.size(), "the kept findings count others");
     Check(kept.first.size() == std::min(kKept, listed.size()), "too many or too few kept");
     for (std::size_t i = 0; i < kept.first.size(); ++i) {

@@ -6,8 +6,9 @@
 
 #include "account.h"
 #include "fuzz_support.h"
+#include "ledger.h"
 #include "ledger_columns.h"
-#include "ledger_load.h"
+#include "ledger_view.h"
 #include "month_slips.h"
 #include "slip_reader.h"
 
@@ -57,7 +58,7 @@ void BuildLedger(const FuzzBooks& books, const std::string& account, int account
     CellTable cells(1, kLastLedgerColumn);
     std::string kari, kasi, allKari, allKasi;
     LedgerView view{cells, kari, kasi, allKari, allKasi};
-    LoadLedger(view, records, books.basicPath(), {kFuzzMonth, 0}, account, accountClass);
+    ShowMonthLedger(view, records, books, account, accountClass);
     int placed = 0;
     while (!cells.at(placed + 2, kDescriptionColumn).empty()) ++placed;
     int read = 0;

@@ -10,10 +10,13 @@
 #include "account.h"
 #include "account_list.h"
 #include "amount_text.h"
+#include "books.h"
 #include "cell_table.h"
 #include "data_paths.h"
+#include "ledger_builder.h"
 #include "ledger_bundle.h"
 #include "ledger_columns.h"
+#include "ledger_load.h"
 #include "text_helpers.h"
 
 namespace fs = std::filesystem;
@@ -108,4 +111,12 @@ void CheckLedgerCells(const CellTable& cells, int accountClass) {
         if (std::isnan(expected) || std::isnan(shown)) continue;
         Check(shown == expected, "a balance disagrees with the amounts above it");
     }
+}
+
+Ledger ShowMonthLedger(LedgerView& view, CellTable& records, const FuzzBooks& books,
+                       const std::string& account, int accountClass) {
+    Books read(books.basicPath());
+    Ledger ledger = MonthLedger(read, {kFuzzMonth, 0}, account, accountClass);
+    ShowLedger(view, records, ledger);
+    return ledger;
 }

@@ -16,9 +16,8 @@ inline std::string_view InputBytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The month every harness loads, and its text as the date label shows it.
+// The month every harness loads.
 inline constexpr YearMonth kFuzzMonth{2014, 5};
-inline constexpr char kFuzzMonthText[] = "2014年05月現在";
 
 // A base folder of its own for the process, removed when it ends normally.
 class FuzzBooks {
@@ -42,6 +41,14 @@ class FuzzBooks {
   private:
     std::filesystem::path base_;
 };
+
+// The ledger of `account` in the month, read from `books` as they stand and
+// shown in `view` and `records` as the ledger window shows it.
+class CellTable;
+struct Ledger;
+struct LedgerView;
+Ledger ShowMonthLedger(LedgerView& view, CellTable& records, const FuzzBooks& books,
+                       const std::string& account, int accountClass);
 
 // Empties the buttons the window's account list fills (9 columns of 15) and
 // sets the grid's size to them.

@@ -57,6 +57,18 @@ std::string ReadKamoku(const std::string& basicPath, ButtonTables& buttons) {
     return {};
 }
 
+std::vector<AccountRecord> ReadAccountRecords(const std::string& basicPath, std::string& error) {
+    RecordStream stream(AccountListPath(basicPath));
+    error = stream.error();
+    std::vector<AccountRecord> records;
+    while (!stream.atEnd()) {
+        std::optional<AccountRecord> record = ReadAccountRecord(stream);
+        if (!record) break;
+        records.push_back(std::move(*record));
+    }
+    return records;
+}
+
 std::optional<ButtonCell> FindAccountButton(const ButtonTables& buttons,
                                             const std::string& accountName) {
     for (int column = 1; column <= buttons.ColCount; ++column) {

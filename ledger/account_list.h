@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "button_tables.h"
+#include "data_records.h"
 
 // The ledger window's account buttons: 9 columns of 15 rows.
 inline constexpr int kAccountColumns = 9;
@@ -22,6 +24,11 @@ inline constexpr char kInertAccountName[] = "***";
 // FILE: REASON" when the list is there but cannot be read (it then fills
 // nothing), else empty text.
 std::string ReadKamoku(const std::string& basicPath, ButtonTables& buttons);
+
+// Every record of the account list under `basicPath`, up to the first one
+// cut off by the end of the file; `error` says why a list that is there
+// cannot be read (there are then none).
+std::vector<AccountRecord> ReadAccountRecords(const std::string& basicPath, std::string& error);
 
 // The first button (down each column, then across) whose name names
 // `accountName`; nothing when no button carries that name.

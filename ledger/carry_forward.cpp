@@ -1,11 +1,6 @@
 #include "carry_forward.h"
 
-#include <optional>
-
-#include "data_paths.h"
 #include "data_records.h"
-#include "departments.h"
-#include "ledger_builder.h"
 #include "ledger_columns.h"
 #include "ledger_row_cells.h"
 #include "record_stream.h"
@@ -19,19 +14,6 @@ void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass
         }
     }
     cells.set(kCarryForwardRow, kDescriptionColumn, cell(kDescriptionColumn));
-}
-
-void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
-                  const std::string& accountName, int accountClass, int departmentIndex) {
-    const std::optional<std::string> yearFolder = MakeYearFolder(basicPath, monthText);
-    const std::vector<CarryForwardRecord> records =
-        yearFolder ? ReadCarryForwardFile(CarryForwardFilePath(*yearFolder, monthText,
-                                                               CarryForwardPrefix(departmentIndex)))
-                   : std::vector<CarryForwardRecord>{};
-    ReadTransfer(cells,
-                 BuildCarryForwardRow(records, MonthOfText(monthText).value_or(YearMonth{}),
-                                      accountName, accountClass),
-                 accountClass);
 }
 
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file) {

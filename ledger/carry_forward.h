@@ -17,12 +17,6 @@
 // Without a record columns 6 to 8 stay as they were. Reads no other row.
 void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass);
 
-// The same for `accountName` in the month of `monthText` ("YYYY年MM月現在"),
-// read from its carry-forward file (the whole company's for department 0, else
-// the department's). Creates the data and year folders when missing.
-void ReadTransfer(CellTable& cells, const std::string& basicPath, const std::string& monthText,
-                  const std::string& accountName, int accountClass, int departmentIndex);
-
 // The records of the carry-forward file at `file`, up to the first one cut
 // off by the end of the file; none without a file.
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file);

@@ -9,6 +9,7 @@
 #include "account.h"
 #include "account_buttons.h"
 #include "account_list.h"
+#include "books.h"
 #include "carry_forward.h"
 #include "data_paths.h"
 #include "data_records.h"
@@ -38,19 +39,15 @@ std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
-void NoteUnreadable(const RecordStream& stream, const std::string& path, Findings& findings) {
-    if (!stream.error().empty())
-        findings.push_back({kUnreadableFile, FileName(path), stream.error()});
+void NoteUnreadable(const MonthFile& file, Findings& findings) {
+    if (!file.error.empty()) findings.push_back({kUnreadableFile, FileName(file.path), file.error});
 }
 
-std::vector<AccountRecord> ReadAccountList(const std::string& basicPath, Findings& findings) {
-    std::vector<AccountRecord> records;
-    RecordStream stream(AccountListPath(basicPath));
-    NoteUnreadable(stream, AccountListPath(basicPath), findings);
-    while (!stream.atEnd()) {
-        std::optional<AccountRecord> record = ReadAccountRecord(stream);
-        if (!record) break;
-        records.push_back(std::move(*record));
+std::vector<AccountRecord> ReadAccountList(const Books& books, Findings& findings) {
+    std::string error;
+    std::vector<AccountRecord> records = books.AccountRecords(error);
+    if (!error.empty()) {
+        findings.push_back({kUnreadableFile, FileName(AccountListPath(books.basicPath())), error});
     }
     return records;
 }
@@ -154,15 +151,13 @@ std::string SlipName(const std::vector<SlipLine>& lines, double debit, double cr
     return date + "「" + FirstDescription(lines) + "」" + AmountsText(debit, credit);
 }
 
-void CheckSlips(const std::string& file, const std::string& fileName, YearMonth month,
-                UnknownAccounts& unknown, Findings& findings) {
-    // The slips as every ledger groups them.
-    const MonthSlips slips(file, 0);
-    if (!slips.ReadError().empty()) {
-        findings.push_back({kUnreadableFile, FileName(file), slips.ReadError()});
-    }
+// The slips as the whole company's ledgers group them.
+void CheckSlips(const MonthBooks& books, YearMonth month, UnknownAccounts& unknown,
+                Findings& findings) {
+    const std::string fileName = FileName(books.slipFile.path);
+    NoteUnreadable(books.slipFile, findings);
     int lineNumber = 0;
-    slips.ForEachSlip([&](std::size_t slipIndex, const std::vector<SlipLine>& lines) {
+    books.slips->ForEachSlip([&](std::size_t slipIndex, const std::vector<SlipLine>& lines) {
         double debit = 0, credit = 0;
         for (const SlipLine& line : lines) {
             debit += line.debitAmount.Number();
@@ -197,16 +192,8 @@ std::pair<double, double> CumulativeTotals(const std::shared_ptr<const MonthBook
             static_cast<double>(totals.credit.value_or(0))};
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
-
-bool MonthHasFiles(const std::string& basicPath, YearMonth month) {
-    const std::string folder = YearFolderPath(basicPath, month);
-    if (folder.empty()) return false;
-    return FileExists(SlipFilePath(folder, month)) ||
-           FileExists(CarryForwardFilePath(folder, month, ""));
+bool HasFiles(const MonthBooks& books) {
+    return books.slipFile.present || books.carryForwardFile.present;
 }
 
 // The record of `name` as the carry-forward row takes it: the first one.
@@ -220,22 +207,19 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
     return {0, 0};
 }
 
-void CheckCarryForwards(const std::string& basicPath, YearMonth month,
+void CheckCarryForwards(Books& books, YearMonth month,
                         const std::vector<CarryForwardRecord>& carried, const std::string& fileName,
                         Findings& findings) {
     const YearMonth previousMonth = AddMonths(month, -1);
-    if (OpensFiscalYear(month) || !MonthHasFiles(basicPath, previousMonth)) return;
-    ButtonTables buttons;
-    buttons.ColCount = kAccountColumns;
-    buttons.RowCount = kAccountRows;
-    ReadKamoku(basicPath, buttons);
-    const auto books = std::make_shared<const MonthBooks>(
-        ReadMonthBooksIn(YearFolderPath(basicPath, previousMonth), BooksMonth{previousMonth, 0}));
+    if (OpensFiscalYear(month)) return;
+    const std::shared_ptr<const MonthBooks> previous = books.Month({previousMonth, 0});
+    if (!HasFiles(*previous)) return;
+    const ButtonTables& buttons = books.AccountButtons();
     for (const ButtonCell cell :
          AccountButtonsInOrder(buttons, ButtonWalk::Check, kInertAccountName)) {
         const std::string& name = buttons.ButtonName[cell.column][cell.row];
         const auto totals =
-            CumulativeTotals(books, name, buttons.ButtonColor[cell.column][cell.row]);
+            CumulativeTotals(previous, name, buttons.ButtonColor[cell.column][cell.row]);
         const auto forward = CarriedForward(carried, name);
         if (totals == forward) continue;
         findings.push_back({kCarryForwardMismatch, fileName + " " + name,
@@ -247,53 +231,48 @@ void CheckCarryForwards(const std::string& basicPath, YearMonth month,
 
 }  // namespace
 
-std::vector<Finding> CheckMonth(const std::string& basicPath, YearMonth month) {
+std::vector<Finding> CheckMonth(Books& books, YearMonth month) {
     std::vector<Finding> findings;
-    CheckMonth(basicPath, month, [&](const Finding& finding) { findings.push_back(finding); });
+    CheckMonth(books, month, [&](const Finding& finding) { findings.push_back(finding); });
     return findings;
 }
 
-KeptFindings CheckMonthKeeping(const std::string& basicPath, YearMonth month, std::size_t kept) {
+KeptFindings CheckMonthKeeping(Books& books, YearMonth month, std::size_t kept) {
     KeptFindings findings;
-    CheckMonth(basicPath, month, [&](const Finding& finding) {
+    CheckMonth(books, month, [&](const Finding& finding) {
         if (findings.first.size() < kept) findings.first.push_back(finding);
         ++findings.count;
     });
     return findings;
 }
 
-void CheckMonth(const std::string& basicPath, YearMonth month,
-                const std::function<void(const Finding&)>& each) {
+void CheckMonth(Books& books, YearMonth month, const std::function<void(const Finding&)>& each) {
     Findings findings(each);
-    const std::vector<AccountRecord> accounts = ReadAccountList(basicPath, findings);
+    const std::vector<AccountRecord> accounts = ReadAccountList(books, findings);
     CheckAccountList(accounts, findings);
-    // The check only reads: it creates no folder.
-    const std::string folder = YearFolderPath(basicPath, month);
-    if (folder.empty()) return;
+    if (books.FilesOf({month, 0}).yearFolder.empty()) return;
 
-    const std::string slipFile = SlipFilePath(folder, month);
-    const std::string slipName = std::filesystem::path(slipFile).filename().string();
-    const std::string carryFile = CarryForwardFilePath(folder, month, "");
-    const std::string carryName = std::filesystem::path(carryFile).filename().string();
+    const std::shared_ptr<const MonthBooks> monthBooks = books.Month({month, 0});
+    const std::string carryName = FileName(monthBooks->carryForwardFile.path);
     // Without any file every account would seem to differ from the month
     // before; the one thing to say is that the month has no books.
-    if (!FileExists(slipFile) && !FileExists(carryFile)) {
+    if (!HasFiles(*monthBooks)) {
         findings.push_back({kNoBooks, MonthTitle(month), "この月の帳簿はありません"});
         return;
     }
-    if (!FileExists(slipFile)) {
-        findings.push_back({kNoSlipFile, slipName, "振替伝票のファイルがありません"});
+    if (!monthBooks->slipFile.present) {
+        findings.push_back(
+            {kNoSlipFile, FileName(monthBooks->slipFile.path), "振替伝票のファイルがありません"});
     }
 
     UnknownAccounts unknown(KnownNames(accounts));
-    CheckSlips(slipFile, slipName, month, unknown, findings);
+    CheckSlips(*monthBooks, month, unknown, findings);
 
-    std::string carryError;
-    const std::vector<CarryForwardRecord> carried = ReadCarryForwardFile(carryFile, carryError);
-    if (!carryError.empty()) findings.push_back({kUnreadableFile, carryName, carryError});
+    NoteUnreadable(monthBooks->carryForwardFile, findings);
+    const std::vector<CarryForwardRecord>& carried = monthBooks->carryForwards;
     for (std::size_t i = 0; i < carried.size(); ++i) {
         unknown.Note(carried[i].name, carryName + " " + RecordText(i));
     }
     unknown.Report(findings);
-    CheckCarryForwards(basicPath, month, carried, carryName, findings);
+    CheckCarryForwards(books, month, carried, carryName, findings);
 }

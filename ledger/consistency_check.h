@@ -8,6 +8,8 @@
 
 #include "calendar.h"
 
+class Books;
+
 // Where a finding stands in the month's slip file: the slip, counted from 0
 // in file order as the month's slips group them (MonthSlips), and its line
 // the finding is about, counted from 0 within the slip.
@@ -42,7 +44,7 @@ inline constexpr const char* kNoSlipFile = "no-slip-file";
 // detail the reason): the month is then not what it seems.
 inline constexpr const char* kUnreadableFile = "unreadable-file";
 
-// Checks the books under `basicPath` for `month`, in this order:
+// Checks `month` of `books` (the whole company's), in this order:
 // - the account list: records the 134 account buttons cannot show, and
 //   names listed more than once (placeholders "***" aside);
 // - a month with neither a slip file nor a carry-forward file gives one
@@ -59,17 +61,16 @@ inline constexpr const char* kUnreadableFile = "unreadable-file";
 //   comparison is skipped when the previous month has no files at all.
 // Each of the three files that is there but cannot be read is a finding of
 // its own, before what could be read of the others.
-// Reads only; an empty list means the month is consistent.
-std::vector<Finding> CheckMonth(const std::string& basicPath, YearMonth month);
+// Reads only, creating nothing; an empty list means the month is consistent.
+std::vector<Finding> CheckMonth(Books& books, YearMonth month);
 
 // The same, each finding given to `each` as it is found: memory stays
 // bounded however many there are.
-void CheckMonth(const std::string& basicPath, YearMonth month,
-                const std::function<void(const Finding&)>& each);
+void CheckMonth(Books& books, YearMonth month, const std::function<void(const Finding&)>& each);
 
 // The first `kept` findings of the month, and how many there are in all.
 struct KeptFindings {
     std::vector<Finding> first;
     std::size_t count = 0;
 };
-KeptFindings CheckMonthKeeping(const std::string& basicPath, YearMonth month, std::size_t kept);
+KeptFindings CheckMonthKeeping(Books& books, YearMonth month, std::size_t kept);

@@ -79,7 +79,7 @@ std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMont
 
 std::string YearFolderPath(const std::string& basicPath, YearMonth month) {
     if (basicPath.empty()) return {};
-    return basicPath + "/" + kDataFolder + "/" + YearText(month) + "/";
+    return CollapseSeparators(basicPath + "/" + kDataFolder + "/" + YearText(month)) + "/";
 }
 
 std::string SlipFilePath(const std::string& yearFolder, YearMonth month) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "account.h"
+#include "books.h"
 #include "month_books.h"
 #include "month_slips.h"
 #include "text_helpers.h"
@@ -162,4 +163,9 @@ Ledger BuildLedger(const std::vector<std::shared_ptr<const MonthBooks>>& months,
     LedgerBuilder builder(account, accountClass);
     for (const std::shared_ptr<const MonthBooks>& books : months) builder.AddMonth(books);
     return std::move(builder).Finish();
+}
+
+Ledger MonthLedger(Books& books, const BooksMonth& month, const std::string& account,
+                   int accountClass) {
+    return BuildLedger({books.Month(month)}, account, accountClass);
 }

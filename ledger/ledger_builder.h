@@ -8,6 +8,8 @@
 #include "ledger.h"
 #include "running_balance.h"
 
+class Books;
+struct BooksMonth;
 struct MonthBooks;
 
 // Builds the ledger of one account month by month from the books of the
@@ -38,6 +40,11 @@ class LedgerBuilder {
 // consecutive months of one department, oldest first, at least one.
 Ledger BuildLedger(const std::vector<std::shared_ptr<const MonthBooks>>& months,
                    const std::string& account, int accountClass);
+
+// The ledger of `account` in `month` of `books`, with the month's books
+// behind its postings.
+Ledger MonthLedger(Books& books, const BooksMonth& month, const std::string& account,
+                   int accountClass);
 
 // The carry-forward row of `account` from the records of the month's
 // carry-forward file: the first record of the account gives it.

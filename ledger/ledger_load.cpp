@@ -1,10 +1,10 @@
 #include "ledger_load.h"
 
 #include "carry_forward.h"
-#include "ledger_builder.h"
 #include "ledger_columns.h"
 #include "ledger_rows.h"
 #include "ledger_sort.h"
+#include "month_books.h"
 
 namespace {
 
@@ -20,21 +20,6 @@ void StoreSources(LedgerSources& sources, const LedgerMonth& month) {
 }
 
 }  // namespace
-
-Ledger LoadLedger(LedgerView& view, CellTable& records, const std::string& basicPath,
-                  const BooksMonth& month, const std::string& accountName, int accountClass) {
-    return LoadLedger(view, records,
-                      std::make_shared<const MonthBooks>(ReadMonthBooks(basicPath, month)),
-                      accountName, accountClass);
-}
-
-Ledger LoadLedger(LedgerView& view, CellTable& records,
-                  const std::shared_ptr<const MonthBooks>& books, const std::string& accountName,
-                  int accountClass) {
-    Ledger ledger = BuildLedger({books}, accountName, accountClass);
-    ShowLedger(view, records, ledger);
-    return ledger;
-}
 
 void ShowLedger(LedgerView& view, CellTable& records, const Ledger& ledger) {
     MainListClear(view, records);

@@ -18,6 +18,17 @@ struct BooksMonth {
     auto operator<=>(const BooksMonth&) const = default;
 };
 
+// One of a month's two data files as the reading found it.
+struct MonthFile {
+    std::string path;
+    // Whether anything stands at the path (a file, or something that cannot
+    // be read as one).
+    bool present = false;
+    // Why what stands there could not be read; empty when it was, or when
+    // nothing is there.
+    std::string error;
+};
+
 // The data files of one month as the ledgers of all its accounts need them:
 // the slips and the carry-forward records, each file read once.
 struct MonthBooks {
@@ -25,9 +36,11 @@ struct MonthBooks {
     int departmentIndex = 0;
     std::shared_ptr<const MonthSlips> slips;
     std::vector<CarryForwardRecord> carryForwards;
+    MonthFile slipFile, carryForwardFile;
+
     // "cannot read FILE: REASON" for each of the two files that is there but
     // could not be read; it then reads as empty, which the month is not.
-    std::vector<std::string> unreadable;
+    std::vector<std::string> Unreadable() const;
 };
 
 // What one reading of a month's files found, to compare with another
@@ -41,52 +54,8 @@ struct MonthReading {
 };
 MonthReading ReadingOf(const MonthBooks& books);
 
-// Reads the books of `month` (for its department) under `basicPath`,
-// creating the data and year folders when missing. Missing files read as
-// empty; unreadable ones too, and are named in `unreadable`.
-MonthBooks ReadMonthBooks(const std::string& basicPath, const BooksMonth& month);
-
-// The same from the year folder `yearFolder` (YearFolderPath), creating
-// nothing; no folder (empty text) reads as empty books.
+// Reads the books of `month` (for its department) from the year folder
+// `yearFolder` (YearFolderPath), creating nothing; no folder (empty text)
+// reads as empty books. Missing files read as empty; unreadable ones too,
+// and MonthBooks::Unreadable names them.
 MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const BooksMonth& month);
-
-// Keeps the books of the month last asked for, so that clicking through the
-// accounts or printing them all reads and groups the month's files once. The
-// books are read again when another month, department or base folder is
-// asked for, or when either file has changed since it was read: its size,
-// modification time, inode or status-change time differs, or it has come or
-// gone.
-class MonthBooksCache {
-  public:
-    std::shared_ptr<const MonthBooks> Books(const std::string& basicPath, const BooksMonth& month);
-
-    // True when the books kept are those of `month` under `basicPath` and
-    // its files are as they were when read.
-    bool IsCurrent(const std::string& basicPath, const BooksMonth& month) const;
-
-    // From Hold to Release the books of a month, once looked at and read,
-    // are given again without looking at the files, so that a job reading
-    // every account gives each one the same reading of the month even while
-    // the files are being written. Another month is read as ever.
-    void Hold();
-    void Release();
-
-  private:
-    struct Key {
-        std::string basicPath;
-        YearMonth month;
-        int departmentIndex = 0;
-        std::optional<FileStamp> slipFile;
-        std::optional<FileStamp> carryForwardFile;
-        bool operator==(const Key&) const = default;
-    };
-    static Key KeyOf(const std::string& basicPath, const BooksMonth& month);
-
-    bool SameMonth(const std::string& basicPath, const BooksMonth& month) const;
-
-    std::optional<Key> key_;
-    std::shared_ptr<const MonthBooks> books_;
-    bool held_ = false;
-    // The books were looked at, and read when needed, since Hold.
-    bool checkedSinceHold_ = false;
-};

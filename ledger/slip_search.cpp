@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "books.h"
 #include "search_folding.h"
 #include "slip_reader.h"
 #include "text_helpers.h"
@@ -93,4 +94,16 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
     for (const SearchMonth& month : months)
         SearchMonthInto(month, conditions.account, filter, hits);
     return hits;
+}
+
+std::vector<SearchMonth> SearchMonths(Books& books, YearMonth first, YearMonth last) {
+    std::vector<BooksMonth> asked;
+    for (YearMonth month = first; month <= last; month = AddMonths(month, 1)) {
+        asked.push_back({month, 0});
+    }
+    std::vector<SearchMonth> months;
+    for (const std::shared_ptr<const MonthBooks>& month : books.Months(asked)) {
+        if (month->slipFile.present) months.push_back({month->month, month->slips, month});
+    }
+    return months;
 }

@@ -11,8 +11,11 @@
 #include "amount_text.h"
 #include "calendar.h"
 #include "data_records.h"
+#include "month_books.h"
 #include "month_slips.h"
 #include "posting_sources.h"
+
+class Books;
 
 // A range with both ends included; an end left out is open.
 template <typename T>
@@ -60,7 +63,14 @@ struct SlipSearchHit {
 struct SearchMonth {
     YearMonth month;
     std::shared_ptr<const MonthSlips> slips;
+    // The month's books, kept read while a search holds them.
+    std::shared_ptr<const MonthBooks> books = nullptr;
 };
+
+// The whole company's slips of every month of `books` from `first` to `last`
+// (none when `last` comes before `first`), the months without a slip file
+// left out.
+std::vector<SearchMonth> SearchMonths(Books& books, YearMonth first, YearMonth last);
 
 // The lines of `months`, in the order given and then file order, that meet
 // `conditions`. The cheap conditions are tried on the stored bytes first; a

@@ -106,16 +106,6 @@ std::size_t TrailingWhiteSpace(const std::string& text, std::size_t begin, std::
     return end - i;
 }
 
-std::string CollapseSeparators(const std::string& path) {
-    std::string result;
-    result.reserve(path.size() + 1);
-    for (const char c : path) {
-        if (c == '/' && !result.empty() && result.back() == '/') continue;
-        result += c;
-    }
-    return result;
-}
-
 }  // namespace
 
 std::string ZeroSup(double value, int width) {
@@ -201,6 +191,16 @@ std::string MidCharacters(const std::string& text, std::size_t first, std::size_
     const std::size_t last = count > text.size() ? text.size() : count;  // no overflow
     const std::size_t end = CharacterOffset(text, first - 1 + last);
     return text.substr(begin, end - begin);
+}
+
+std::string CollapseSeparators(const std::string& path) {
+    std::string result;
+    result.reserve(path.size() + 1);
+    for (const char c : path) {
+        if (c == '/' && !result.empty() && result.back() == '/') continue;
+        result += c;
+    }
+    return result;
 }
 
 std::optional<std::string> MakeFolder(const std::string& path) {

@@ -32,6 +32,10 @@ std::string RemoveString(const std::string& text, const std::string& separator);
 // starts the text.
 double ChangeSequence(const std::string& text);
 
+// `path` with every run of "/" collapsed to one: "a//b" and "a/b" name the
+// same place.
+std::string CollapseSeparators(const std::string& path);
+
 // Makes sure the folder at `path` exists and returns its native path ending in
 // "/". An existing folder is not an error. Returns nothing when the path cannot
 // name a folder at all (empty path); a folder that cannot be created still

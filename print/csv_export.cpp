@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "ledger_csv.h"
-#include "ledger_walk.h"
 #include "output_file.h"
 #include "write_failure.h"
 
@@ -120,22 +119,12 @@ class CsvFileWriter {
 
 }  // namespace
 
-CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
-                          LedgerPrintSource& source) {
+CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen) {
     CsvFileWriter csv(path, encoding);
-    ForEachChosenLedger(
-        choice, source, [&](const std::string& title, const LedgerPageSource& page) {
-            return !page.ledger || csv.Add(title, LedgerCsvRows(*page.ledger, title));
-        });
-    return csv.Finish();
-}
-
-CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
-                                const PeriodBooks& books, const PeriodChoice& choice) {
-    CsvFileWriter csv(path, encoding);
-    const bool unchanged = books.ForEachLedger(choice.accounts, [&](const Ledger& ledger) {
-        if (choice.postedOnly && !HasPostings(ledger)) return true;
-        return csv.Add(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));
+    const bool unchanged = chosen.ForEach([&](const Ledger& ledger) {
+        return csv.Add(ledger.account, chosen.form() == LedgerForm::Month
+                                           ? LedgerCsvRows(ledger, ledger.account)
+                                           : PeriodLedgerCsvRows(ledger, ledger.account));
     });
     if (!unchanged) {
         return {WriteFailureMessage(path, {WriteFailure::Cause::BooksChanged, 0, {}, {}}), 0,
@@ -144,9 +133,9 @@ CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
     return csv.Finish();
 }
 
-QString DefaultCsvFileName(const LedgerPrintSource& source) {
-    const YearMonth month = source.MonthInForce().value_or(YearMonth{});
+QString DefaultCsvFileName(const Ledger& ledger) {
     char yearMonth[16];
-    std::snprintf(yearMonth, sizeof yearMonth, "%04d%02d", month.year, month.month);
-    return QString::fromStdString("元帳_" + source.KamokuNameText() + "_" + yearMonth + ".csv");
+    std::snprintf(yearMonth, sizeof yearMonth, "%04d%02d", ledger.period.first.year,
+                  ledger.period.first.month);
+    return QString::fromStdString("元帳_" + ledger.account + "_" + yearMonth + ".csv");
 }

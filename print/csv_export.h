@@ -3,9 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "ledger_print_source.h"
-#include "period_print_job.h"
-#include "print_job.h"
+#include "chosen_ledgers.h"
 
 // How the CSV text is stored: UTF-8 after a byte-order mark, which spreadsheet
 // programs take as UTF-8, or the Windows Japanese code page cp932.
@@ -25,22 +23,15 @@ struct CsvExport {
     bool written = false;  // false with no error when no ledger was chosen
 };
 
-// Writes the ledgers `choice` selects (as the print job chooses them) into a
-// CSV file at `path`: one header row, then per ledger its rows
-// (ledger_csv.h). A grid with no row in use (no account on show yet) holds no
-// ledger. The file appears whole or not at all. In cp932 the
-// characters that Mac Japanese and cp932 decode differently from one code
-// (the wave dash 〜 and six more) are written under that code; any other
-// character the code page cannot hold is an error naming it and its account,
-// and nothing is ever written in its place.
-CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
-                          LedgerPrintSource& source);
+// Writes the chosen ledgers into a CSV file at `path`: one header row, then
+// per ledger its rows in its form (ledger_csv.h). The file appears whole or
+// not at all; when the books change under the walk, nothing is written. In
+// cp932 the characters that Mac Japanese and cp932 decode differently from
+// one code (the wave dash 〜 and six more) are written under that code; any
+// other character the code page cannot hold is an error naming it and its
+// account, and nothing is ever written in its place.
+CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen);
 
-// Writes the chosen period ledgers into a CSV file at `path` as
-// WriteLedgersCsv writes month ledgers, with 月計 and 累計 rows after each
-// month (ledger_csv.h).
-CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
-                                const PeriodBooks& books, const PeriodChoice& choice);
-
-// The file name offered for the ledger on show: 元帳_NAME_YYYYMM.csv.
-QString DefaultCsvFileName(const LedgerPrintSource& source);
+// The file name offered for the one-month ledger `ledger`:
+// 元帳_NAME_YYYYMM.csv.
+QString DefaultCsvFileName(const Ledger& ledger);

@@ -1,17 +1,18 @@
 #include "dialog_print_job.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <functional>
 
 #include "font_check.h"
 #include "grobal.h"
-#include "ledger_walk.h"
+#include "ledger_outline.h"
 #include "page_setup_text.h"
 #include "saved_paper_guard.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -37,14 +38,53 @@ bool FontsReady(const PrintEnvironment& environment, QWidget* parent) {
     return false;
 }
 
-using PrintOn = std::function<PrinterOutcome(QPrinter&)>;
+// A PDF file the print dialog's printer wrote gets the outline --pdf gives
+// the same ledgers; the user is told when it cannot.
+void AddOutlineToPdfFile(const QPrinter& printer, const PrinterOutcome& outcome,
+                         const ChosenLedgers& chosen, const PrintEnvironment& environment,
+                         QWidget* parent) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+    const std::string file = QFile::encodeName(printer.outputFileName()).toStdString();
+    const std::string reason =
+        AppendLedgerOutline(file, printer.pageLayout(), outcome, chosen.period());
+    if (reason.empty()) return;
+    ShowMessage(environment, parent,
+                QString::fromStdString(WriteFailureMessage(
+                    file, {WriteFailure::Cause::OutlineNotAdded, 0, reason, {}})));
+}
 
-PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
-                                     const PrintOn& print, const PrintEnvironment& environment,
-                                     QWidget* parent) {
+void TellOutcome(const PrinterOutcome& outcome, const PrintEnvironment& environment,
+                 QWidget* parent) {
+    const PrintTally& tally = outcome.result.tally;
+    if (outcome.result.booksChanged) {
+        ShowMessage(environment, parent,
+                    QString::fromStdString(BooksChangedWhilePrinting(tally.ledgers)));
+    } else if (!outcome.finished) {
+        // Without a page drawn the printer could not even be opened.
+        ShowMessage(environment, parent, tally.pages == 0 ? kPrinterNotOpened : kPrintingBrokeOff);
+    }
+}
+
+// Whether the choice selects a ledger; if not, that is said before any
+// dialog opens.
+bool SomethingToPrint(ChosenLedgers& chosen, const PrintEnvironment& environment, QWidget* parent) {
+    if (chosen.Any()) return true;
+    ShowMessage(environment, parent, kNothingToPrint);
+    return false;
+}
+
+}  // namespace
+
+// The page setup is read as saved now: the user may have changed it since
+// the window that prints was opened.
+PrinterOutcome PrintThroughDialog(ChosenLedgers& chosen, const PrintEnvironment& environment,
+                                  QWidget* parent) {
+    if (!FontsReady(environment, parent) || !SomethingToPrint(chosen, environment, parent)) {
+        return {};
+    }
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    name(printer);
+    NameJob(printer, chosen);
     if (!ChoosePrinter(environment, printer, parent) || !printer.isValid()) {
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
@@ -52,27 +92,24 @@ PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
     KeepSavedPaper(printer,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
-    const PrinterOutcome outcome = print(printer);
-    if (outcome.booksChanged) {
-        ShowMessage(environment, parent,
-                    QString::fromStdString(BooksChangedWhilePrinting(outcome.tally.ledgers)));
-    } else if (!outcome.finished) {
-        // Without a page drawn the printer could not even be opened.
-        ShowMessage(environment, parent,
-                    outcome.tally.pages == 0 ? kPrinterNotOpened : kPrintingBrokeOff);
+    const PrinterOutcome outcome = PrintOnPrinter(printer, chosen);
+    if (outcome.finished && !outcome.result.booksChanged) {
+        AddOutlineToPdfFile(printer, outcome, chosen, environment, parent);
     }
+    TellOutcome(outcome, environment, parent);
     return outcome;
 }
 
 // True when the user printed from the preview.
-bool PreviewJobThroughDialog(const std::function<void(QPrinter&)>& name, const PrintOn& print,
-                             const PrintEnvironment& environment, QWidget* parent) {
+bool PreviewThroughDialog(ChosenLedgers& chosen, const PrintEnvironment& environment,
+                          QWidget* parent) {
+    if (!SomethingToPrint(chosen, environment, parent)) return false;
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    name(printer);
+    NameJob(printer, chosen);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     [&print](QPrinter* target) { print(*target); });
+                     [&chosen](QPrinter* target) { PrintOnPrinter(*target, chosen); });
     if (environment.runPreview) {
         environment.runPreview(preview);
     } else {
@@ -80,67 +117,4 @@ bool PreviewJobThroughDialog(const std::function<void(QPrinter&)>& name, const P
     }
     // The preview accepts itself once it has printed; closing it rejects.
     return preview.result() == QDialog::Accepted;
-}
-
-// Whether the choice selects a ledger; if not, that is said before any
-// dialog opens.
-bool SomethingToPrint(PrintChoice choice, LedgerPrintSource& source,
-                      const PrintEnvironment& environment, QWidget* parent) {
-    if (AnyChosenLedger(choice, source)) return true;
-    ShowMessage(environment, parent, kNothingToPrint);
-    return false;
-}
-
-bool SomethingToPrint(const PeriodChoice& choice, const PrintEnvironment& environment,
-                      QWidget* parent) {
-    if (!choice.accounts.empty()) return true;
-    ShowMessage(environment, parent, kNothingToPrint);
-    return false;
-}
-
-}  // namespace
-
-PrinterOutcome PrintThroughDialog(PrintChoice choice, LedgerPrintSource& source,
-                                  const PrintEnvironment& environment, QWidget* parent) {
-    if (!FontsReady(environment, parent) ||
-        !SomethingToPrint(choice, source, environment, parent)) {
-        return {};
-    }
-    return PrintJobThroughDialog(
-        [&](QPrinter& printer) { NameJob(printer, source); },
-        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); }, environment,
-        parent);
-}
-
-bool PreviewThroughDialog(PrintChoice choice, LedgerPrintSource& source,
-                          const PrintEnvironment& environment, QWidget* parent) {
-    if (!SomethingToPrint(choice, source, environment, parent)) return false;
-    return PreviewJobThroughDialog(
-        [&](QPrinter& printer) { NameJob(printer, source); },
-        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); }, environment,
-        parent);
-}
-
-PrinterOutcome PrintPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
-                                        const PrintEnvironment& environment, QWidget* parent) {
-    if (!FontsReady(environment, parent) || !SomethingToPrint(choice, environment, parent)) {
-        return {};
-    }
-    return PrintJobThroughDialog(
-        [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
-        [&](QPrinter& printer) {
-            return PrintPeriodOnPrinter(printer, books, choice).JobOutcome();
-        },
-        environment, parent);
-}
-
-bool PreviewPeriodThroughDialog(const PeriodBooks& books, const PeriodChoice& choice,
-                                const PrintEnvironment& environment, QWidget* parent) {
-    if (!SomethingToPrint(choice, environment, parent)) return false;
-    return PreviewJobThroughDialog(
-        [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
-        [&](QPrinter& printer) {
-            return PrintPeriodOnPrinter(printer, books, choice).JobOutcome();
-        },
-        environment, parent);
 }

@@ -1,11 +1,13 @@
 #include "ledger_pages.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <vector>
 
 #include "ledger_columns.h"
 #include "mac_japanese_length.h"
+#include "month_titles.h"
 #include "page_context.h"
 #include "text_helpers.h"
 
@@ -26,7 +28,7 @@ constexpr int kLastLayoutLine = 37;
 // The 残高 column, from whose offset the company name is placed.
 constexpr int kBalanceColumnIndex = 6;
 
-// The grid columns printed, in the order of the printed columns.
+// The row cells printed, in the order of the printed columns.
 constexpr int kPrintedColumns[] = {kDateColumn,       kCounterAccountColumn, kDescriptionColumn,
                                    kSupplementColumn, kDebitColumn,          kCreditColumn,
                                    kBalanceColumn};
@@ -39,20 +41,12 @@ constexpr const char* kCompanyInEnglish = "Asagiri Workshop Co.,Ltd.";
 constexpr double kFooterTop = 630;
 constexpr double kFooterBottom = 640;
 
-std::string TableLine(const CellTable& cells, int row) {
-    LedgerRowTexts texts;
-    for (int column = kDateColumn; column <= kLastLedgerColumn; ++column) {
-        texts[static_cast<std::size_t>(column - 1)] = cells.at(row, column);
-    }
-    return LedgerTableLine(texts);
-}
-
-std::string TotalLine(const char* caption, const std::string& debit, const std::string& credit) {
-    return LedgerTotalLine(caption, debit, credit);
+std::string TotalLine(const char* caption, const LedgerTotals& totals) {
+    return LedgerTotalLine(caption, YenTotal(totals.debit), YenTotal(totals.credit));
 }
 
 // Adds a line; the first line of a page brings the page's heading and footer.
-void AddLedgerLine(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
+void AddLedgerLine(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                    const std::string& line, const std::string& title) {
     engine.AddPrint(page, line);
     if (LineOnPage(engine) == 2) HeardFootPrint(engine, page, ledger, 0, 0, title);
@@ -73,7 +67,7 @@ void OpenLedgerLayout(PrintEngine& engine, PageContext& page, Integer offsetX, I
                      kColumnCaptions, kColumnAlignments, kMincho, kLayoutFontSize);
 }
 
-std::string LedgerTableLine(const LedgerRowTexts& texts) {
+std::string LedgerTableLine(const LedgerRowCells& texts) {
     std::string line;
     for (const int column : kPrintedColumns) {
         if (column != kDateColumn) line += '\t';
@@ -98,30 +92,33 @@ void RuleUnderCurrentLine(PrintEngine& engine, PageContext& page) {
                     static_cast<double>(engine.lPrintData[PrintEngine::kTableRight]), y);
 }
 
-// A row is in use while its description is not empty; a blank description is
-// kept as an ideographic space and still prints, so the paper carries every
-// posting that its balances and totals count.
-bool SlipPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
-               Integer offsetX, Integer offsetY, const std::string& title) {
+// A blank description is shown as an ideographic space and still prints, so
+// the paper carries every posting that its balances and totals count.
+bool SlipPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger, Integer offsetX,
+               Integer offsetY, const std::string& title) {
+    assert(ledger.months.size() == 1);
+    const LedgerMonth& month = ledger.months.front();
     OpenLedgerLayout(engine, page, offsetX, offsetY);
-    for (int row = 1; row <= ledger.cells.lastRow(); ++row) {
-        if (ledger.cells.at(row, kDescriptionColumn).empty()) continue;
-        AddLedgerLine(engine, page, ledger, TableLine(ledger.cells, row), title);
+    AddLedgerLine(engine, page, ledger,
+                  LedgerTableLine(CarryForwardCells(month.carryForward, ledger.accountClass)),
+                  title);
+    for (const LedgerPosting& posting : month.postings) {
+        AddLedgerLine(engine, page, ledger,
+                      LedgerTableLine(PostingCells(posting, ledger.accountClass)), title);
     }
     if (LineOnPage(engine) == 1) return false;
     RuleUnderCurrentLine(engine, page);
-    AddLedgerLine(engine, page, ledger,
-                  TotalLine(kMonthTotalCaption, ledger.KariTotal, ledger.KasiTotal), title);
+    AddLedgerLine(engine, page, ledger, TotalLine(kMonthTotalCaption, month.monthTotals), title);
     RuleUnderCurrentLine(engine, page);
-    AddLedgerLine(engine, page, ledger,
-                  TotalLine(kCumulativeCaption, ledger.AllKariTotal, ledger.AllKasiTotal), title);
+    AddLedgerLine(engine, page, ledger, TotalLine(kCumulativeCaption, month.cumulativeTotals),
+                  title);
     engine.ListPrint(page, LineOnPage(engine));
     return true;
 }
 
-void HeardFootPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger, Integer,
-                    Integer, const std::string& title) {
-    LedgerHeadingPrint(engine, page, MidCharacters(ledger.DateField, 1, 8) + "末現在", title);
+void HeardFootPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger, Integer, Integer,
+                    const std::string& title) {
+    LedgerHeadingPrint(engine, page, MonthTitle(ledger.period.first) + "末現在", title);
 }
 
 void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,

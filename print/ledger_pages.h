@@ -1,44 +1,30 @@
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "cell_table.h"
 #include "ledger.h"
+#include "ledger_row_cells.h"
 #include "print_engine.h"
 
 class PageContext;
 
-// What the ledger pages read of the ledger on show: the grid's cells (row 1
-// the carry-forward row, the postings below it with their running balance),
-// the four total texts and the month label ("YYYY年MM月現在"); and the ledger
-// value the cells were laid out from, for the views that format the value
-// itself (the CSV). The value is null where the cells hold no ledger.
-struct LedgerPageSource {
-    const CellTable& cells;
-    std::string KariTotal;
-    std::string KasiTotal;
-    std::string AllKariTotal;
-    std::string AllKasiTotal;
-    std::string DateField;
-    const Ledger* ledger = nullptr;
-};
-
-// Prints the ledger as a ruled table of seven columns (date, counter-account,
-// description, supplement, debit, credit, balance), starting on the current
-// page, followed by the month-total and cumulative-total rows with a rule
-// above each. Every row in use prints (a posting whose description is blank
-// as well); every page gets the heading with `title` and the footer, a page
-// that holds only the total rows included. A ledger without any row in use
-// prints nothing. Returns whether anything was printed. The job is not moved
-// to a new page at the end.
-bool SlipPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
+// Prints the one-month ledger `ledger` in its month form as a ruled table of
+// seven columns (date, counter-account, description, supplement, debit,
+// credit, balance), starting on the current page: the carry-forward row and
+// every posting (one whose description is blank as well), as the grid shows
+// them (LedgerRowCells), followed by the month-total and cumulative-total
+// rows with a rule above each. Every page gets the heading with `title` and
+// the footer, a page that holds only the total rows included. Returns
+// whether anything was printed. The job is not moved to a new page at the
+// end.
+bool SlipPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                PrintEngine::Integer offsetX, PrintEngine::Integer offsetY,
                const std::string& title);
 
-// The current page's heading (month-end date, company name, `title`) and
-// footer (the company's name in English). The offsets are not used.
-void HeardFootPrint(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
+// The current page's heading (the ledger's month-end date "YYYY年MM月末現在",
+// the company name, `title`) and footer (the company's name in English). The
+// offsets are not used.
+void HeardFootPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                     PrintEngine::Integer offsetX, PrintEngine::Integer offsetY,
                     const std::string& title);
 
@@ -49,12 +35,9 @@ void HeardFootPrint(PrintEngine& engine, PageContext& page, const LedgerPageSour
 void OpenLedgerLayout(PrintEngine& engine, PageContext& page, PrintEngine::Integer offsetX,
                       PrintEngine::Integer offsetY);
 
-// The eight texts of a ledger row, columns 日付 to 残高 as the grid holds them.
-using LedgerRowTexts = std::array<std::string, 8>;
-
 // A row as the table line the layout prints: seven columns (no department),
 // texts trimmed, the counter-account spaced out.
-std::string LedgerTableLine(const LedgerRowTexts& texts);
+std::string LedgerTableLine(const LedgerRowCells& cells);
 
 // A total row's table line: the caption in the description column, the
 // debit and credit figures in theirs.

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPageLayout>
-#include <QPointF>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -14,10 +13,9 @@
 #include <optional>
 
 #include "font_check.h"
-#include "month_titles.h"
+#include "ledger_outline.h"
 #include "output_file.h"
 #include "page_setup_text.h"
-#include "pdf_outline.h"
 #include "write_failure.h"
 
 namespace {
@@ -88,13 +86,14 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
     RestorePageSetup(printer, pageSetup);
     name(printer);
     const PrinterOutcome outcome = print(printer);
-    result.tally = outcome.tally;
+    const PrintTally& tally = outcome.result.tally;
+    result.tally = tally;
     const bool whole = outcome.finished && EndsWithItsCrossReferenceTable(pages);
     // The pages are reworked while their name still reaches the file.
     const std::optional<WriteFailure> finishFailure =
-        whole && outcome.tally.ledgers > 0 ? finish(pages) : std::nullopt;
+        whole && tally.ledgers > 0 ? finish(pages) : std::nullopt;
     if (folder >= 0) close(folder);
-    if (outcome.booksChanged) {
+    if (outcome.result.booksChanged) {
         result.error = WriteFailureMessage(path, {WriteFailure::Cause::BooksChanged, 0, {}, {}});
         return result;
     }
@@ -103,7 +102,7 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
             path, FailureReason(output.temporaryPath(), WriteFailure::Cause::PdfNotMade));
         return result;
     }
-    if (outcome.tally.ledgers == 0) return result;
+    if (tally.ledgers == 0) return result;
     if (!whole) {
         result.error = WriteFailureMessage(
             path, FailureReason(output.temporaryPath(), WriteFailure::Cause::CutShort));
@@ -121,71 +120,22 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
     return result;
 }
 
-// Where the job's drawing lands on the PDF's pages: the page context's
-// origin is the printable area's top left corner and its units are points
-// shrunk by the fit, while PDF's y runs up from the paper's bottom edge.
-class PdfPlacement {
-  public:
-    PdfPlacement(const QPageLayout& layout, double fit)
-        : paperHeight_(layout.fullRect(QPageLayout::Point).height()),
-          origin_(layout.paintRect(QPageLayout::Point).topLeft()),
-          fit_(fit) {}
-
-    PdfPoint At(double x, double y) const {
-        return {origin_.x() + x * fit_, paperHeight_ - (origin_.y() + y * fit_)};
-    }
-
-  private:
-    double paperHeight_;
-    QPointF origin_;
-    double fit_;
-};
-
-// One top entry per ledger, under it one per month of the period, opening
-// the page at that month's first row.
-std::vector<OutlineEntry> PeriodOutline(const Period& period,
-                                        const std::vector<PeriodLedgerPrinted>& printed,
-                                        const PdfPlacement& placement) {
-    const std::vector<YearMonth> months = PeriodMonths(period);
-    std::vector<OutlineEntry> outline;
-    for (const PeriodLedgerPrinted& ledger : printed) {
-        OutlineEntry entry{ledger.account, ledger.firstPage, {}, {}};
-        for (std::size_t m = 0; m < months.size() && m < ledger.monthPages.size(); ++m) {
-            entry.children.push_back({PeriodMonthTitle(months[m]),
-                                      ledger.monthPages[m],
-                                      {},
-                                      placement.At(ledger.rowLeft, ledger.monthRowTops[m])});
-        }
-        outline.push_back(std::move(entry));
-    }
-    return outline;
-}
-
 }  // namespace
 
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            PrintChoice choice, LedgerPrintSource& source) {
+                            ChosenLedgers& chosen) {
+    PrinterOutcome outcome;
+    std::optional<QPageLayout> layout;
     return WritePdf(
-        path, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
-        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); },
-        [](const QString&) { return std::optional<WriteFailure>(); });
-}
-
-PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                                  const PeriodBooks& books, const PeriodChoice& choice) {
-    std::vector<PeriodLedgerPrinted> printed;
-    std::optional<PdfPlacement> placement;
-    return WritePdf(
-        path, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        path, pageSetup, [&](QPrinter& printer) { NameJob(printer, chosen); },
         [&](QPrinter& printer) {
-            PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
-            printed = std::move(outcome.result.printed);
-            placement.emplace(printer.pageLayout(), outcome.scale);
-            return outcome.JobOutcome();
+            outcome = PrintOnPrinter(printer, chosen);
+            layout = printer.pageLayout();
+            return outcome;
         },
         [&](const QString& file) -> std::optional<WriteFailure> {
-            const std::string reason = AppendPdfOutline(
-                file.toStdString(), PeriodOutline(books.period(), printed, *placement));
+            const std::string reason =
+                AppendLedgerOutline(file.toStdString(), *layout, outcome, chosen.period());
             if (reason.empty()) return std::nullopt;
             return WriteFailure{WriteFailure::Cause::OutlineNotAdded, 0, reason, {}};
         });

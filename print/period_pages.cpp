@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ledger_pages.h"
-#include "ledger_row_cells.h"
 #include "month_titles.h"
 #include "page_context.h"
 #include "screen_offset.h"
@@ -14,12 +13,6 @@ using Integer = PrintEngine::Integer;
 
 constexpr const char* kMonthTotalCaption = "　　　　　　　　月　　計";
 constexpr const char* kCumulativeCaption = "　　　　　　　　累　　計";
-
-LedgerRowTexts Texts(const LedgerRowCells& cells) {
-    LedgerRowTexts texts;
-    for (std::size_t i = 0; i < cells.size(); ++i) texts[i] = cells[i];
-    return texts;
-}
 
 int RowCount(const Ledger& ledger) {
     int rows = 1;
@@ -101,15 +94,15 @@ PeriodLedgerPlaces PeriodSlipPrint(PrintEngine& engine, PageContext& page, const
     OpenLedgerLayout(engine, page, 0, 0);
     PeriodPagePrinter printer(engine, page, ledger, title);
     PeriodLedgerPlaces places;
-    places.firstPage = printer.Add(
-        LedgerTableLine(Texts(CarryForwardCells(ledger.Opening(), ledger.accountClass))));
+    places.firstPage =
+        printer.Add(LedgerTableLine(CarryForwardCells(ledger.Opening(), ledger.accountClass)));
     places.rowLeft = printer.TableLeft();
     for (const LedgerMonth& month : ledger.months) {
         int first = 0;
         double firstTop = 0;
         for (const LedgerPosting& posting : month.postings) {
             const int onPage =
-                printer.Add(LedgerTableLine(Texts(PostingCells(posting, ledger.accountClass))));
+                printer.Add(LedgerTableLine(PostingCells(posting, ledger.accountClass)));
             if (first == 0) {
                 first = onPage;
                 firstTop = printer.LastLineTop();

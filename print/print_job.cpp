@@ -1,58 +1,63 @@
 #include "print_job.h"
 
 #include <QPrinter>
-#include <algorithm>
 
-#include "data_paths.h"
 #include "ledger_pages.h"
-#include "ledger_walk.h"
 #include "month_titles.h"
 #include "painter_page_context.h"
 #include "print_engine.h"
-#include "text_helpers.h"
 
 namespace {
 
-// Prints one chosen ledger, ending its page when it is one of a walk's; false
-// once a page could not be started.
-bool PrintLedger(PrintEngine& engine, PageContext& page, const LedgerPageSource& ledger,
-                 const std::string& title, PrintTally& tally, bool ownPage) {
-    if (SlipPrint(engine, page, ledger, 0, 0, title)) ++tally.ledgers;
+// Prints a ledger in its month form, ending its page when it is one of a
+// walk's; false once a page could not be started.
+bool PrintMonthForm(PrintEngine& engine, PageContext& page, const Ledger& ledger, bool ownPage,
+                    PrintResult& result) {
+    if (SlipPrint(engine, page, ledger, 0, 0, ledger.account)) ++result.tally.ledgers;
     if (ownPage) page.NextPage();
     return page.PagesOk();
 }
 
+bool PrintPeriodForm(PrintEngine& engine, PageContext& page, const Ledger& ledger,
+                     PrintResult& result) {
+    const PeriodLedgerPlaces places = PeriodSlipPrint(engine, page, ledger, ledger.account);
+    if (!page.PagesOk()) return false;
+    ++result.tally.ledgers;
+    result.printed.push_back({places, ledger.account});
+    return true;
+}
+
 }  // namespace
 
-void NameJob(QPrinter& printer, const LedgerPrintSource& source) {
-    const std::optional<YearMonth> month = source.MonthInForce();
-    const std::string shown = month ? MidCharacters(MonthInForceText(*month), 1, 8) : "";
-    printer.setDocName(QString::fromStdString("総勘定元帳 " + shown));
+void NameJob(QPrinter& printer, const ChosenLedgers& chosen) {
+    const std::string when = chosen.form() == LedgerForm::Month ? MonthTitle(chosen.period().first)
+                                                                : PeriodTitle(chosen.period());
+    printer.setDocName(QString::fromStdString("総勘定元帳 " + when));
 }
 
-PrintTally PrintLedgers(PageContext& page, PrintChoice choice, LedgerPrintSource& source) {
-    PrintTally tally;
+PrintResult PrintLedgers(PageContext& page, ChosenLedgers& chosen) {
+    PrintResult result;
     // The engine holds the drawing offsets for this job only.
     PrintEngine engine;
-    // Ledgers of the walk each end their page; the ledger on show is alone.
-    const bool ownPage = choice != PrintChoice::AccountOnShow;
-    ForEachChosenLedger(choice, source,
-                        [&](const std::string& title, const LedgerPageSource& ledger) {
-                            return PrintLedger(engine, page, ledger, title, tally, ownPage);
-                        });
-    tally.pages = page.PagesDrawn();
-    tally.pagesOk = page.PagesOk();
-    return tally;
+    const bool ownPage = !chosen.OnShow();
+    result.booksChanged = !chosen.ForEach([&](const Ledger& ledger) {
+        return chosen.form() == LedgerForm::Month
+                   ? PrintMonthForm(engine, page, ledger, ownPage, result)
+                   : PrintPeriodForm(engine, page, ledger, result);
+    });
+    result.tally.pages = page.PagesDrawn();
+    result.tally.pagesOk = page.PagesOk();
+    return result;
 }
 
-PrinterOutcome PrintOnPrinter(QPrinter& printer, PrintChoice choice, LedgerPrintSource& source) {
+PrinterOutcome PrintOnPrinter(QPrinter& printer, ChosenLedgers& chosen) {
     PrinterOutcome outcome;
     PainterPageContext page(printer);
     const PageExtent extent = LedgerPageExtent(page);
     page.FitToPrintableArea(QSizeF(extent.width, extent.height));
     outcome.scale = page.FitScale();
-    outcome.tally = PrintLedgers(page, choice, source);
-    outcome.finished = page.Finish() && outcome.tally.pagesOk;
+    outcome.result = PrintLedgers(page, chosen);
+    outcome.finished = page.Finish() && outcome.result.tally.pagesOk;
     return outcome;
 }
 

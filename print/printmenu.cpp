@@ -7,11 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "account_list.h"
-#include "data_paths.h"
 #include "dialog_print_job.h"
-#include "grobal.h"
-#include "ledger_walk.h"
 
 namespace {
 
@@ -39,24 +35,23 @@ QFont CaptionFont() {
 }  // namespace
 
 // A title bar to move it by, but no close, minimise or maximise box.
-PrintMenu::PrintMenu(LedgerPrintSource& source, PrintEnvironment environment, QWidget* parent)
+PrintMenu::PrintMenu(PrintSource source, PrintEnvironment environment, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      source_(source),
+      source_(std::move(source)),
       environment_(std::move(environment)) {
     setWindowTitle(QStringLiteral("印刷内容選択"));
     setFixedSize(kSize);
     setFont(CaptionFont());
     CreateControls();
     // Without a ledger on show there is nothing for 現在表示中の科目を印刷.
-    RadioButton3->setEnabled(HoldsLedger(source_.LedgerOnShow()));
+    RadioButton3->setEnabled(source_.onShow.has_value());
     connect(PushButton1, &QPushButton::clicked, this, &PrintMenu::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &PrintMenu::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &PrintMenu::PushButton3_Action);
 }
 
-PrintMenu* PrintMenu::Open(LedgerPrintSource& source, PrintEnvironment environment,
-                           QWidget* parent) {
-    auto* menu = new PrintMenu(source, std::move(environment), parent);
+PrintMenu* PrintMenu::Open(PrintSource source, PrintEnvironment environment, QWidget* parent) {
+    auto* menu = new PrintMenu(std::move(source), std::move(environment), parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setWindowModality(Qt::ApplicationModal);
     menu->show();
@@ -83,9 +78,8 @@ void PrintMenu::CreateControls() {
 void PrintMenu::CreateMonthFields() {
     auto* caption = new QLabel(QStringLiteral("期間"), this);
     caption->setGeometry(kGroupBox.left(), kMonthTop, 40, kMonthSize.height());
-    const YearMonth shown = source_.MonthInForce().value_or(YearMonth{2000, 4});
-    FirstMonth = new QDateEdit(DateOf(shown), this);
-    LastMonth = new QDateEdit(DateOf(shown), this);
+    FirstMonth = new QDateEdit(DateOf(source_.month), this);
+    LastMonth = new QDateEdit(DateOf(source_.month), this);
     int top = kMonthTop;
     for (QDateEdit* field : {FirstMonth, LastMonth}) {
         field->setDisplayFormat(QStringLiteral("yyyy年MM月"));
@@ -128,25 +122,38 @@ PrintChoice PrintMenu::Choice() const {
 std::optional<Period> PrintMenu::ChosenPeriod() const {
     const Period period{MonthOf(*FirstMonth), MonthOf(*LastMonth)};
     if (CheckPeriod(period.first, period.last) != PeriodProblem::None) return std::nullopt;
-    const std::optional<YearMonth> shown = source_.MonthInForce();
-    if (shown && period.first == *shown && period.last == *shown) return std::nullopt;
+    if (period.first == source_.month && period.last == source_.month) return std::nullopt;
     return period;
 }
 
-PeriodChoice PrintMenu::ChosenAccounts() const {
-    const ButtonTables& buttons = source_.AccountButtons();
-    const std::string name = source_.KamokuNameText();
-    const std::optional<ButtonCell> button = FindAccountButton(buttons, name);
-    const int accountClass = button ? buttons.ButtonColor[button->column][button->row] : 0;
-    return ChoosePeriodAccounts(Choice(), buttons, source_.BadName(), {name, accountClass});
+std::optional<ChosenLedgers> PrintMenu::Chosen() const {
+    if (Choice() == PrintChoice::AccountOnShow && !source_.onShow) return std::nullopt;
+    const std::optional<Period> period = ChosenPeriod();
+    const LedgerForm form = period ? LedgerForm::Period : LedgerForm::Month;
+    LedgerSelection selection{period.value_or(Period{source_.month, source_.month}),
+                              AccountChoice::Posted,
+                              {},
+                              source_.departmentIndex};
+    switch (Choice()) {
+        case PrintChoice::AccountOnShow:
+            if (!period) return ChosenLedgers(*source_.onShow, form);
+            selection.accounts = AccountChoice::One;
+            selection.account = source_.onShow->account;
+            break;
+        case PrintChoice::AllAccounts:
+            selection.accounts = AccountChoice::All;
+            break;
+        case PrintChoice::PostedAccounts:
+            break;
+    }
+    return ChosenLedgers(*source_.books, selection, form);
 }
 
 void PrintMenu::PushButton1_Action() {
-    if (const std::optional<Period> period = ChosenPeriod()) {
-        const PeriodBooks books(Grobal::gBasicPath, *period, source_.DepartmentIndex());
-        PrintPeriodThroughDialog(books, ChosenAccounts(), environment_, this);
+    if (std::optional<ChosenLedgers> chosen = Chosen()) {
+        PrintThroughDialog(*chosen, environment_, this);
     } else {
-        PrintThroughDialog(Choice(), source_, environment_, this);
+        ShowMessage(environment_, this, kNothingToPrint);
     }
     close();
 }
@@ -155,10 +162,10 @@ void PrintMenu::PushButton2_Action() { close(); }
 
 // Printing from the preview ends the dialog's work as 印刷... does.
 void PrintMenu::PushButton3_Action() {
-    if (const std::optional<Period> period = ChosenPeriod()) {
-        const PeriodBooks books(Grobal::gBasicPath, *period, source_.DepartmentIndex());
-        if (PreviewPeriodThroughDialog(books, ChosenAccounts(), environment_, this)) close();
-    } else if (PreviewThroughDialog(Choice(), source_, environment_, this)) {
+    std::optional<ChosenLedgers> chosen = Chosen();
+    if (!chosen) {
+        ShowMessage(environment_, this, kNothingToPrint);
+    } else if (PreviewThroughDialog(*chosen, environment_, this)) {
         close();
     }
 }

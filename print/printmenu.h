@@ -1,17 +1,33 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <optional>
 
-#include "ledger_print_source.h"
-#include "period_print_job.h"
+#include "books.h"
+#include "chosen_ledgers.h"
 #include "print_environment.h"
-#include "print_job.h"
 
 class QDateEdit;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
+
+// What the print dialog prints from: the books in force, the month and the
+// department on show, and the ledger on show, when there is one.
+struct PrintSource {
+    std::shared_ptr<Books> books;
+    YearMonth month;
+    int departmentIndex = 0;
+    std::optional<Ledger> onShow;
+};
+
+// Which ledgers the dialog's three choices print.
+enum class PrintChoice {
+    PostedAccounts,  // 変動のある全ての科目を印刷: accounts with a posting
+    AllAccounts,     // 全ての科目を印刷
+    AccountOnShow,   // 現在表示中の科目を印刷: the ledger on screen as it stands
+};
 
 // The print dialog 印刷内容選択: which ledgers to print (accounts with
 // postings, every account, or the account on screen) and over which months:
@@ -26,13 +42,11 @@ class QRadioButton;
 class PrintMenu : public QDialog {
     Q_OBJECT
   public:
-    PrintMenu(LedgerPrintSource& source, PrintEnvironment environment = {},
-              QWidget* parent = nullptr);
+    PrintMenu(PrintSource source, PrintEnvironment environment = {}, QWidget* parent = nullptr);
 
     // Opens a new dialog over `parent`, movable and modal to the application,
     // and returns at once; the dialog deletes itself when it closes.
-    static PrintMenu* Open(LedgerPrintSource& source, PrintEnvironment environment,
-                           QWidget* parent);
+    static PrintMenu* Open(PrintSource source, PrintEnvironment environment, QWidget* parent);
 
     // Controls, in creation order.
     QGroupBox* GroupBox1 = nullptr;
@@ -50,6 +64,11 @@ class PrintMenu : public QDialog {
     // show alone (the month's own job prints) or when the months make no
     // period (then neither button prints).
     std::optional<Period> ChosenPeriod() const;
+    // The ledgers the choice and the month fields name: of the month on show
+    // in its month form, or of the period in its period form, where the
+    // account on show is that account's ledger over the period. Nothing for
+    // the account on show while no ledger is on show.
+    std::optional<ChosenLedgers> Chosen() const;
 
     void PushButton1_Action();
     void PushButton2_Action();
@@ -61,8 +80,6 @@ class PrintMenu : public QDialog {
     QPushButton* CreatePushButton(const QString& caption, int left);
     void CreateMonthFields();
     void EnableForMonths();
-    PeriodChoice ChosenAccounts() const;
-
-    LedgerPrintSource& source_;
+    PrintSource source_;
     PrintEnvironment environment_;
 };

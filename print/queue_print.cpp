@@ -35,27 +35,19 @@ QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
     RestorePageSetup(printer, pageSetup);
     name(printer);
     const PrinterOutcome outcome = print(printer);
-    if (outcome.booksChanged) {
-        return {BooksChangedWhilePrinting(outcome.tally.ledgers), outcome.tally, false};
+    const PrintTally& tally = outcome.result.tally;
+    if (outcome.result.booksChanged) {
+        return {BooksChangedWhilePrinting(tally.ledgers), tally, false};
     }
-    if (!outcome.finished) return {QueueNotAnswering(queue), outcome.tally, false};
-    return {{}, outcome.tally, outcome.tally.ledgers > 0};
+    if (!outcome.finished) return {QueueNotAnswering(queue), tally, false};
+    return {{}, tally, tally.ledgers > 0};
 }
 
 }  // namespace
 
 QueuePrint PrintLedgersToQueue(const std::string& queue, const std::string& pageSetup,
-                               PrintChoice choice, LedgerPrintSource& source) {
+                               ChosenLedgers& chosen) {
     return PrintToQueue(
-        queue, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
-        [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); });
-}
-
-QueuePrint PrintPeriodLedgersToQueue(const std::string& queue, const std::string& pageSetup,
-                                     const PeriodBooks& books, const PeriodChoice& choice) {
-    return PrintToQueue(
-        queue, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
-        [&](QPrinter& printer) {
-            return PrintPeriodOnPrinter(printer, books, choice).JobOutcome();
-        });
+        queue, pageSetup, [&](QPrinter& printer) { NameJob(printer, chosen); },
+        [&](QPrinter& printer) { return PrintOnPrinter(printer, chosen); });
 }

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "ledger_print_source.h"
-#include "period_print_job.h"
+#include "chosen_ledgers.h"
 #include "print_job.h"
 
 struct QueuePrint {
@@ -17,8 +16,4 @@ struct QueuePrint {
 // dialog's job does but without a dialog. An unknown queue, or one that
 // cannot be opened, is an error and nothing is sent.
 QueuePrint PrintLedgersToQueue(const std::string& queue, const std::string& pageSetup,
-                               PrintChoice choice, LedgerPrintSource& source);
-
-// The same for the period ledgers of `books` that `choice` names.
-QueuePrint PrintPeriodLedgersToQueue(const std::string& queue, const std::string& pageSetup,
-                                     const PeriodBooks& books, const PeriodChoice& choice);
+                               ChosenLedgers& chosen);

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "books.h"
 #include "button_tables.h"
 #include "calendarwindow.h"
 #include "consistency_check.h"
 #include "csv_export.h"
-#include "ledger_print_source.h"
+#include "ledger.h"
 #include "ledger_view.h"
 #include "month_books.h"
 #include "monthcalendarclass.h"
 #include "print_environment.h"
 #include "screen_centre.h"
-#include "walk_ledger.h"
 
 class aList;
 class CellButton;
@@ -61,7 +61,7 @@ inline const QString kNothingToWriteAsCsv = QStringLiteral("CSVに書き出す�
 // ledger for one month with its totals, the month in force and the account
 // buttons, and it is the program's shared state: everything it knows lives
 // in its controls, which the ledger, picker and print code read and write.
-class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSource {
+class Mototyou : public QMainWindow, public MonthTarget {
     Q_OBJECT
   public:
     explicit Mototyou(MototyouEnvironment environment = {}, QWidget* parent = nullptr);
@@ -146,15 +146,11 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void ScrollToFirstRow() override;
     void RepaintNow() override;
 
-    // --- What the print job reads and drives (mototyou_print.cpp) ----------
-    const ButtonTables& AccountButtons() const override;
-    std::string BadName() const override;
-    std::string KamokuNameText() const override;
-    std::optional<YearMonth> MonthInForce() const override;
-    int DepartmentIndex() const override;
-    LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
-                                         int accountClass) override;
-    LedgerPageSource LedgerOnShow() const override;
+    // --- What the window is showing (mototyou_print.cpp) --------------------
+    const ButtonTables& AccountButtons() const;
+    std::string KamokuNameText() const;
+    std::optional<YearMonth> MonthInForce() const;
+    int DepartmentIndex() const;
     // The DateField label's text, "YYYY年MM月現在".
     std::string DateFieldText() const;
     // The month in force and the department the ledgers are read for.
@@ -162,8 +158,6 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     // Whether a ledger is on show: not before an account is chosen, nor
     // after a month change.
     bool ShowsLedger() const;
-    void HoldMonthReading() override;
-    void ReleaseMonthReading() override;
 
   signals:
     // Another books folder is in force (Grobal::gBasicPath), before its month
@@ -216,6 +210,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void ScrollContent(QSize clientSize);
     void ConfigureMainList();
     void ConfigureMainButton();
+    // Fills the account buttons from the account list of the books in force.
+    void ReadKamoku();
     void ShowMonthPicker();
     // Loads the account of the button as a click does, leaving the grid's
     // scroll position to the caller.
@@ -250,10 +246,10 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     LedgerSources ledgerSources_;
     // The ledger value the grid shows; none while the grid holds no ledger.
     std::optional<::Ledger> ledgerOnShow_;
-    // The month last read, kept while its files stay as they were.
-    MonthBooksCache monthBooks_;
-    // What printing every account loads each account into.
-    WalkLedger walkLedger_;
+    // The books in force, through which everything is read.
+    std::shared_ptr<Books> books_;
+    // The month in force's books, kept while its files stay as they were.
+    std::shared_ptr<const MonthBooks> monthInForce_;
     // The one slip window, a child of this window; made at the first drill-down.
     SlipWindow* slipWindow_ = nullptr;
     // The list of the month check's findings, a child of this window; made

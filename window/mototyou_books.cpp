@@ -34,11 +34,25 @@ void Mototyou::OpenBooks(const std::string& basicPath) {
     KamokuName->clear();
     MainListClear();
     ClearAccountButtons(MainButton->Tables());
-    ReadKamoku(Grobal::gBasicPath, MainButton->Tables());
+    books_ = std::make_shared<Books>(Grobal::gBasicPath);
+    ReadKamoku();
     MainButton->update();
     RefreshMainList();
     ScrollToFirstRow();
     ShowMonthPicker();
+}
+
+// The buttons take the account list of the books in force.
+void Mototyou::ReadKamoku() {
+    const ButtonTables& list = books_->AccountButtons();
+    ButtonTables& buttons = MainButton->Tables();
+    for (int column = 1; column <= buttons.ColCount; ++column) {
+        for (int row = 1; row <= buttons.RowCount; ++row) {
+            buttons.ButtonName[column][row] = list.ButtonName[column][row];
+            buttons.ButtonColor[column][row] = list.ButtonColor[column][row];
+            buttons.ButtonData1[column][row] = list.ButtonData1[column][row];
+        }
+    }
 }
 
 bool Mototyou::CanOpenBooks() const { return static_cast<bool>(environment_.chooseBooksFolder); }

@@ -38,8 +38,7 @@ void Mototyou::CreateCheckMark() {
 // An open list follows the month: it shows what the check finds now, and
 // goes when nothing is found.
 void Mototyou::CheckMonthInForce() {
-    findings_ = CheckMonthKeeping(Grobal::gBasicPath, MonthInForce().value_or(YearMonth{}),
-                                  kListedFindings);
+    findings_ = CheckMonthKeeping(*books_, MonthInForce().value_or(YearMonth{}), kListedFindings);
     CheckMark->setVisible(findings_.count > 0);
     if (checkWindow_ != nullptr) {
         checkWindow_->ShowFindings(findings_);
@@ -62,7 +61,7 @@ void Mototyou::CheckMark_Action() {
 // them for the whole company.
 void Mototyou::ShowSlipOfFinding(SlipPlace place) {
     const BooksMonth month{MonthInForce().value_or(YearMonth{}), 0};
-    const std::shared_ptr<const MonthBooks> books = monthBooks_.Books(Grobal::gBasicPath, month);
+    const std::shared_ptr<const MonthBooks> books = books_->Month(month);
     if (!books->slips || place.slip >= books->slips->SlipCount()) return;
     ShowSlip(books->slips->Lines(place.slip), place.line);
 }

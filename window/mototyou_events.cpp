@@ -8,8 +8,10 @@
 
 #include "alist.h"
 #include "cellbutton.h"
+#include "data_paths.h"
 #include "grobal.h"
 #include "layout_fonts.h"
+#include "ledger_builder.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_sort.h"
@@ -51,13 +53,15 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     KamokuName->repaint();
     LedgerView view = Ledger();
     const BooksMonth month = LedgerMonthInForce();
-    const std::shared_ptr<const MonthBooks> books = monthBooks_.Books(Grobal::gBasicPath, month);
-    ledgerOnShow_ =
-        LoadLedger(view, Grobal::gFileReadRecord, books, name, buttons.ButtonColor[column][row]);
+    // Loading a ledger makes the data folder and the month's year folder.
+    MakeYearFolder(Grobal::gBasicPath, month.month);
+    monthInForce_ = books_->Month(month);
+    ledgerOnShow_ = BuildLedger({monthInForce_}, name, buttons.ButtonColor[column][row]);
+    ShowLedger(view, Grobal::gFileReadRecord, *ledgerOnShow_);
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
-    TellUnreadable(books->unreadable, month);
+    TellUnreadable(monthInForce_->Unreadable(), month);
 }
 
 // A file that is there but cannot be read shows as an empty ledger, which
@@ -102,6 +106,7 @@ void Mototyou::PushButton1_Action() { QApplication::quit(); }
 void Mototyou::SetMonthText(const QString& text) {
     DateField->setText(text);
     unreadableToldFor_.clear();
+    monthInForce_ = books_->Month(LedgerMonthInForce());
     CheckMonthInForce();
     WatchMonthInForce();
 }

@@ -6,17 +6,20 @@
 #include "mototyou.h"
 
 void Mototyou::_FileExportCsv_Action() {
+    if (!ledgerOnShow_) {
+        ShowMessage(environment_.print, this, kNothingToWriteAsCsv);
+        return;
+    }
     const auto choose =
         environment_.chooseCsvFile ? environment_.chooseCsvFile : ChooseCsvFileInDialog;
-    const std::optional<CsvTarget> target = choose(this, DefaultCsvFileName(*this));
+    const std::optional<CsvTarget> target = choose(this, DefaultCsvFileName(*ledgerOnShow_));
     if (!target) return;
     // The choice is kept even when the writing fails: the user chose the folder.
     RememberCsvChoice(*target);
-    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
-                                          target->encoding, PrintChoice::AccountOnShow, *this);
+    ChosenLedgers onShow(*ledgerOnShow_, LedgerForm::Month);
+    const CsvExport csv =
+        WriteLedgersCsv(QFile::encodeName(target->path).toStdString(), target->encoding, onShow);
     if (!csv.error.empty()) {
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
-    } else if (!csv.written) {
-        ShowMessage(environment_.print, this, kNothingToWriteAsCsv);
     }
 }

@@ -38,8 +38,9 @@ void Mototyou::Event_Open() {
     DateField->setText(QString::fromStdString(MonthInForceText({today.year(), today.month()})));
     ConfigureMainList();
     ConfigureMainButton();
-    if (const std::string error = ReadKamoku(Grobal::gBasicPath, MainButton->Tables());
-        !error.empty()) {
+    books_ = std::make_shared<Books>(Grobal::gBasicPath);
+    ReadKamoku();
+    if (const std::string& error = books_->AccountListError(); !error.empty()) {
         ShowMessage(
             environment_.print, this,
             QStringLiteral("勘定科目を読めませんでした。\n") + QString::fromStdString(error));

@@ -2,7 +2,6 @@
 #include <QLabel>
 
 #include "account_list.h"
-#include "grobal.h"
 #include "mototyou.h"
 #include "period_ledger_window.h"
 
@@ -11,9 +10,10 @@ void Mototyou::_ViewPeriodLedger_Action() {
     const std::optional<ButtonCell> button = FindAccountButton(AccountButtons(), name);
     const std::optional<YearMonth> shown = MonthInForce();
     if (name.empty() || !button || !shown) return;
-    const PeriodAccount account{name, AccountButtons().ButtonColor[button->column][button->row]};
-    auto* window = new PeriodLedgerWindow(this, Grobal::gBasicPath, DepartmentIndex(), account,
-                                          *shown, Grobal::gPrintSettings, {environment_.print, {}});
+    const PeriodLedgerWindow::Account account{
+        name, AccountButtons().ButtonColor[button->column][button->row]};
+    auto* window = new PeriodLedgerWindow(this, books_, DepartmentIndex(), account, *shown,
+                                          {environment_.print, {}});
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

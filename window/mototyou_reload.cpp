@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "alist.h"
-#include "data_paths.h"
-#include "departments.h"
 #include "grobal.h"
-#include "ledger_walk.h"
 #include "month_file_watch.h"
 #include "mototyou.h"
 
@@ -19,24 +17,23 @@ void Mototyou::ConnectMonthFileWatch() {
 }
 
 void Mototyou::WatchMonthInForce() {
-    const std::string month = DateField->text().toStdString();
-    const std::string folder = YearFolderPath(Grobal::gBasicPath, month);
-    if (folder.empty()) return;
-    const std::string prefix = CarryForwardPrefix(PopupMenu1->currentIndex());
-    monthFileWatch_->Watch({QString::fromStdString(SlipFilePath(folder, month)),
-                            QString::fromStdString(CarryForwardFilePath(folder, month, prefix))},
-                           QString::fromStdString(folder));
+    const Books::MonthFiles files = books_->FilesOf(LedgerMonthInForce());
+    if (files.yearFolder.empty()) return;
+    monthFileWatch_->Watch(
+        {QString::fromStdString(files.slipFile), QString::fromStdString(files.carryForwardFile)},
+        QString::fromStdString(files.yearFolder));
 }
 
 // The folder also changes for the other months' files; the books' file
 // stamps tell whether this month's changed.
 void Mototyou::MonthFiles_Changed() {
     const BooksMonth month = LedgerMonthInForce();
-    if (monthBooks_.IsCurrent(Grobal::gBasicPath, month)) return;
-    monthBooks_.Books(Grobal::gBasicPath, month);
+    const std::vector<BooksMonth> changed = books_->Refresh();
+    if (std::find(changed.begin(), changed.end(), month) == changed.end()) return;
+    monthInForce_ = books_->Month(month);
     CheckMonthInForce();
     const std::optional<ButtonCell> pressed = PressedAccountButton();
-    if (!pressed || !HoldsLedger(LedgerOnShow())) return;
+    if (!pressed || !ledgerOnShow_) return;
     const int top = MainListScrollBar->value();
     LoadAccountOfButton(pressed->column, pressed->row);
     MainListScrollBar->setValue(top);

@@ -28,7 +28,7 @@ void Mototyou::_ViewSearch_Action() {
     if (searchWindow_ == nullptr) {
         const YearMonth shown = MonthInForce().value_or(YearMonth{});
         searchWindow_ = new SearchWindow(
-            Grobal::gBasicPath, shown, AccountNames(MainButton->Tables()),
+            books_, shown, AccountNames(MainButton->Tables()),
             [this](const MonthSlips& slips, PostingSource source) { ShowSlip(slips, source); },
             this);
     }

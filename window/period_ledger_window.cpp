@@ -7,17 +7,16 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "csv_export.h"
+#include "dialog_print_job.h"
+#include "grobal.h"
+#include "ledger_builder.h"
 #include "month_slips.h"
 #include "month_titles.h"
-#include "page_setup_text.h"
 #include "pdf_export.h"
 #include "period_ledger_model.h"
 #include "slip_window.h"
@@ -51,14 +50,13 @@ QDateEdit* MonthField(QWidget* parent, YearMonth month) {
 
 }  // namespace
 
-PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, std::string basicPath, int departmentIndex,
-                                       PeriodAccount account, YearMonth shown,
-                                       std::string pageSetup, PeriodWindowEnvironment environment)
+PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, std::shared_ptr<Books> books,
+                                       int departmentIndex, Account account, YearMonth shown,
+                                       PeriodWindowEnvironment environment)
     : QDialog(parent),
-      basicPath_(std::move(basicPath)),
+      books_(std::move(books)),
       departmentIndex_(departmentIndex),
       account_(std::move(account)),
-      pageSetup_(std::move(pageSetup)),
       environment_(std::move(environment)),
       model_(new PeriodLedgerModel(this)) {
     setWindowTitle(QStringLiteral("期間元帳 ") + QString::fromStdString(account_.name));
@@ -138,12 +136,14 @@ void PeriodLedgerWindow::Reload() {
         button->setEnabled(usable);
     }
     if (!usable) {
-        books_.reset();
         model_->Clear();
         return;
     }
-    books_ = std::make_unique<PeriodBooks>(basicPath_, Period{first, last}, departmentIndex_);
-    model_->SetLedger(books_->Ledger(account_.name, account_.accountClass));
+    std::vector<BooksMonth> months;
+    for (const YearMonth month : PeriodMonths({first, last})) {
+        months.push_back({month, departmentIndex_});
+    }
+    model_->SetLedger(BuildLedger(books_->Months(months), account_.name, account_.accountClass));
 }
 
 void PeriodLedgerWindow::ShowSlipOfRow(int row) {
@@ -157,43 +157,24 @@ void PeriodLedgerWindow::ShowSlipOfRow(int row) {
     slipWindow_->activateWindow();
 }
 
-PeriodChoice PeriodLedgerWindow::Choice() const { return {{account_}, false}; }
+ChosenLedgers PeriodLedgerWindow::Shown() const {
+    return ChosenLedgers(model_->Shown(), LedgerForm::Period);
+}
 
 void PeriodLedgerWindow::PrintLedger() {
-    if (!books_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    RestorePageSetup(printer, pageSetup_);
-    NamePeriodJob(printer, books_->period());
-    const bool chosen = environment_.print.choosePrinter
-                            ? environment_.print.choosePrinter(printer, this)
-                            : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
-    if (!chosen) return;
-    const PrinterOutcome outcome = PrintPeriodOnPrinter(printer, *books_, Choice()).JobOutcome();
-    if (outcome.booksChanged) {
-        ShowMessage(environment_.print, this,
-                    QString::fromStdString(BooksChangedWhilePrinting(outcome.tally.ledgers)));
-    } else if (!outcome.finished) {
-        ShowMessage(environment_.print, this, QStringLiteral("印刷できませんでした。"));
-    }
+    if (model_->rowCount() == 0) return;
+    ChosenLedgers shown = Shown();
+    PrintThroughDialog(shown, environment_.print, this);
 }
 
 void PeriodLedgerWindow::PreviewLedger() {
-    if (!books_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    RestorePageSetup(printer, pageSetup_);
-    NamePeriodJob(printer, books_->period());
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PrintPeriodOnPrinter(*target, *books_, Choice()); });
-    if (environment_.print.runPreview) {
-        environment_.print.runPreview(preview);
-    } else {
-        preview.exec();
-    }
+    if (model_->rowCount() == 0) return;
+    ChosenLedgers shown = Shown();
+    PreviewThroughDialog(shown, environment_.print, this);
 }
 
 QString PeriodLedgerWindow::FileFor(const QString& suffix, const QString& filter) {
-    const Period& period = books_->period();
+    const Period& period = model_->Shown().period;
     const QString suggested =
         QString::fromStdString("元帳_" + account_.name + "_" + PeriodMonthTitle(period.first) +
                                "-" + PeriodMonthTitle(period.last) + ".") +
@@ -203,21 +184,23 @@ QString PeriodLedgerWindow::FileFor(const QString& suffix, const QString& filter
 }
 
 void PeriodLedgerWindow::WritePdf() {
-    if (!books_) return;
+    if (model_->rowCount() == 0) return;
     const QString path = FileFor(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
-    const PdfExport pdf = PrintPeriodLedgersToPdf(QFile::encodeName(path).toStdString(), pageSetup_,
-                                                  *books_, Choice());
+    ChosenLedgers shown = Shown();
+    const PdfExport pdf =
+        PrintLedgersToPdf(QFile::encodeName(path).toStdString(), Grobal::gPrintSettings, shown);
     if (!pdf.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(pdf.error));
 }
 
 void PeriodLedgerWindow::WriteCsv() {
-    if (!books_) return;
+    if (model_->rowCount() == 0) return;
     const QString path = FileFor(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
-    const CsvExport csv = WritePeriodLedgersCsv(QFile::encodeName(path).toStdString(),
-                                                CsvEncoding::Utf8, *books_, Choice());
+    ChosenLedgers shown = Shown();
+    const CsvExport csv =
+        WriteLedgersCsv(QFile::encodeName(path).toStdString(), CsvEncoding::Utf8, shown);
     if (!csv.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "period_ledger.h"
-#include "period_print_job.h"
+#include "books.h"
+#include "chosen_ledgers.h"
 #include "print_environment.h"
 
 class PeriodLedgerModel;
@@ -30,16 +30,21 @@ struct PeriodWindowEnvironment {
 // of each, the 月計 and 累計 rows set apart and ⚠ on a month whose
 // carry-forward does not follow on. A double-click or Return on a posting
 // shows its slip in the slip window. The window prints, previews and writes
-// its ledger as PDF or CSV.
+// as PDF or CSV the ledger it shows, as every other window prints (the print
+// dialog's job, with the page setup as saved when it prints).
 class PeriodLedgerWindow : public QDialog {
     Q_OBJECT
   public:
-    // For `account` in the books under `basicPath` (department
-    // `departmentIndex`), the period April of the fiscal year of `shown`
-    // through `shown`.
-    PeriodLedgerWindow(QWidget* parent, std::string basicPath, int departmentIndex,
-                       PeriodAccount account, YearMonth shown, std::string pageSetup,
-                       PeriodWindowEnvironment environment = {});
+    // An account's name and class, as its button has them.
+    struct Account {
+        std::string name;
+        int accountClass = 0;
+    };
+
+    // For `account` in `books` (department `departmentIndex`), the period
+    // from the fiscal year's first month through `shown`.
+    PeriodLedgerWindow(QWidget* parent, std::shared_ptr<Books> books, int departmentIndex,
+                       Account account, YearMonth shown, PeriodWindowEnvironment environment = {});
     ~PeriodLedgerWindow() override;
 
     // Controls, in creation order.
@@ -64,19 +69,18 @@ class PeriodLedgerWindow : public QDialog {
   private:
     void CreateControls();
     QPushButton* AddButton(const QString& caption, void (PeriodLedgerWindow::*action)());
-    PeriodChoice Choice() const;
+    // The ledger on show, in its period form.
+    ChosenLedgers Shown() const;
     void PrintLedger();
     void PreviewLedger();
     void WritePdf();
     void WriteCsv();
     QString FileFor(const QString& suffix, const QString& filter);
 
-    std::string basicPath_;
+    std::shared_ptr<Books> books_;
     int departmentIndex_;
-    PeriodAccount account_;
-    std::string pageSetup_;
+    Account account_;
     PeriodWindowEnvironment environment_;
-    std::unique_ptr<PeriodBooks> books_;
     PeriodLedgerModel* model_ = nullptr;
     SlipWindow* slipWindow_ = nullptr;
 };

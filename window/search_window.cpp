@@ -77,12 +77,12 @@ QString SaveDialogFile(QWidget* parent, const QString& suggested) {
 
 }  // namespace
 
-SearchWindow::SearchWindow(std::string basicPath, YearMonth monthOnShow,
+SearchWindow::SearchWindow(std::shared_ptr<Books> books, YearMonth monthOnShow,
                            const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
                            QWidget* parent)
     : QDialog(parent),
       chooseCsvFile(SaveDialogFile),
-      basicPath_(std::move(basicPath)),
+      books_(std::move(books)),
       showSlip_(std::move(showSlip)) {
     setWindowTitle(QStringLiteral("検索"));
     new QVBoxLayout(this);  // the conditions above the results
@@ -225,13 +225,15 @@ void SearchWindow::SearchNow() {
 
 void SearchWindow::StartSearch(const FieldSearch& search) {
     auto hits = std::make_shared<std::vector<SlipSearchHit>>();
-    searching_ = QThread::create([this, search, hits] {
-        *hits =
-            SearchSlips(months_.Months(basicPath_, search.first, search.last), search.conditions);
+    auto months = std::make_shared<std::vector<SearchMonth>>();
+    searching_ = QThread::create([books = books_, search, hits, months] {
+        *months = SearchMonths(*books, search.first, search.last);
+        *hits = SearchSlips(*months, search.conditions);
     });
-    connect(searching_, &QThread::finished, this, [this, hits] {
+    connect(searching_, &QThread::finished, this, [this, hits, months] {
         searching_->deleteLater();
         searching_ = nullptr;
+        searched_ = std::move(*months);
         ShowHits(std::move(*hits));
         if (searchAgain_) {
             searchAgain_ = false;

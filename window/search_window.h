@@ -4,12 +4,13 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "books.h"
 #include "posting_sources.h"
-#include "search_months.h"
 #include "slip_search.h"
 
 class MonthSlips;
@@ -36,9 +37,9 @@ class SearchWindow : public QDialog {
     // user cancels.
     using ChooseFileFunction = std::function<QString(QWidget* parent, const QString& suggested)>;
 
-    // A search over the books under `basicPath`, its months set to the
-    // fiscal year of `monthOnShow`, its accounts offered from `accountNames`.
-    SearchWindow(std::string basicPath, YearMonth monthOnShow,
+    // A search over `books`, its months set to the fiscal year of
+    // `monthOnShow`, its accounts offered from `accountNames`.
+    SearchWindow(std::shared_ptr<Books> books, YearMonth monthOnShow,
                  const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
                  QWidget* parent = nullptr);
     // Waits for a search under way.
@@ -85,12 +86,13 @@ class SearchWindow : public QDialog {
     void StartSearch(const FieldSearch& search);
     void ShowHits(std::vector<SlipSearchHit> hits);
 
-    std::string basicPath_;
+    std::shared_ptr<Books> books_;
     ShowSlipFunction showSlip_;
     SearchResultsModel* model_ = nullptr;
     QTimer searchTimer_;
-    // Only the search thread touches it while one runs.
-    SearchMonthsCache months_;
+    // The months last searched, kept read while their files stay as they
+    // were, so that the next search reads only what changed.
+    std::vector<SearchMonth> searched_;
     QThread* searching_ = nullptr;
     // The fields changed while a search ran: search again when it is done.
     bool searchAgain_ = false;

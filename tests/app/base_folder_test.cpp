@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 TEST(BasicPathFor, EndsInSeparatorSoBothAppendFormsNameItemsInside) {
-    const Books books;
+    const TempBooks books;
     const fs::path& base = books.base();
     fs::create_directories(base / "設定");
     fs::create_directories(base / "振替伝票データ");
@@ -36,7 +36,7 @@ TEST(BasicPathFor, WithoutOptionIsTheExecutablesFolder) {
 }
 
 TEST(BaseFolderError, OnlyAnExistingFolderWillDo) {
-    const Books books;
+    const TempBooks books;
     fs::create_directories(books.base());
     const std::string file = (books.base() / "勘定科目").string();
     std::ofstream(file) << "x";
@@ -51,7 +51,7 @@ TEST(BaseFolderError, OnlyAnExistingFolderWillDo) {
 // when it is laid out as the program's own, the folder the user chose last
 // when it still holds books; else nobody knows and the user is asked.
 TEST(FindBooksFolder, TakesTheFirstSourceThatAnswers) {
-    const Books option, beside, besideData, remembered, empty;
+    const TempBooks option, beside, besideData, remembered, empty;
     fs::create_directories(option.base());
     fs::create_directories(beside.base() / "設定");
     fs::create_directories(besideData.base() / "振替伝票データ");
@@ -83,7 +83,7 @@ TEST(FindBooksFolder, TakesTheFirstSourceThatAnswers) {
 }
 
 TEST(HoldsBooks, AccountListOrDataFolder) {
-    const Books accounts, data, settingsOnly, empty;
+    const TempBooks accounts, data, settingsOnly, empty;
     accounts.accounts({{"現金", "0", ""}});
     fs::create_directories(data.base() / "振替伝票データ");
     fs::create_directories(settingsOnly.base() / "設定");

@@ -44,18 +44,18 @@ class BooksFolderChoice : public ::testing::Test {
                 }};
     }
 
-    Books settingsHome;
+    TempBooks settingsHome;
     fs::path config;
     int asked = 0;
     std::vector<std::string> messages;
 };
 
-std::string Folder(const Books& books) { return books.base().string(); }
+std::string Folder(const TempBooks& books) { return books.base().string(); }
 
 }  // namespace
 
 TEST_F(BooksFolderChoice, AFolderWithoutBooksIsToldAndAskedAgainThenRemembered) {
-    const Books empty, books;
+    const TempBooks empty, books;
     fs::create_directories(empty.base());
     books.accounts({{"現金", "0", ""}});
 
@@ -78,7 +78,7 @@ TEST_F(BooksFolderChoice, CancellingRemembersNothing) {
 }
 
 TEST_F(BooksFolderChoice, AtStartTheRememberedFolderIsTakenWithoutAsking) {
-    const Books books;
+    const TempBooks books;
     books.accounts({{"現金", "0", ""}});
     RememberBooksFolder(books.basicPath());
 
@@ -87,7 +87,7 @@ TEST_F(BooksFolderChoice, AtStartTheRememberedFolderIsTakenWithoutAsking) {
 }
 
 TEST_F(BooksFolderChoice, AtStartWithNothingFoundTheUserIsAsked) {
-    const Books books;
+    const TempBooks books;
     books.slips("2014:05", {});
     EXPECT_EQ(BooksFolderAtStart("", Prompts({Folder(books)})), books.basicPath());
     EXPECT_EQ(asked, 1);
@@ -95,7 +95,7 @@ TEST_F(BooksFolderChoice, AtStartWithNothingFoundTheUserIsAsked) {
 }
 
 TEST_F(BooksFolderChoice, AtStartABaseFolderWithoutBooksIsToldBeforeAsking) {
-    const Books empty, books;
+    const TempBooks empty, books;
     fs::create_directories(empty.base());
     books.accounts({{"現金", "0", ""}});
 
@@ -136,7 +136,7 @@ Outcome RunCopiedProgram(const fs::path& folder, const fs::path& configHome,
 // The folder chosen in one run is where the next run finds the books, in
 // every mode; with nothing chosen the modes without a window say what to do.
 TEST_F(BooksFolderChoice, TheRememberedFolderSurvivesARestart) {
-    const Books books;
+    const TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     const fs::path program = settingsHome.base() / "bin";
 

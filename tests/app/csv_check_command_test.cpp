@@ -38,7 +38,7 @@ struct Outcome {
     std::string out;
 };
 
-Outcome RunCsv(const Books& books, const std::vector<std::string>& arguments) {
+Outcome RunCsv(const TempBooks& books, const std::vector<std::string>& arguments) {
     std::ostringstream err;
     const int status = RunCsvCommand(Options(arguments), books.basicPath(), err);
     return {status, err.str()};
@@ -76,7 +76,7 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
 
 // The figures of --ledger's output: columns 6 to 8 of each row, then both
 // totals, without padding or separators.
-std::vector<std::string> LedgerFigures(const Books& books, const std::string& month,
+std::vector<std::string> LedgerFigures(const TempBooks& books, const std::string& month,
                                        const std::string& name) {
     std::ostringstream out;
     EXPECT_TRUE(PrintLedger(books.basicPath(), month, name, out));
@@ -116,7 +116,7 @@ std::map<std::string, std::vector<std::string>> CsvFigures(
 }
 
 // The names --accounts lists, placeholders left out.
-std::vector<std::string> ButtonNames(const Books& books) {
+std::vector<std::string> ButtonNames(const TempBooks& books) {
     std::ostringstream out;
     PrintAccounts(books.basicPath(), out);
     std::vector<std::string> names;
@@ -130,7 +130,7 @@ std::vector<std::string> ButtonNames(const Books& books) {
 }
 
 TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
-    Books books;
+    TempBooks books;
     WriteDemoBooks(books.base(), BuildDemoBooks(2025, 5, kDefaultDemoSeed));
     const fs::path csv = books.base().parent_path() / "all.csv";
     const Outcome run =
@@ -160,13 +160,13 @@ TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
 }
 
 // Books whose 現金 ledger holds the description `description`.
-void WriteBooksDescribing(const Books& books, const std::string& description) {
+void WriteBooksDescribing(const TempBooks& books, const std::string& description) {
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", description, "売上", "1,000")});
 }
 
 TEST(CsvCommand, QuotesADescriptionWithACommaAndADoubleQuote) {
-    Books books;
+    TempBooks books;
     WriteBooksDescribing(books, "特価品, \"限定\"");
     const fs::path csv = books.base().parent_path() / "cash.csv";
     ASSERT_EQ(
@@ -179,7 +179,7 @@ TEST(CsvCommand, QuotesADescriptionWithACommaAndADoubleQuote) {
 // A spreadsheet opening the file sees the posting's full date and the
 // description as text, not as a formula to run.
 TEST(CsvCommand, DatesCarryTheYearAndFormulaTextIsGuarded) {
-    Books books;
+    TempBooks books;
     WriteBooksDescribing(books, "=1+2");
     const fs::path csv = books.base().parent_path() / "cash.csv";
     ASSERT_EQ(
@@ -190,7 +190,7 @@ TEST(CsvCommand, DatesCarryTheYearAndFormulaTextIsGuarded) {
 }
 
 TEST(CsvCommand, Cp932WritesTheDataBytesOfCharactersItNamesOtherwise) {
-    Books books;
+    TempBooks books;
     WriteBooksDescribing(books, "4月〜6月分 −5");
     const fs::path csv = books.base().parent_path() / "cash.csv";
     ASSERT_EQ(RunCsv(books, {"--month", "2014-05", "--csv", csv.string(), "--print", "現金",
@@ -207,7 +207,7 @@ TEST(CsvCommand, Cp932WritesTheDataBytesOfCharactersItNamesOtherwise) {
 }
 
 TEST(CsvCommand, ACharacterCp932CannotHoldIsOneErrorAndNoFile) {
-    Books books;
+    TempBooks books;
     WriteBooksDescribing(books, "ブランド™");
     const fs::path csv = books.base().parent_path() / "cash.csv";
     std::ofstream(csv) << "earlier";
@@ -226,7 +226,7 @@ TEST(CsvCommand, ACharacterCp932CannotHoldIsOneErrorAndNoFile) {
 // only once whole: a write the disk cuts short leaves the earlier file as it
 // was and no temporary file beside it.
 TEST(CsvCommand, AWriteCutShortKeepsTheEarlierFileWhole) {
-    Books books;
+    TempBooks books;
     WriteBooksDescribing(books, "入金");
     const fs::path csv = books.base().parent_path() / "cash.csv";
     std::ofstream(csv) << "earlier";
@@ -245,7 +245,7 @@ TEST(CsvCommand, AWriteCutShortKeepsTheEarlierFileWhole) {
 }
 
 TEST(CsvCommand, BadChoicesAndUnwritableFilesGiveOneLineAndExitTwo) {
-    Books books;
+    TempBooks books;
     WriteBooksDescribing(books, "入金");
     const fs::path folder = books.base().parent_path() / "a folder";
     fs::create_directories(folder);
@@ -276,7 +276,7 @@ TEST(CsvCommand, BadChoicesAndUnwritableFilesGiveOneLineAndExitTwo) {
 }
 
 TEST(CheckCommand, ListsFindingsOnePerLineAndExitsOneOrZero) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "入金", "売上", "1,000")});
     std::ostringstream clean;
@@ -300,20 +300,21 @@ TEST(CheckCommand, ListsFindingsOnePerLineAndExitsOneOrZero) {
 TEST(CheckCommand, AMonthWithoutItsFilesIsOneFinding) {
     struct Case {
         const char* name;
-        void (*write)(const Books&);
+        void (*write)(const TempBooks&);
         std::string out;
     };
     const Case cases[] = {
-        {"neither file", [](const Books&) {}, "no-books\t2014年06月\tこの月の帳簿はありません\n"},
+        {"neither file", [](const TempBooks&) {},
+         "no-books\t2014年06月\tこの月の帳簿はありません\n"},
         {"a carry-forward file alone",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.carryForwards("2014:06", {{"現金", "1000", "0"}, {"売上", "0", "1000"}});
          },
          "no-slip-file\t振伝2014:06\t振替伝票のファイルがありません\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
         books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "入金", "売上", "1,000")});
         c.write(books);
@@ -325,7 +326,7 @@ TEST(CheckCommand, AMonthWithoutItsFilesIsOneFinding) {
 }
 
 TEST(CheckCommand, TheDemoBooksAreClean) {
-    Books books;
+    TempBooks books;
     WriteDemoBooks(books.base(), BuildDemoBooks(2025, 5, kDefaultDemoSeed));
     std::ostringstream out;
     EXPECT_EQ(RunCheckCommand(Options({"--check", "--month", "2025-05"}), books.basicPath(), out),

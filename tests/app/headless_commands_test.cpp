@@ -15,7 +15,7 @@
 namespace {
 
 // A small company's books for May 2014.
-void WriteMay(const Books& books) {
+void WriteMay(const TempBooks& books) {
     books.accounts({{"現金", "0", ""},
                     {"売掛金", "0", ""},
                     {"売上", "1", ""},
@@ -61,7 +61,7 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome RunOptions(const Books& books, const std::vector<std::string>& arguments) {
+Outcome RunOptions(const TempBooks& books, const std::vector<std::string>& arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     EXPECT_EQ(parsed.error, "");
     std::ostringstream out, err;
@@ -72,7 +72,7 @@ Outcome RunOptions(const Books& books, const std::vector<std::string>& arguments
 }  // namespace
 
 TEST(HeadlessAccounts, ListsNamedButtonsDownEachColumn) {
-    Books books;
+    TempBooks books;
     WriteMay(books);
     const Outcome run = RunOptions(books, {"--accounts"});
     EXPECT_EQ(run.status, 0);
@@ -81,7 +81,7 @@ TEST(HeadlessAccounts, ListsNamedButtonsDownEachColumn) {
 }
 
 TEST(HeadlessAccounts, MissingAccountListPrintsNothing) {
-    Books books;
+    TempBooks books;
     const Outcome run = RunOptions(books, {"--accounts"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
@@ -105,19 +105,21 @@ TEST(HeadlessLedger, PrintsTheLedgerAButtonClickShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteMay(books);
         const Outcome run = RunOptions(books, {"--month", c.month, "--ledger", c.account});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(
-            std::filesystem::is_directory(books.base() / "振替伝票データ" / c.month.substr(0, 4)));
+        // Reading creates nothing: the year folder is there only when the
+        // books have one.
+        EXPECT_EQ(std::filesystem::exists(books.base() / "振替伝票データ" / c.month.substr(0, 4)),
+                  c.month.substr(0, 4) == "2014");
     }
 }
 
 TEST(HeadlessLedger, NameWithoutAButtonIsAnError) {
-    Books books;
+    TempBooks books;
     WriteMay(books);
     for (const std::string name : {"現", "雑収入", ""}) {
         SCOPED_TRACE(name);
@@ -129,7 +131,7 @@ TEST(HeadlessLedger, NameWithoutAButtonIsAnError) {
 }
 
 TEST(HeadlessLedger, PlaceholderButtonShowsNoLedger) {
-    Books books;
+    TempBooks books;
     WriteMay(books);
     books.accounts({{"現金", "0", ""}, {"***", "0", ""}});
     const Outcome run = RunOptions(books, {"--month", "2014-05", "--ledger", "***"});
@@ -139,7 +141,7 @@ TEST(HeadlessLedger, PlaceholderButtonShowsNoLedger) {
 }
 
 TEST(HeadlessLedger, YearsBeforeAThousandAreReadFromTheirFourDigitFolder) {
-    Books books;
+    TempBooks books;
     WriteMay(books);
     books.slips("0999:05", {Line("0999/05/12", "10,000", "現金", "売上入金", "売上", "10,000")});
     const Outcome run = RunOptions(books, {"--month", "0999-05", "--ledger", "現金"});
@@ -154,7 +156,7 @@ TEST(HeadlessLedger, YearsBeforeAThousandAreReadFromTheirFourDigitFolder) {
 // Control characters in the data would drive the terminal and break the
 // one-line-per-row, TAB-between-fields format.
 TEST(HeadlessOutput, ControlCharactersInTheDataAreShownReplaced) {
-    Books books;
+    TempBooks books;
     const std::string name = "現\x1b[31m金";
     books.accounts({{name, "0", ""}, {std::string("売") + '\0' + "上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/12", "10,000", name, "a\tb\nc\x7f\x1b[2J", "売上",
@@ -173,7 +175,7 @@ TEST(HeadlessOutput, ControlCharactersInTheDataAreShownReplaced) {
 }
 
 TEST(HeadlessLedger, DataFilesAreLeftUntouched) {
-    Books books;
+    TempBooks books;
     WriteMay(books);
     const auto slips = books.yearFolder("2014:05") / "振伝2014:05";
     const auto size = std::filesystem::file_size(slips);
@@ -188,7 +190,7 @@ namespace {
 
 // Runs the built program with no display in its environment; its error
 // output goes to a file beside the books, which are the test's own.
-Outcome RunProgram(const Books& books, const std::string& arguments) {
+Outcome RunProgram(const TempBooks& books, const std::string& arguments) {
     const std::string errFile = (books.base().parent_path() / "mototyou-err").string();
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                                 std::string(MOTOTYOU_EXECUTABLE) + "' " + arguments + " 2>'" +
@@ -203,7 +205,7 @@ Outcome RunProgram(const Books& books, const std::string& arguments) {
 }  // namespace
 
 TEST(HeadlessProgram, PrintsWithoutADisplayAndExitsTwoOnBadOptions) {
-    Books books;
+    TempBooks books;
     WriteMay(books);
     const std::string base = "--base '" + books.base().string() + "'";
     struct Case {

@@ -28,9 +28,9 @@ const std::string kMonth = "2014:05";
 const std::string kOverflow = kAmountOverflowMark;
 const std::string kBlank = Cell13("");
 
-fs::path AccountListFile(const Books& books) { return books.base() / "設定" / "勘定科目"; }
-fs::path SlipFile(const Books& books) { return books.yearFolder(kMonth) / ("振伝" + kMonth); }
-fs::path CarryForwardFile(const Books& books) {
+fs::path AccountListFile(const TempBooks& books) { return books.base() / "設定" / "勘定科目"; }
+fs::path SlipFile(const TempBooks& books) { return books.yearFolder(kMonth) / ("振伝" + kMonth); }
+fs::path CarryForwardFile(const TempBooks& books) {
     return books.yearFolder(kMonth) / ("繰越" + kMonth);
 }
 
@@ -79,7 +79,8 @@ std::string LedgerText(const LedgerView& view) {
 
 // The account's May ledger as the ledger build gives it to the window and the
 // print walk, in the --ledger format.
-std::string ThroughLedgerBuild(const Books& books, const std::string& account, int accountClass) {
+std::string ThroughLedgerBuild(const TempBooks& books, const std::string& account,
+                               int accountClass) {
     // Both tables grow as the ledger needs; starting small keeps the many
     // loads of the cut files quick.
     CellTable cells(1, 8);
@@ -95,7 +96,7 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome RunOptions(const Books& books, const std::vector<std::string>& arguments) {
+Outcome RunOptions(const TempBooks& books, const std::vector<std::string>& arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     EXPECT_EQ(parsed.error, "");
     std::ostringstream out, err;
@@ -104,21 +105,21 @@ Outcome RunOptions(const Books& books, const std::vector<std::string>& arguments
 }
 
 // The account's May ledger printed by --ledger, which must succeed.
-std::string ThroughCommandLine(const Books& books, const std::string& account) {
+std::string ThroughCommandLine(const TempBooks& books, const std::string& account) {
     const Outcome run = RunOptions(books, {"--month", "2014-05", "--ledger", account});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     return run.out;
 }
 
-std::string AccountsThroughCommandLine(const Books& books) {
+std::string AccountsThroughCommandLine(const TempBooks& books) {
     const Outcome run = RunOptions(books, {"--accounts"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     return run.out;
 }
 
-void WriteCashAndSales(const Books& books) {
+void WriteCashAndSales(const TempBooks& books) {
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
 }
 
@@ -145,7 +146,7 @@ std::string Repeat(const std::string& text, int count) {
 
 struct Case {
     const char* name;
-    std::function<void(const Books&)> write;
+    std::function<void(const TempBooks&)> write;
     std::string account;
     int accountClass;
     std::string ledger;  // in the --ledger format
@@ -156,7 +157,7 @@ std::vector<Case> HostileCases() {
     const std::string name255 = Repeat("長", 127) + "x";
     return {
         {"slip line whose length byte runs past the end",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              WriteBytes(SlipFile(books), SlipLineBytes(Sale()) +
                                              "\x0A"
@@ -165,7 +166,7 @@ std::vector<Case> HostileCases() {
          },
          "現金", 1, kCashOfTheSale},
         {"account record whose length byte runs past the end",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteBytes(AccountListFile(books), AccountRecordBytes({"現金", "0", ""}) +
                                                     "\x40"
                                                     "ab");
@@ -173,7 +174,7 @@ std::vector<Case> HostileCases() {
          },
          "現金", 1, kCashOfTheSale},
         {"carry-forward record cut inside its remainder",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              WriteBytes(CarryForwardFile(books),
                         CarryForwardRecordBytes({"現金", "100", "0"}).substr(0, 12));
@@ -181,7 +182,7 @@ std::vector<Case> HostileCases() {
          },
          "現金", 1, kCashOfTheSale},
         {"every field empty",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.accounts({{"現金", "0", ""}, {"", "", ""}, {"売上", "1", ""}});
              books.carryForwards(kMonth, {{"", "", ""}});
              books.slips(kMonth, {Line("", "", "", "", "", ""), Sale()});
@@ -190,7 +191,7 @@ std::vector<Case> HostileCases() {
         // A length byte of 0xFF takes 255 bytes of 0xFF, each an ellipsis: every
         // field names the same account, and no amount is a number.
         {"files of 0xFF bytes",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              const std::string bytes(4096, '\xFF');
              for (const fs::path& file :
                   {AccountListFile(books), SlipFile(books), CarryForwardFile(books)}) {
@@ -207,7 +208,7 @@ std::vector<Case> HostileCases() {
         // 0x81 before a byte that cannot trail it, and a lead byte that ends
         // its field, each decode to U+FFFD.
         {"invalid Mac Japanese byte pairs",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              const std::string cash = "\x81\x39" + MacJapanese("現金");
              const std::string sales = MacJapanese("売上") + "\x8B";
              WriteBytes(AccountListFile(books), Field(cash) + Field("0") + Field("") + Gap(27));
@@ -221,7 +222,7 @@ std::vector<Case> HostileCases() {
              Totals("10,000", "", "10,000", "")},
         // Days outside 1 to 31, or none, follow the others in file order.
         {"dates empty, without digits, day 0, day 32 and of another form",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              const char* dates[] = {"",      "2014/05/03", "ab",        "05/00",
                                     "05/32", "12/31/99",   "2014/05/01"};
@@ -245,7 +246,7 @@ std::vector<Case> HostileCases() {
              Totals("28", "", "28", "")},
         // The class saturates; anything but 2, 3, 5 and 7 is a debit-side class.
         {"class code of 30 digits",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.accounts(
                  {{"現金", std::string(30, '9'), ""}, {"売上", "-" + std::string(30, '9'), ""}});
              books.slips(kMonth, {Sale()});
@@ -256,7 +257,7 @@ std::vector<Case> HostileCases() {
                   Cell13("-10,000")}) +
              Totals("", "10,000", "", "10,000")},
         {"names of 255 bytes",
-         [name255](const Books& books) {
+         [name255](const TempBooks& books) {
              books.accounts({{name255, "0", ""}, {"売上", "1", ""}});
              books.slips(kMonth, {Line("2014/05/12", "10,000", name255, name255, "売上", "10,000",
                                        name255)});
@@ -269,7 +270,7 @@ std::vector<Case> HostileCases() {
         // The longest number a field holds: 255 digits, far beyond exact whole
         // yen. The mark replaces it and every figure computed from it.
         {"amount of 255 digits in a slip line",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.slips(kMonth, {BothSides(std::string(255, '9'), "巨額"), Sale()});
          },
@@ -278,7 +279,7 @@ std::vector<Case> HostileCases() {
              Row({"05/05", "売上", "", "巨額", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         {"the first amount past exact whole yen in a slip line",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.slips(kMonth, {BothSides("9,007,199,254,740,992", "巨額"), Sale()});
          },
@@ -288,7 +289,7 @@ std::vector<Case> HostileCases() {
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         // Cut to its cell an amount would read as another; the labels are not cut.
         {"amount wider than its cell in a slip line",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.slips(kMonth, {BothSides("12,345,678,901", "大口"), Sale()});
          },
@@ -297,7 +298,7 @@ std::vector<Case> HostileCases() {
              Row({"05/05", "売上", "", "大口", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         {"carry-forward wider than its cell",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.carryForwards(kMonth, {{"現金", "-1234567890", "0"}});
              books.slips(kMonth, {Sale()});
@@ -306,7 +307,7 @@ std::vector<Case> HostileCases() {
          CarryForwardRowText(kOverflow, kBlank, kOverflow) + SaleRow(kOverflow) +
              Totals("10,000", "", kOverflow, "")},
         {"balance wider than its cell",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.carryForwards(kMonth, {{"現金", "9999999999", "0"}});
              books.slips(kMonth,
@@ -319,7 +320,7 @@ std::vector<Case> HostileCases() {
                   Cell13("9,999,989,999")}) +
              Totals("10,000", "20,000", "10,000,009,999", "20,000")},
         {"amount of 64 digits in the carry-forward",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.carryForwards(kMonth, {{"現金", std::string(64, '9'), "0"}});
              books.slips(kMonth, {Sale()});
@@ -329,7 +330,7 @@ std::vector<Case> HostileCases() {
              Totals("10,000", "", kOverflow, "")},
         // The number parse reads no exponent and would count 1e308 as 1.
         {"amount 1e308 in a slip line",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.slips(kMonth, {BothSides("1e308", "指数"), Sale()});
          },
@@ -338,7 +339,7 @@ std::vector<Case> HostileCases() {
              Row({"05/05", "売上", "", "指数", "", kOverflow, Cell13("0"), kOverflow}) +
              SaleRow(kOverflow) + Totals(kOverflow, "", kOverflow, "")},
         {"amount 1e308 in the carry-forward",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.carryForwards(kMonth, {{"現金", "1e308", "0"}});
              books.slips(kMonth, {Sale()});
@@ -348,7 +349,7 @@ std::vector<Case> HostileCases() {
              Totals("10,000", "", kOverflow, "")},
         // Not a number: shown as filed and counted as 0, as any such text.
         {"amount nan in a slip line",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.slips(kMonth, {BothSides("nan", "非数"), Sale()});
          },
@@ -357,7 +358,7 @@ std::vector<Case> HostileCases() {
              Row({"05/05", "売上", "", "非数", "", Cell13("nan"), Cell13("0"), kBlank}) +
              SaleRow(Cell13("10,000")) + Totals("10,000", "", "10,000", "")},
         {"amount nan in the carry-forward",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.carryForwards(kMonth, {{"現金", "nan", "nan"}});
              books.slips(kMonth, {Sale()});
@@ -367,7 +368,7 @@ std::vector<Case> HostileCases() {
              Totals("10,000", "", "10,000", "")},
         // Negative zero is zero: no figure computed from it shows a sign.
         {"amount -0 in a slip line",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.slips(kMonth, {BothSides("-0", "零"), Sale()});
          },
@@ -376,7 +377,7 @@ std::vector<Case> HostileCases() {
              Row({"05/05", "売上", "", "零", "", Cell13("-0"), Cell13("0"), kBlank}) +
              SaleRow(Cell13("10,000")) + Totals("10,000", "", "10,000", "")},
         {"amount -0 in the carry-forward",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              books.carryForwards(kMonth, {{"現金", "-0", "-0"}});
              books.slips(kMonth, {Sale()});
@@ -385,7 +386,7 @@ std::vector<Case> HostileCases() {
          CarryForwardRowText(kBlank, kBlank, kBlank) + SaleRow(Cell13("10,000")) +
              Totals("10,000", "", "10,000", "")},
         {"a file where the data folder should be",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              WriteCashAndSales(books);
              WriteBytes(books.base() / "振替伝票データ", "not a folder");
          },
@@ -398,7 +399,7 @@ std::vector<Case> HostileCases() {
 TEST(HostileBooks, EachWayOfShowingALedgerShowsWhatItCanRead) {
     for (const Case& c : HostileCases()) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         c.write(books);
         EXPECT_EQ(ThroughLedgerBuild(books, c.account, c.accountClass), c.ledger);
         EXPECT_EQ(ThroughCommandLine(books, c.account), c.ledger);
@@ -409,7 +410,7 @@ TEST(HostileBooks, EachWayOfShowingALedgerShowsWhatItCanRead) {
 // ledger build shows what it can (nothing), and the command line, which
 // would print that as a complete ledger, says why and fails.
 TEST(HostileBooks, FoldersInPlaceOfTheMonthsFilesAreReported) {
-    Books books;
+    TempBooks books;
     WriteCashAndSales(books);
     fs::create_directories(SlipFile(books));
     fs::create_directories(CarryForwardFile(books));
@@ -423,7 +424,7 @@ TEST(HostileBooks, FoldersInPlaceOfTheMonthsFilesAreReported) {
 }
 
 TEST(HostileBooks, FolderInPlaceOfTheAccountListGivesNoButtons) {
-    Books books;
+    TempBooks books;
     fs::create_directories(AccountListFile(books));
     ButtonTables buttons;
     buttons.ColCount = kAccountColumns;
@@ -450,7 +451,7 @@ TEST(HostileBooks, SlipFileCutAtEveryByte) {
     for (const SlipLine& line : lines) ends.push_back((bytes += SlipLineBytes(line)).size());
     for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        Books books, expected;
+        TempBooks books, expected;
         books.accounts({{"現金", "0", ""}, {"買掛金", "1", ""}});
         expected.accounts({{"現金", "0", ""}, {"買掛金", "1", ""}});
         WriteBytes(SlipFile(books), bytes.substr(0, cut));
@@ -474,7 +475,7 @@ TEST(HostileBooks, CarryForwardFileCutAtEveryByte) {
     }
     for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        Books books, expected;
+        TempBooks books, expected;
         WriteCashAndSales(books);
         WriteCashAndSales(expected);
         WriteBytes(CarryForwardFile(books), bytes.substr(0, cut));
@@ -497,7 +498,7 @@ TEST(HostileBooks, AccountListCutAtEveryByte) {
     for (const auto& record : records) ends.push_back((bytes += AccountRecordBytes(record)).size());
     for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        Books books, expected;
+        TempBooks books, expected;
         WriteBytes(AccountListFile(books), bytes.substr(0, cut));
         const auto whole = std::upper_bound(ends.begin(), ends.end(), cut) - ends.begin();
         expected.accounts(std::vector<AccountRecord>(records.begin(), records.begin() + whole));
@@ -506,7 +507,7 @@ TEST(HostileBooks, AccountListCutAtEveryByte) {
 }
 
 TEST(HostileBooks, TenMegabytesOfOneSlipThatNeverBalances) {
-    Books books;
+    TempBooks books;
     WriteCashAndSales(books);
     // Debits of 1 against a credit account without amounts: the sums never meet.
     const std::string line = SlipLineBytes(
@@ -530,7 +531,7 @@ TEST(HostileBooks, TenMegabytesOfOneSlipThatNeverBalances) {
 }
 
 TEST(HostileBooks, HundredThousandPostingsOfOneAccount) {
-    Books books;
+    TempBooks books;
     WriteCashAndSales(books);
     std::vector<SlipLine> lines;
     for (int i = 0; i < 100'000; ++i) {

@@ -33,28 +33,30 @@ namespace fs = std::filesystem;
 
 const std::string kMonth = "2014:05";
 
-void WriteSmallBooks(const Books& books) {
+void WriteSmallBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     books.slips(kMonth, {Line("2014/05/12", "10,000", "現金", "売上入金", "売上", "10,000")});
     books.carryForwards(kMonth, {{"現金", "5000", "0"}});
 }
 
-fs::path AccountList(const Books& books) { return books.base() / "設定" / "勘定科目"; }
-fs::path SlipFile(const Books& books) { return books.yearFolder(kMonth) / ("振伝" + kMonth); }
-fs::path CarryForwardFile(const Books& books) {
+fs::path AccountList(const TempBooks& books) { return books.base() / "設定" / "勘定科目"; }
+fs::path SlipFile(const TempBooks& books) { return books.yearFolder(kMonth) / ("振伝" + kMonth); }
+fs::path CarryForwardFile(const TempBooks& books) {
     return books.yearFolder(kMonth) / ("繰越" + kMonth);
 }
-fs::path PageSetupFile(const Books& books) { return books.base() / "設定" / "元帳プリンター設定"; }
+fs::path PageSetupFile(const TempBooks& books) {
+    return books.base() / "設定" / "元帳プリンター設定";
+}
 
 // The folder beside the base folder that the runs write their outputs and
 // their stdout and stderr into.
-fs::path RunFolder(const Books& books) {
+fs::path RunFolder(const TempBooks& books) {
     const fs::path folder = books.base().parent_path() / "run";
     fs::create_directories(folder);
     return folder;
 }
 
-ProgramResult RunOn(const Books& books, std::vector<std::string> arguments,
+ProgramResult RunOn(const TempBooks& books, std::vector<std::string> arguments,
                     ProgramSetup setup = {}) {
     arguments.insert(arguments.begin(), {"--base", books.base().string()});
     setup.arguments = arguments;
@@ -97,7 +99,7 @@ Standing StandingAt(const fs::path& path) {
 
 // The books and the folders above them may be read by anyone, and the run
 // folder written.
-void OpenToEveryone(const Books& books) {
+void OpenToEveryone(const TempBooks& books) {
     for (fs::path p = books.base(); p != p.root_path(); p = p.parent_path()) {
         if (p == fs::temp_directory_path()) break;
         fs::permissions(p, fs::perms(0755));
@@ -170,7 +172,7 @@ TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
     for (const Case& c : cases) {
         for (const char* mode : {"--pdf", "--csv"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
-            Books books;
+            TempBooks books;
             WriteSmallBooks(books);
             const fs::path target = RunFolder(books) / "out";
             c.make(target);
@@ -192,7 +194,7 @@ TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
 TEST(HostileRuns, AnOutputOnAFullDiskIsToldAsDiskFull) {
     for (const char* mode : {"--pdf", "--csv"}) {
         SCOPED_TRACE(mode);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         const fs::path disk = RunFolder(books) / "disk";
         const SmallFileSystem small(disk);
@@ -212,7 +214,7 @@ TEST(HostileRuns, AnOutputInAFolderTheUserCannotWriteIsToldAsPermissionDenied) {
     if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
     for (const char* mode : {"--pdf", "--csv"}) {
         SCOPED_TRACE(mode);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         OpenToEveryone(books);
         const fs::path locked = RunFolder(books) / "locked";
@@ -240,7 +242,7 @@ TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
     for (const Case& c : cases) {
         for (const char* mode : {"--pdf", "--csv"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
-            Books books;
+            TempBooks books;
             WriteSmallBooks(books);
             const fs::path folder = RunFolder(books);
             const fs::path file = folder / "real";
@@ -269,7 +271,7 @@ TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
 // --- Interrupted writes leave nothing ---------------------------------------
 
 // Books whose PDF of every account takes long enough to be interrupted.
-void WriteLargeBooks(const Books& books) {
+void WriteLargeBooks(const TempBooks& books) {
     std::vector<AccountRecord> accounts;
     for (int i = 0; i < 60; ++i) accounts.push_back({"科目" + std::to_string(i), "0", ""});
     books.accounts(accounts);
@@ -297,7 +299,7 @@ TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOn
     const int signals[] = {SIGTERM, SIGINT, SIGHUP};
     for (const int signalNumber : signals) {
         SCOPED_TRACE(strsignal(signalNumber));
-        Books books;
+        TempBooks books;
         WriteLargeBooks(books);
         const fs::path target = RunFolder(books) / "ledgers.pdf";
         WriteText(target, "earlier ledgers");
@@ -326,7 +328,7 @@ TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOn
 
 struct DataPath {
     const char* name;
-    fs::path (*path)(const Books&);
+    fs::path (*path)(const TempBooks&);
     std::vector<std::string> arguments;  // a mode that reads the file
 };
 
@@ -361,7 +363,7 @@ TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
     for (const DataPath& data : kDataPaths) {
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(std::string(data.name) + " is " + kind.name);
-            Books books;
+            TempBooks books;
             WriteSmallBooks(books);
             fs::remove(data.path(books));
             kind.make(data.path(books));
@@ -400,7 +402,7 @@ TEST(HostileRuns, AnUnreadableMonthOfThePeriodIsOneLineAndExit2) {
     };
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         fs::remove(SlipFile(books));
         fs::create_directory(SlipFile(books));
@@ -425,7 +427,7 @@ TEST(HostileRuns, AnUnreadableMonthOfThePeriodIsOneLineAndExit2) {
 // limit of 4,096 bytes: the list cannot be named, which is told, not taken
 // for an empty list.
 TEST(HostileRuns, AnAccountListBeyondThePathLimitIsNamed) {
-    Books books;
+    TempBooks books;
     fs::path base = books.base();
     while (base.string().size() < 4085 - 201) base /= std::string(200, 'd');
     base /= std::string(4085 - base.string().size() - 1, 'e');
@@ -445,7 +447,7 @@ TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
     if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
     for (const DataPath& data : kDataPaths) {
         SCOPED_TRACE(data.name);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         // Everything may be read by anyone but the one file.
         OpenToEveryone(books);
@@ -500,7 +502,7 @@ class FifoSwapper {
 TEST(HostileRuns, AFifoSwappedInAndOutOfADataPathNeverHangs) {
     struct Case {
         const char* name;
-        fs::path (*path)(const Books&);
+        fs::path (*path)(const TempBooks&);
         std::vector<std::string> arguments;
         int runs;
     };
@@ -511,7 +513,7 @@ TEST(HostileRuns, AFifoSwappedInAndOutOfADataPathNeverHangs) {
     cases.push_back({"page setup", PageSetupFile, {"--month", "2014-05", "--pdf"}, 10});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         WriteText(PageSetupFile(books), "paper=A4");
         std::vector<std::string> arguments = c.arguments;
@@ -529,7 +531,7 @@ TEST(HostileRuns, AFifoSwappedInAndOutOfADataPathNeverHangs) {
 }
 
 TEST(HostileRuns, APageSetupThatIsAFifoIsTheDefaultPage) {
-    Books books;
+    TempBooks books;
     WriteSmallBooks(books);
     fs::create_directories(PageSetupFile(books).parent_path());
     ASSERT_EQ(mkfifo(PageSetupFile(books).c_str(), 0666), 0);
@@ -566,7 +568,7 @@ TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         fs::resize_file(SlipFile(books), std::uintmax_t{256} << 20);
         ProgramSetup setup;
@@ -591,7 +593,7 @@ TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
 }
 
 TEST(HostileRuns, APageSetupOf1GBIsNotReadAndTheDefaultPageIsUsed) {
-    Books books;
+    TempBooks books;
     WriteSmallBooks(books);
     WriteText(PageSetupFile(books), "paper=A5");
     fs::resize_file(PageSetupFile(books), std::uintmax_t{1} << 30);
@@ -627,7 +629,7 @@ TEST(HostileRuns, AnOutputThatCannotBeWrittenIsExit2) {
     for (const Case& c : cases) {
         for (const Output& output : outputs) {
             SCOPED_TRACE(std::string(c.name) + " into " + output.name);
-            Books books;
+            TempBooks books;
             WriteSmallBooks(books);
             // June's carry-forward differs from May's totals: --check finds something.
             books.carryForwards("2014:06", {{"現金", "1", "0"}});
@@ -653,7 +655,7 @@ TEST(HostileRuns, WithoutAJapaneseFontNoPdfIsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         const fs::path config = RunFolder(books) / "fonts.conf";
         WriteText(config, "<?xml version=\"1.0\"?>\n<fontconfig>" + c.fontFolders + "<cachedir>" +
@@ -699,7 +701,7 @@ TEST(HostileRuns, AMissingDisplayOrPlatformIsOneLineAndExit1) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         ProgramSetup setup;
         // After the defaults Run sets, so these win.
@@ -717,7 +719,7 @@ TEST(HostileRuns, AFolderWhoseNameIsNotUtf8TakesTheOutputs) {
     const char* modes[] = {"--pdf", "--csv"};
     for (const char* mode : modes) {
         SCOPED_TRACE(mode);
-        Books books;
+        TempBooks books;
         WriteSmallBooks(books);
         const fs::path folder = RunFolder(books) / "\x8A\x92\x8C\x76 \xFF";
         fs::create_directory(folder);
@@ -731,7 +733,7 @@ TEST(HostileRuns, AFolderWhoseNameIsNotUtf8TakesTheOutputs) {
 // --- Options given twice ------------------------------------------------------
 
 TEST(HostileRuns, AnOptionGivenTwiceIsExit2) {
-    Books books;
+    TempBooks books;
     WriteSmallBooks(books);
     const ProgramResult run =
         RunOn(books, {"--month", "2014-05", "--ledger", "現金", "--month", "2014-06"});

@@ -31,7 +31,7 @@ const std::vector<std::string> kAccounts = {"現金", "売掛金", "売上",    
                                             "仕入", "買掛金", "仮払消費税", "雑収入"};
 
 // May 2014 of a small company, with enough cash postings for a second page.
-void WriteBooks(const Books& books) {
+void WriteBooks(const TempBooks& books) {
     std::vector<AccountRecord> accounts;
     for (const std::string& name : kAccounts) {
         accounts.push_back({name, name == "売上" || name == "買掛金" ? "1" : "0", ""});
@@ -59,7 +59,7 @@ struct ProgramRun {
 };
 
 // Runs the program with no display in its environment.
-ProgramRun RunProgram(const Books& books, const std::string& arguments) {
+ProgramRun RunProgram(const TempBooks& books, const std::string& arguments) {
     const fs::path errFile = books.base().parent_path() / "stderr.txt";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                                 Quoted(MOTOTYOU_EXECUTABLE) + " --base " +
@@ -87,7 +87,7 @@ int PdfPages(const fs::path& pdf) {
 }
 
 // Ledger rows (carry-forward row and postings) of an account, from --ledger.
-int LedgerRows(const Books& books, const std::string& account) {
+int LedgerRows(const TempBooks& books, const std::string& account) {
     std::ostringstream out;
     PrintLedger(books.basicPath(), "2014-05", account, out);
     const std::string text = out.str();
@@ -102,7 +102,7 @@ class PdfCommand : public ::testing::Test {
     void SetUp() override { WriteBooks(books); }
     fs::path Pdf(const std::string& name) const { return books.base().parent_path() / name; }
 
-    Books books;
+    TempBooks books;
 };
 
 TEST_F(PdfCommand, PrintsTheChosenLedgersWithTheirTextsAndPages) {

@@ -1,5 +1,3 @@
-#include "period_ledger_command.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,11 +5,12 @@
 #include "books_fixture.h"
 #include "command_line.h"
 #include "headless_commands.h"
-#include "period_choice.h"
+#include "ledger_choice.h"
+#include "ledger_walk.h"
 
 namespace {
 
-void WriteAccounts(const Books& books) {
+void WriteAccounts(const TempBooks& books) {
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"買掛金", "1", ""}});
 }
 
@@ -20,7 +19,7 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome RunMode(const Books& books, const std::vector<std::string>& arguments) {
+Outcome RunMode(const TempBooks& books, const std::vector<std::string>& arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     EXPECT_EQ(parsed.error, "");
     std::ostringstream out, err;
@@ -29,7 +28,7 @@ Outcome RunMode(const Books& books, const std::vector<std::string>& arguments) {
 }
 
 TEST(HeadlessPeriodLedger, OneMonthReadsAsThatMonthsLedgerWithItsTotalsRenamed) {
-    Books books;
+    TempBooks books;
     WriteAccounts(books);
     WriteMayPostings(books);
     const Outcome month = RunMode(books, {"--month", "2014-05", "--ledger", "現金"});
@@ -43,7 +42,7 @@ TEST(HeadlessPeriodLedger, OneMonthReadsAsThatMonthsLedgerWithItsTotalsRenamed) 
 }
 
 TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
-    Books books;
+    TempBooks books;
     WriteAccounts(books);
     books.carryForwards("2014:04", {{"買掛金", "0", "1000"}});
     books.slips("2014:04", {Line("2014/04/30", "1,500", "買掛金", "支払", "現金", "1,500")});
@@ -71,7 +70,7 @@ TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
 }
 
 TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
-    Books books;
+    TempBooks books;
     WriteAccounts(books);
     const Outcome run =
         RunMode(books, {"--from", "2014-04", "--to", "2014-05", "--ledger", "雑収入"});
@@ -84,43 +83,59 @@ TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
 
 namespace {
 
-TEST(ChoosePeriodLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
-    Books books;
+TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"***", "0", ""}, {"売上", "1", ""}});
+    const Books read(books.basicPath());
+    const Period quarter{{2014, 4}, {2014, 6}};
     struct Case {
         const char* name;
         std::optional<std::string> print;
-        std::vector<std::string> accounts;
-        bool postedOnly;
+        AccountChoice accounts;
+        std::string account;
         std::string err;
     };
     const Case cases[] = {
-        {"posted by default", std::nullopt, {"現金", "売上"}, true, ""},
-        {"every account", "all", {"現金", "売上"}, false, ""},
-        {"one account, with its button's class", "売上", {"売上"}, false, ""},
+        {"posted by default", std::nullopt, AccountChoice::Posted, "", ""},
+        {"every account", "all", AccountChoice::All, "", ""},
+        {"one account", "売上", AccountChoice::One, "売上", ""},
         {"the placeholder",
          "***",
          {},
-         false,
+         {},
          "mototyou: the account button \"***\" cannot be clicked\n"},
-        {"no such button", "雑費", {}, false, "mototyou: no account button is named \"雑費\"\n"},
+        {"no such button", "雑費", {}, {}, "mototyou: no account button is named \"雑費\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ostringstream err;
-        const std::optional<PeriodChoice> choice =
-            ChoosePeriodLedgers(c.print, books.basicPath(), err);
+        const std::optional<LedgerSelection> selection =
+            ChooseLedgers(c.print, read.AccountButtons(), quarter, err);
         EXPECT_EQ(err.str(), c.err);
-        ASSERT_EQ(choice.has_value(), c.err.empty());
-        if (!choice) continue;
-        std::vector<std::string> names;
-        for (const PeriodAccount& account : choice->accounts) names.push_back(account.name);
-        EXPECT_EQ(names, c.accounts);
-        EXPECT_EQ(choice->postedOnly, c.postedOnly);
-        if (names == std::vector<std::string>{"売上"}) {
-            EXPECT_EQ(choice->accounts[0].accountClass, 2);
-        }
+        ASSERT_EQ(selection.has_value(), c.err.empty());
+        if (!selection) continue;
+        EXPECT_EQ(selection->period, quarter);
+        EXPECT_EQ(selection->accounts, c.accounts);
+        EXPECT_EQ(selection->account, c.account);
     }
+}
+
+// The one account chosen is walked with its button's class.
+TEST(ChooseLedgers, OneAccountHasItsButtonsClass) {
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+    Books read(books.basicPath());
+    std::ostringstream err;
+    const std::optional<LedgerSelection> selection =
+        ChooseLedgers("売上", read.AccountButtons(), {{2014, 4}, {2014, 6}}, err);
+    ASSERT_TRUE(selection.has_value());
+    std::vector<std::string> names;
+    EXPECT_TRUE(ForEachLedger(read, *selection, [&](const Ledger& ledger) {
+        names.push_back(ledger.account);
+        EXPECT_EQ(ledger.accountClass, 2);
+        return true;
+    }));
+    EXPECT_EQ(names, std::vector<std::string>{"売上"});
 }
 
 }  // namespace

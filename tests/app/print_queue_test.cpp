@@ -18,7 +18,9 @@
 #include <iterator>
 #include <memory>
 
+#include "books.h"
 #include "books_fixture.h"
+#include "chosen_ledgers.h"
 #include "cups_scheduler.h"
 #include "demo_books.h"
 #include "dialog_print_job.h"
@@ -26,7 +28,6 @@
 #include "page_setup.h"
 #include "page_setup_text.h"
 #include "shell_command.h"
-#include "standalone_ledger.h"
 
 namespace fs = std::filesystem;
 
@@ -131,7 +132,7 @@ class PrintQueue : public ::testing::Test {
     static inline std::unique_ptr<CupsScheduler> scheduler;
     static inline std::string skipReason;
     static inline int queues = 0;
-    Books books;
+    TempBooks books;
     std::string queue;
     std::string out;
 };
@@ -261,7 +262,9 @@ TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
         EXPECT_EQ(LoadPageSetup(books.basicPath()), saved);
 
         Grobal::gPrintSettings = saved;
-        StandaloneLedger ledger(books.basicPath(), "2025年05月現在");
+        Books read(books.basicPath());
+        ChosenLedgers posted(read, {{{2025, 5}, {2025, 5}}, AccountChoice::Posted, {}, 0},
+                             LedgerForm::Month);
         // The print dialog's properties are looked at, then left with OK.
         QString properties;
         QTimer::singleShot(0, [&properties] {
@@ -277,8 +280,7 @@ TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
             dialog->findChild<QPushButton*>(QStringLiteral("properties"))->click();
             dialog->accept();
         });
-        const PrinterOutcome outcome =
-            PrintThroughDialog(PrintChoice::PostedAccounts, ledger, PrintEnvironment{}, nullptr);
+        const PrinterOutcome outcome = PrintThroughDialog(posted, PrintEnvironment{}, nullptr);
         EXPECT_TRUE(outcome.finished);
         // The queue lists A3 among its papers, but not JIS B4.
         if (paper == QPageSize::A3) {
@@ -304,7 +306,7 @@ TEST_F(PrintQueue, AnUnknownQueueIsOneLineAndExitTwo) {
 
 // With no scheduler to ask there is no queue at all, and the line says so.
 TEST(PrinterOption, WithoutASchedulerNoQueueIsFound) {
-    const Books books;
+    const TempBooks books;
     books.accounts({{"現金", "0", ""}});
     const fs::path errFile = books.base().parent_path() / "stderr.txt";
     const std::string command =

@@ -19,7 +19,7 @@ namespace {
 
 // March 2025 closes a fiscal year and December 2025 a calendar year; May
 // 2025 has no slip file.
-void WriteSearchBooks(const Books& books) {
+void WriteSearchBooks(const TempBooks& books) {
     books.slips("2025:03",
                 {Line("2025/03/31", "55,000", "仕入", "サトウ商店", "現金", "55,000", "", "1")});
     books.slips(
@@ -45,7 +45,7 @@ struct Outcome {
 };
 
 // What the program does with `arguments` after --base, run in process.
-Outcome RunSearch(const Books& books, std::vector<std::string> arguments) {
+Outcome RunSearch(const TempBooks& books, std::vector<std::string> arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.error.empty()) return {2, "", "mototyou: " + parsed.error + "\n"};
     std::ostringstream out;
@@ -67,7 +67,7 @@ std::vector<std::string> Found(const std::string& out) {
 using Places = std::vector<std::string>;
 
 TEST(SearchCommand, FindsTheLinesThatMeetEveryCondition) {
-    const Books books;
+    const TempBooks books;
     WriteSearchBooks(books);
     struct Case {
         const char* name;
@@ -166,7 +166,7 @@ TEST(SearchCommand, FindsTheLinesThatMeetEveryCondition) {
 }
 
 TEST(SearchCommand, PrintsTheFieldsAsFiledTrimmedWithControlsShown) {
-    const Books books;
+    const TempBooks books;
     WriteSearchBooks(books);
     const Outcome run =
         RunSearch(books, {"--search", "--from", "2026-01", "--to", "2026-01", "--account", "現金"});
@@ -181,7 +181,7 @@ TEST(SearchCommand, PrintsTheFieldsAsFiledTrimmedWithControlsShown) {
 }
 
 TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
-    const Books books;
+    const TempBooks books;
     WriteSearchBooks(books);
     struct Case {
         const char* name;
@@ -254,7 +254,7 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
 #ifdef MOTOTYOU_EXECUTABLE
 // The program itself, for its exit statuses and its streams.
 TEST(SearchCommand, TheProgramExitsZeroOneOrTwo) {
-    const Books books;
+    const TempBooks books;
     WriteSearchBooks(books);
     const std::string errFile = (books.base().parent_path() / "search-err").string();
     struct Case {

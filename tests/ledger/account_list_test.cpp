@@ -21,7 +21,7 @@ ButtonTables WindowButtons() {
     return buttons;
 }
 
-ButtonTables LoadedButtons(const Books& books) {
+ButtonTables LoadedButtons(const TempBooks& books) {
     ButtonTables buttons = WindowButtons();
     ReadKamoku(books.basicPath(), buttons);
     return buttons;
@@ -52,7 +52,7 @@ TEST(ReadKamoku, FillsDownEachColumnThenAcrossAndLeavesTheLastCellFree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.accounts(NumberedAccounts(c.accounts));
         const ButtonTables buttons = LoadedButtons(books);
         EXPECT_EQ(NamedCells(buttons), c.namedCells);
@@ -74,14 +74,14 @@ TEST(ReadKamoku, ClassIsTheCodePlusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        Books books;
+        TempBooks books;
         books.accounts({{"現金", c.code, ""}});
         EXPECT_EQ(LoadedButtons(books).ButtonColor[1][1], c.accountClass);
     }
 }
 
 TEST(ReadKamoku, StoresTrimmedNameAndThirdText) {
-    Books books;
+    TempBooks books;
     books.accounts({{"  売掛金 ", "0", " 補助 "}, {"***", "0", ""}});
     const ButtonTables buttons = LoadedButtons(books);
     EXPECT_EQ(buttons.ButtonName[1][1], "売掛金");
@@ -90,7 +90,7 @@ TEST(ReadKamoku, StoresTrimmedNameAndThirdText) {
 }
 
 TEST(ReadKamoku, MissingOrEmptyListFillsNothing) {
-    Books books;
+    TempBooks books;
     ButtonTables buttons = WindowButtons();
     buttons.ButtonName[1][1] = "前のまま";
     ReadKamoku(books.basicPath(), buttons);
@@ -101,7 +101,7 @@ TEST(ReadKamoku, MissingOrEmptyListFillsNothing) {
 }
 
 TEST(ReadKamoku, RecordCutOffByTheEndOfTheFileIsDropped) {
-    Books books;
+    TempBooks books;
     const std::string whole = AccountRecordBytes({"現金", "0", ""});
     const std::string cut = AccountRecordBytes({"売上", "1", ""});
     books.accounts({});

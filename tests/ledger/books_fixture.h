@@ -6,23 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "books.h"
 #include "data_records.h"
 #include "data_writer.h"
+#include "ledger_builder.h"
+#include "ledger_load.h"
 
 // A company's books in a fresh temporary base folder, written with the
 // companion program's file formats; the folder goes away with the object.
-class Books {
+class TempBooks {
   public:
-    Books() {
+    TempBooks() {
         std::string pattern = (std::filesystem::temp_directory_path() / "books-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         // A base folder whose path holds a space and Japanese text, as real ones do.
         base_ = root_ / "会計 データ";
         std::filesystem::create_directories(base_);
     }
-    ~Books() { std::filesystem::remove_all(root_); }
-    Books(const Books&) = delete;
-    Books& operator=(const Books&) = delete;
+    ~TempBooks() { std::filesystem::remove_all(root_); }
+    TempBooks(const TempBooks&) = delete;
+    TempBooks& operator=(const TempBooks&) = delete;
 
     // The base path as the program holds it: ending in "/".
     std::string basicPath() const { return base_.string() + "/"; }
@@ -61,7 +64,7 @@ inline SlipLine Line(std::string date, std::string debitAmount, std::string debi
 // May 2014 of a small company: carry-forwards of 売上 and 現金 and slips of
 // every shape (simple, compound on either side, a department code and a
 // supplement), dated out of day order.
-inline void WriteMayPostings(const Books& books) {
+inline void WriteMayPostings(const TempBooks& books) {
     books.carryForwards("2014:05", {{"売上", "0", "500000"}, {"現金", "100000", "0"}});
     books.slips("2014:05", {Line("2014/05/03", "8,000", "仕入", "商品仕入", "買掛金", "8,800"),
                             Line("2014/05/03", "800", "仮払消費税", "消費税", "", ""),
@@ -76,4 +79,15 @@ inline void WriteMayPostings(const Books& books) {
 // `text` right-aligned in an amount cell of 13 characters (ASCII text only).
 inline std::string Cell13(const std::string& text) {
     return std::string(text.size() < 13 ? 13 - text.size() : 0, ' ') + text;
+}
+
+// The ledger of `accountName` in `month` of the books at `basicPath`, shown in
+// `view` and `records` as the ledger window shows it.
+inline Ledger LoadLedger(LedgerView& view, CellTable& records, const std::string& basicPath,
+                         const BooksMonth& month, const std::string& accountName,
+                         int accountClass) {
+    Books books(basicPath);
+    Ledger ledger = MonthLedger(books, month, accountName, accountClass);
+    ShowLedger(view, records, ledger);
+    return ledger;
 }

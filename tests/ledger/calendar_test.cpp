@@ -111,11 +111,11 @@ TEST(DayOfSlipDate, TheLedgerTheSearchAndTheCheckReadTheDayAlike) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DayOfSlipDate(c.date), c.day);
 
-        Books books;
+        TempBooks books;
         books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
         books.slips("2014:05", {Line(c.date, "1", "現金", "入金", "売上", "1")});
-        const auto month = std::make_shared<const MonthBooks>(
-            ReadMonthBooksIn(books.basicPath() + "振替伝票データ/2014/", {{2014, 5}, 0}));
+        Books read(books.basicPath());
+        const std::shared_ptr<const MonthBooks> month = read.Month({{2014, 5}, 0});
         const std::vector<LedgerPosting> postings =
             BuildLedger({month}, "現金", 1).months[0].postings;
         ASSERT_EQ(postings.size(), 1u);
@@ -130,7 +130,7 @@ TEST(DayOfSlipDate, TheLedgerTheSearchAndTheCheckReadTheDayAlike) {
         }
 
         bool dayOutOfRange = false;
-        for (const Finding& finding : CheckMonth(books.basicPath(), {2014, 5})) {
+        for (const Finding& finding : CheckMonth(read, {2014, 5})) {
             dayOutOfRange |= finding.kind == std::string(kDayOutOfRange);
         }
         EXPECT_EQ(dayOutOfRange, !c.day.has_value());

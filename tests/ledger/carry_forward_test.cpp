@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
+#include "month_titles.h"
 
 namespace {
 
@@ -10,10 +11,14 @@ struct Row1 {
     std::string label, debit, credit, balance;
 };
 
-Row1 ReadRow1(const Books& books, const std::string& monthText, const std::string& account,
-              int accountClass, int departmentIndex = 0) {
+// Row 1 of the account's ledger as the window's grid shows it.
+Row1 ReadRow1(const TempBooks& books, YearMonth month, const std::string& account, int accountClass,
+              int departmentIndex = 0) {
     CellTable cells(2000, 8);
-    ReadTransfer(cells, books.basicPath(), monthText, account, accountClass, departmentIndex);
+    Books read(books.basicPath());
+    ReadTransfer(cells,
+                 MonthLedger(read, {month, departmentIndex}, account, accountClass).Opening(),
+                 accountClass);
     for (const int column : {1, 2, 3, 5}) EXPECT_EQ(cells.at(1, column), "");
     EXPECT_EQ(cells.at(2, 4), "");
     return {cells.at(1, 4), cells.at(1, 6), cells.at(1, 7), cells.at(1, 8)};
@@ -46,9 +51,9 @@ TEST(ReadTransfer, AmountsAndBalanceByClass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.carryForwards("2014:05", {{"他科目", "7", "7"}, {"現金", c.debit, c.credit}});
-        const Row1 row = ReadRow1(books, "2014年05月現在", "現金", c.accountClass);
+        const Row1 row = ReadRow1(books, YearMonth{2014, 5}, "現金", c.accountClass);
         EXPECT_EQ(row.debit, c.debitCell);
         EXPECT_EQ(row.credit, c.creditCell);
         EXPECT_EQ(row.balance, c.balanceCell);
@@ -57,48 +62,47 @@ TEST(ReadTransfer, AmountsAndBalanceByClass) {
 
 TEST(ReadTransfer, LabelIsWrittenForEveryMonthWithOrWithoutData) {
     struct Case {
-        const char* monthText;
+        YearMonth month;
         std::string label;
     };
     const Case cases[] = {
-        {"2014年04月現在", "前　期　繰　越"},
-        {"2014年05月現在", "前　月　繰　越"},
-        {"2015年03月現在", "前　月　繰　越"},
-        {"2015年01月現在", "前　月　繰　越"},
+        {YearMonth{2014, 4}, "前　期　繰　越"},
+        {YearMonth{2014, 5}, "前　月　繰　越"},
+        {YearMonth{2015, 3}, "前　月　繰　越"},
+        {YearMonth{2015, 1}, "前　月　繰　越"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.monthText);
-        Books books;
-        const Row1 row = ReadRow1(books, c.monthText, "現金", 1);
+        SCOPED_TRACE(MonthInForceText(c.month));
+        TempBooks books;
+        const Row1 row = ReadRow1(books, c.month, "現金", 1);
         EXPECT_EQ(row.label, c.label);
         EXPECT_EQ(row.debit + row.credit + row.balance, "");
-        // The folders are made even though no file follows.
-        EXPECT_TRUE(std::filesystem::is_directory(books.base() / "振替伝票データ" /
-                                                  std::string(c.monthText).substr(0, 4)));
+        // Reading makes no folder; the window makes them when it loads a ledger.
+        EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ"));
     }
 }
 
 TEST(ReadTransfer, FindsTheFirstRecordOfTheTrimmedName) {
-    Books books;
+    TempBooks books;
     books.carryForwards("2014:05", {{"現金  ", "100", ""}, {"現金", "999", ""}});
-    EXPECT_EQ(ReadRow1(books, "2014年05月現在", "現金", 1).debit, "          100");
-    EXPECT_EQ(ReadRow1(books, "2014年05月現在", "売上", 2).debit, "");
+    EXPECT_EQ(ReadRow1(books, YearMonth{2014, 5}, "現金", 1).debit, "          100");
+    EXPECT_EQ(ReadRow1(books, YearMonth{2014, 5}, "売上", 2).debit, "");
 }
 
 TEST(ReadTransfer, JanuaryIsReadFromItsOwnYearFolder) {
-    Books books;
+    TempBooks books;
     books.carryForwards("2014:01", {{"現金", "1", ""}});
     books.carryForwards("2015:01", {{"現金", "2", ""}});
-    EXPECT_EQ(ReadRow1(books, "2015年01月現在", "現金", 1).debit, "            2");
+    EXPECT_EQ(ReadRow1(books, YearMonth{2015, 1}, "現金", 1).debit, "            2");
 }
 
 TEST(ReadTransfer, DepartmentReadsItsOwnFile) {
-    Books books;
+    TempBooks books;
     books.carryForwards("2014:05", {{"現金", "1", ""}});
     books.carryForwards("2014:05", {{"現金", "2", ""}}, "第二部門");
-    EXPECT_EQ(ReadRow1(books, "2014年05月現在", "現金", 1, 0).debit, "            1");
-    EXPECT_EQ(ReadRow1(books, "2014年05月現在", "現金", 1, 2).debit, "            2");
-    EXPECT_EQ(ReadRow1(books, "2014年05月現在", "現金", 1, 3).debit, "");
+    EXPECT_EQ(ReadRow1(books, YearMonth{2014, 5}, "現金", 1, 0).debit, "            1");
+    EXPECT_EQ(ReadRow1(books, YearMonth{2014, 5}, "現金", 1, 2).debit, "            2");
+    EXPECT_EQ(ReadRow1(books, YearMonth{2014, 5}, "現金", 1, 3).debit, "");
 }
 
 TEST(ClearTransfer, EmptiesSlotsOneTo135AndKeepsSlotZero) {

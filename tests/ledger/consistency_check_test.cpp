@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "books.h"
 #include "books_fixture.h"
 #include "data_paths.h"
 #include "demo_books.h"
@@ -15,9 +16,15 @@ namespace {
 
 constexpr YearMonth kJune{2014, 6};
 
+// The findings of `month` in the books as they stand.
+std::vector<Finding> Checked(const TempBooks& books, YearMonth month) {
+    Books read(books.basicPath());
+    return CheckMonth(read, month);
+}
+
 // Books for June 2014 that the check finds nothing in: May's ledgers carry
 // forward into June's carry-forwards, every slip balances inside the month.
-void WriteCleanBooks(const Books& books) {
+void WriteCleanBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"***", "0", ""}, {"***", "0", ""}});
     books.carryForwards("2014:05", {{"現金", "1000", "0"}, {"売上", "0", "1000"}});
     books.slips("2014:05", {Line("2014/05/10", "500", "現金", "売上入金", "売上", "500")});
@@ -26,20 +33,20 @@ void WriteCleanBooks(const Books& books) {
 }
 
 TEST(CheckMonth, CleanBooksGiveNothing) {
-    Books books;
+    TempBooks books;
     WriteCleanBooks(books);
-    EXPECT_EQ(CheckMonth(books.basicPath(), kJune), std::vector<Finding>{});
+    EXPECT_EQ(Checked(books, kJune), std::vector<Finding>{});
 }
 
 TEST(CheckMonth, FindsEachKindWhereItStands) {
     struct Case {
         const char* name;
-        void (*spoil)(const Books&);
+        void (*spoil)(const TempBooks&);
         std::vector<Finding> expected;
     };
     const Case cases[] = {
         {"a slip unbalanced at the end of the file",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.slips("2014:06", {Line("2014/06/01", "200", "現金", "売上入金", "売上", "200"),
                                      Line("2014/06/02", "300", "現金", "入金", "", ""),
                                      Line("2014/06/02", "", "", "一部", "売上", "100")});
@@ -47,7 +54,7 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
          {{kUnbalancedSlip, "振伝2014:06 2014/06/02「入金」借方 300 貸方 100（2〜3行目）",
            "貸借差額 200", SlipPlace{1, 0}}}},
         {"dates outside the month and days outside 1 to 31",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.slips("2014:06", {Line("2014/05/31", "1", "現金", "a", "売上", "1"),
                                      Line("2014/06/32", "1", "現金", "b", "売上", "1"),
                                      Line("", "1", "現金", "c", "売上", "1"),
@@ -61,7 +68,7 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
           {kDayOutOfRange, "振伝2014:06 2014/06/00「d」借方 1 貸方 1（4行目）",
            "日付「2014/06/00」", SlipPlace{3, 0}}}},
         {"accounts the list lacks, on slips and carry-forwards",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.slips("2014:06", {Line("2014/06/01", "200", "現金", "a", "雑収入", "200"),
                                      Line("2014/06/02", "100", "現金", "b", "雑収入", "100")});
              books.carryForwards(
@@ -71,7 +78,7 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
           {kUnknownAccount, "振伝2014:06 2014/06/01「a」借方 200 貸方 200（1行目）",
            "雑収入（2箇所）", SlipPlace{0, 0}}}},
         {"carry-forwards that differ from May's cumulative totals",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.carryForwards("2014:06", {{"現金", "1400", "0"}});
          },
          {{kCarryForwardMismatch, "繰越2014:06 現金",
@@ -79,29 +86,29 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
           {kCarryForwardMismatch, "繰越2014:06 売上",
            "借方 0 貸方 0、2014年05月の累計は借方 0 貸方 1,500"}}},
         {"an account listed twice",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {" 現金", "0", ""}});
          },
          {{kDuplicateAccount, "勘定科目 3件目", "現金"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteCleanBooks(books);
         c.spoil(books);
-        EXPECT_EQ(CheckMonth(books.basicPath(), kJune), c.expected);
+        EXPECT_EQ(Checked(books, kJune), c.expected);
     }
 }
 
 // The slip and line a finding stands at: the line within its slip, and the
 // slip named by its first 摘要 even when its first line has none.
 TEST(CheckMonth, AFindingOnALaterLineNamesItsSlipAndLine) {
-    Books books;
+    TempBooks books;
     WriteCleanBooks(books);
     books.slips("2014:06", {Line("2014/06/01", "200", "現金", "売上入金", "売上", "200"),
                             Line("2014/06/03", "300", "現金", "", "", ""),
                             Line("2014/07/03", "", "", "家賃", "売上", "300")});
-    EXPECT_EQ(CheckMonth(books.basicPath(), kJune),
+    EXPECT_EQ(Checked(books, kJune),
               (std::vector<Finding>{{kDateOutsideMonth,
                                      "振伝2014:06 2014/06/03「家賃」借方 300 貸方 300（3行目）",
                                      "日付「2014/07/03」", SlipPlace{1, 1}}}));
@@ -111,27 +118,27 @@ TEST(CheckMonth, AFindingOnALaterLineNamesItsSlipAndLine) {
 TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
     struct Case {
         const char* name;
-        void (*write)(const Books&);
+        void (*write)(const TempBooks&);
         std::vector<Finding> expected;
     };
     const Case cases[] = {
         {"neither file: one finding, not one per account",
-         [](const Books&) {},
+         [](const TempBooks&) {},
          {{kNoBooks, "2014年07月", "この月の帳簿はありません"}}},
         {"a carry-forward file alone",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.carryForwards("2014:07", {{"現金", "1700", "0"}, {"売上", "0", "1700"}});
          },
          {{kNoSlipFile, "振伝2014:07", "振替伝票のファイルがありません"}}},
         {"a carry-forward file alone that differs from June",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.carryForwards("2014:07", {{"現金", "1700", "0"}});
          },
          {{kNoSlipFile, "振伝2014:07", "振替伝票のファイルがありません"},
           {kCarryForwardMismatch, "繰越2014:07 売上",
            "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700"}}},
         {"a slip file alone is a month's books, its carry-forwards missing",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.slips("2014:07", {Line("2014/07/01", "1", "現金", "a", "売上", "1")});
          },
          {{kCarryForwardMismatch, "繰越2014:07 現金",
@@ -141,44 +148,44 @@ TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteCleanBooks(books);
         c.write(books);
-        EXPECT_EQ(CheckMonth(books.basicPath(), YearMonth{2014, 7}), c.expected);
+        EXPECT_EQ(Checked(books, YearMonth{2014, 7}), c.expected);
     }
 }
 
 TEST(CheckMonth, RecordsBeyondTheButtonsAreNamed) {
-    Books books;
+    TempBooks books;
     WriteCleanBooks(books);
     std::vector<AccountRecord> accounts{{"現金", "0", ""}, {"売上", "1", ""}};
     while (accounts.size() < 136) accounts.push_back({"***", "0", ""});
     accounts[134] = {"予備一", "0", ""};
     accounts[135] = {"予備二", "0", ""};
     books.accounts(accounts);
-    EXPECT_EQ(CheckMonth(books.basicPath(), kJune),
+    EXPECT_EQ(Checked(books, kJune),
               (std::vector<Finding>{{kBeyondButtons, "勘定科目 135件目", "予備一"},
                                     {kBeyondButtons, "勘定科目 136件目", "予備二"}}));
 }
 
 TEST(CheckMonth, AprilAndAMonthWithoutAPreviousOneAreNotComparedWithIt) {
-    Books books;
+    TempBooks books;
     WriteCleanBooks(books);
     books.carryForwards("2014:04", {{"現金", "9", "0"}});
     books.slips("2014:04", {});
-    EXPECT_EQ(CheckMonth(books.basicPath(), YearMonth{2014, 4}), std::vector<Finding>{});
+    EXPECT_EQ(Checked(books, YearMonth{2014, 4}), std::vector<Finding>{});
     books.carryForwards("2014:03", {{"現金", "5", "0"}});
     books.slips("2014:03", {});
-    EXPECT_EQ(CheckMonth(books.basicPath(), YearMonth{2014, 3}), std::vector<Finding>{});
+    EXPECT_EQ(Checked(books, YearMonth{2014, 3}), std::vector<Finding>{});
 }
 
 TEST(CheckMonth, TheDemoBooksAreCleanInEveryMonth) {
-    Books books;
+    TempBooks books;
     const DemoBooks demo = BuildDemoBooks(2025, 5, kDefaultDemoSeed);
     WriteDemoBooks(books.base(), demo);
     for (const DemoMonthFiles& month : demo.months) {
         SCOPED_TRACE(MonthInForceText({month.year, month.month}));
-        EXPECT_EQ(CheckMonth(books.basicPath(), {month.year, month.month}), std::vector<Finding>{});
+        EXPECT_EQ(Checked(books, {month.year, month.month}), std::vector<Finding>{});
     }
 }
 
@@ -197,11 +204,11 @@ TEST(CheckMonth, CreatesNoFolder) {
         {"January, whose previous month lies in the year before", YearMonth{2019, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.accounts({{"現金", "0", ""}});
         const auto entriesBefore = std::distance(std::filesystem::directory_iterator(books.base()),
                                                  std::filesystem::directory_iterator());
-        CheckMonth(books.basicPath(), c.month);
+        Checked(books, c.month);
         EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(books.base()),
                                 std::filesystem::directory_iterator()),

@@ -197,13 +197,13 @@ const Case kCases[] = {
 TEST(LedgerBuilder, BuildsTheLedgerOfOneAccount) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         if (!c.carryForwards.empty()) books.carryForwards(c.month, c.carryForwards);
         if (!c.slips.empty()) books.slips(c.month, c.slips);
         const YearMonth month{std::stoi(std::string(c.month).substr(0, 4)),
                               std::stoi(std::string(c.month).substr(5, 2))};
-        const auto monthBooks =
-            std::make_shared<const MonthBooks>(ReadMonthBooks(books.basicPath(), {month, 0}));
+        Books read(books.basicPath());
+        const std::shared_ptr<const MonthBooks> monthBooks = read.Month({month, 0});
         const Ledger built = BuildLedger({monthBooks}, c.account, c.accountClass);
         ASSERT_EQ(built.months.size(), 1u);
         const LedgerMonth& ledger = built.months[0];

@@ -125,7 +125,7 @@ TEST(LedgerCsvRows, TextFieldsAreGuardedAndAmountsStayNumbers) {
 }
 
 TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}});
     WriteMayPostings(books);
     CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
@@ -185,7 +185,7 @@ TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.carryForwards("2014:05", {{"現金", c.carriedDebit, "0"}});
         books.slips("2014:05", {Line("2014/05/07", c.amount, "現金", "入金", "売上", c.amount),
                                 Line("2014/05/09", "-500", "売上", "返品", "現金", "-500")});

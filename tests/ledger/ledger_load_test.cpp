@@ -7,7 +7,7 @@
 // A slip line without a description must not end the ledger: the postings
 // after it, and their amounts in the totals, would silently disappear.
 TEST(LoadLedger, PostingWithoutDescriptionKeepsTheRestOfTheMonth) {
-    Books books;
+    TempBooks books;
     books.carryForwards("2014:05", {{"現金", "10000", "0"}});
     books.slips("2014:05", {Line("2014/05/01", "100", "現金", "入金", "売上", "100"),
                             Line("2014/05/02", "200", "現金", "", "売上", "200"),

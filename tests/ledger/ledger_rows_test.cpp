@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
-#include "ledger_builder.h"
-#include "month_books.h"
 
 namespace {
 
@@ -33,12 +31,11 @@ std::vector<std::string> RecordRows(const CellTable& records) {
     return rows;
 }
 
-std::vector<std::string> ReadRows(const Books& books, const std::string& account,
+std::vector<std::string> ReadRows(const TempBooks& books, const std::string& account,
                                   int departmentIndex = 0) {
     CellTable records(2000, 8);
-    const auto month = std::make_shared<const MonthBooks>(
-        ReadMonthBooks(books.basicPath(), {{2014, 5}, departmentIndex}));
-    ReadAccount(records, BuildLedger({month}, account, 0));
+    Books read(books.basicPath());
+    ReadAccount(records, MonthLedger(read, {{2014, 5}, departmentIndex}, account, 0));
     return RecordRows(records);
 }
 
@@ -156,14 +153,14 @@ TEST(ReadAccount, PostingRowsOfEachKindOfSlip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.slips("2014:05", c.lines);
         EXPECT_EQ(ReadRows(books, c.account), c.rows);
     }
 }
 
 TEST(ReadAccount, RowsFollowTheFileAcrossSlips) {
-    Books books;
+    TempBooks books;
     std::vector<SlipLine> lines = kPurchase;
     lines.insert(lines.end(), kCashSale.begin(), kCashSale.end());
     lines.insert(lines.end(), kThreeLines.begin(), kThreeLines.end());
@@ -179,7 +176,7 @@ TEST(ReadAccount, DepartmentSelectsSlipsByTheirCode) {
         std::size_t rows;
     };
     const Case cases[] = {{0, 1}, {1, 0}, {2, 1}};
-    Books books;
+    TempBooks books;
     books.slips("2014:05", {Line("2014/05/12", "700", "現金", "入金", "売上", "700", "", "02")});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.departmentIndex);
@@ -187,15 +184,15 @@ TEST(ReadAccount, DepartmentSelectsSlipsByTheirCode) {
     }
 }
 
-TEST(ReadAccount, NoSlipFileGivesNoRowsButMakesTheFolders) {
-    Books books;
+// Reading makes no folder; the window makes them when it loads a ledger.
+TEST(ReadAccount, NoSlipFileGivesNoRowsAndMakesNothing) {
+    TempBooks books;
     EXPECT_TRUE(ReadRows(books, "現金").empty());
-    EXPECT_TRUE(std::filesystem::is_directory(books.base() / "振替伝票データ" / "2014"));
-    EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ" / "2014" / "振伝2014:05"));
+    EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ"));
 }
 
 TEST(ReadAccount, LongSlipsAndBusyMonthsAreReadWhole) {
-    Books books;
+    TempBooks books;
     std::vector<SlipLine> lines;
     for (int i = 0; i < 600; ++i) lines.push_back(Line("2014/05/01", "1", "現金", "小口", "", ""));
     lines.push_back(Line("2014/05/01", "", "", "まとめ", "売上", "600"));

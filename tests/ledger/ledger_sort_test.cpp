@@ -59,7 +59,7 @@ class SortFixture {
 
     Totals totals() const { return {kari, kasi, allKari, allKasi}; }
 
-    Books books;
+    TempBooks books;
     CellTable cells{2000, 8};
     CellTable records{2000, 8};
     std::string kari, kasi, allKari, allKasi;

@@ -1,15 +1,15 @@
-#include "period_ledger.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "books.h"
 #include "books_fixture.h"
 #include "data_paths.h"
 #include "demo_books.h"
 #include "ledger_builder.h"
+#include "ledger_walk.h"
 #include "month_titles.h"
 #include "period_rows.h"
 
@@ -51,9 +51,16 @@ std::vector<std::string> Dump(const Ledger& ledger) {
     return lines;
 }
 
+// The books of every month of `period` (department 0), read from `books`.
+std::vector<std::shared_ptr<const MonthBooks>> ReadPeriod(Books& books, const Period& period) {
+    std::vector<BooksMonth> months;
+    for (const YearMonth month : PeriodMonths(period)) months.push_back({month, 0});
+    return books.Months(months);
+}
+
 struct Case {
     const char* name;
-    std::function<void(const Books&)> write;
+    std::function<void(const TempBooks&)> write;
     Period period;
     const char* account;
     int accountClass;
@@ -62,14 +69,14 @@ struct Case {
 
 const Case kCases[] = {
     {"one month, in day order, balance from its carry-forward",
-     [](const Books& books) { WriteMayPostings(books); },
+     [](const TempBooks& books) { WriteMayPostings(books); },
      {{2014, 5}, {2014, 5}},
      "現金",
      1,
      {"前　月　繰　越 100000 0 100000", "05/07 1000 0 101000", "05/12 10000 0 111000",
       "05/20 0 8800 102200", "月計 2014年05月 11000 8800", "累計 111000 8800"}},
     {"April alone opens with the fiscal year's carry-forward",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2014:04", {{"現金", "50", "0"}});
          books.slips("2014:04", {Line("2014/04/02", "5", "現金", "入金", "売上", "5")});
      },
@@ -78,7 +85,7 @@ const Case kCases[] = {
      1,
      {"前　期　繰　越 50 0 50", "04/02 5 0 55", "月計 2014年04月 5 0", "累計 55 0"}},
     {"March alone closes the fiscal year that began the April before",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2015:03", {{"現金", "70", "20"}});
          books.slips("2015:03", {Line("2015/03/30", "5", "売上", "返品", "現金", "5")});
      },
@@ -87,7 +94,7 @@ const Case kCases[] = {
      1,
      {"前　月　繰　越 70 20 50", "03/30 0 5 45", "月計 2015年03月 0 5", "累計 70 25"}},
     {"a month without a slip file still has its 月計 and 累計",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2014:04", {{"現金", "100", "0"}});
          books.slips("2014:04", {Line("2014/04/10", "10", "現金", "入金", "売上", "10")});
          books.carryForwards("2014:05", {{"現金", "110", "0"}});
@@ -100,7 +107,7 @@ const Case kCases[] = {
      {"前　期　繰　越 100 0 100", "04/10 10 0 110", "月計 2014年04月 10 0", "累計 110 0",
       "月計 2014年05月 0 0", "累計 110 0", "06/01 0 3 107", "月計 2014年06月 0 3", "累計 110 3"}},
     {"an account without postings or carry-forward",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2014:04", {{"現金", "100", "0"}});
          books.slips("2014:04", {Line("2014/04/10", "10", "現金", "入金", "売上", "10")});
      },
@@ -110,7 +117,7 @@ const Case kCases[] = {
      {"前　期　繰　越 0 0 0", "月計 2014年04月 0 0", "累計 0 0", "月計 2014年05月 0 0",
       "累計 0 0"}},
     {"a credit-side balance crossing zero shows its magnitude and runs on signed",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2014:06", {{"売上", "0", "1000"}});
          books.slips("2014:06", {Line("2014/06/05", "3000", "売上", "値引", "現金", "3000")});
          books.carryForwards("2014:07", {{"売上", "3000", "1000"}});
@@ -122,7 +129,7 @@ const Case kCases[] = {
      {"前　月　繰　越 0 1000 1000", "06/05 3000 0 2000", "月計 2014年06月 3000 0", "累計 3000 1000",
       "07/09 0 5000 3000", "月計 2014年07月 0 5000", "累計 3000 6000"}},
     {"a month whose carry-forward cannot be known runs on by its postings' amounts",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2014:04", {{"現金", "100", "0"}});
          books.slips("2014:04", {Line("2014/04/10", "10", "現金", "入金", "売上", "10")});
          books.carryForwards("2014:05", {{"現金", "1e5", "0"}});
@@ -134,7 +141,7 @@ const Case kCases[] = {
      {"前　期　繰　越 100 0 100", "04/10 10 0 110", "月計 2014年04月 10 0", "累計 110 0",
       "05/02 5 0 115", "月計 2014年05月 5 0 ⚠", "累計 115 0"}},
     {"a carry-forward that does not follow on is marked, never read back",
-     [](const Books& books) {
+     [](const TempBooks& books) {
          books.carryForwards("2014:04", {{"現金", "100000", "0"}});
          books.slips("2014:04", {Line("2014/04/10", "1000", "現金", "入金", "売上", "1000")});
          books.carryForwards("2014:05", {{"現金", "500000", "0"}});
@@ -152,22 +159,23 @@ const Case kCases[] = {
 TEST(PeriodLedger, RowsOfEachCase) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         c.write(books);
-        const Ledger ledger =
-            BuildLedger(ReadPeriodBooks(books.basicPath(), c.period, 0), c.account, c.accountClass);
+        Books read(books.basicPath());
+        const Ledger ledger = BuildLedger(ReadPeriod(read, c.period), c.account, c.accountClass);
         EXPECT_EQ(ledger.period, c.period);
         EXPECT_EQ(Dump(ledger), c.expected);
     }
 }
 
 TEST(PeriodLedger, TheSlipsBehindEachMonthsPostingsAreThatMonths) {
-    Books books;
+    TempBooks books;
     books.slips("2014:04", {Line("2014/04/10", "10", "現金", "四月", "売上", "10")});
     books.slips("2014:05", {Line("2014/05/01", "1", "仕入", "五月", "買掛金", "1"),
                             Line("2014/05/11", "20", "現金", "五月", "売上", "20")});
     const Period period{{2014, 4}, {2014, 5}};
-    const Ledger ledger = BuildLedger(ReadPeriodBooks(books.basicPath(), period, 0), "現金", 1);
+    Books read(books.basicPath());
+    const Ledger ledger = BuildLedger(ReadPeriod(read, period), "現金", 1);
     ASSERT_EQ(ledger.months.size(), 2u);
     const LedgerMonth& may = ledger.months[1];
     ASSERT_EQ(may.postings.size(), 1u);
@@ -179,11 +187,12 @@ TEST(PeriodLedger, TheSlipsBehindEachMonthsPostingsAreThatMonths) {
 // Over a fiscal year of books that follow on, every balance and every 累計
 // of the period ledger is the month ledger's.
 TEST(PeriodLedger, EqualsTheMonthLedgersOverTheDemoBooksYear) {
-    Books books;
+    TempBooks books;
     const DemoBooks demo = BuildDemoBooks(2027, 3, kDefaultDemoSeed);
     WriteDemoBooks(books.base(), demo);
     const Period year{{2026, 4}, {2027, 3}};
-    const auto monthBooks = ReadPeriodBooks(books.basicPath(), year, 0);
+    Books read(books.basicPath());
+    const auto monthBooks = ReadPeriod(read, year);
     int postingsCompared = 0;
     for (const AccountRecord& account : demo.accounts) {
         if (account.name.empty() || account.name == "***") continue;
@@ -213,36 +222,40 @@ TEST(PeriodLedger, EqualsTheMonthLedgersOverTheDemoBooksYear) {
 
 // The ledgers of many accounts, built in runs of any size, are those built
 // one account at a time, given in the accounts' order and without the
-// months' slips; each run reads the months afresh.
-TEST(PeriodBooks, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
-    Books books;
+// months' books; each run reads the months afresh.
+TEST(LedgerWalk, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
+    TempBooks books;
     const DemoBooks demo = BuildDemoBooks(2027, 3, kDefaultDemoSeed);
     WriteDemoBooks(books.base(), demo);
     const Period year{{2026, 4}, {2027, 3}};
-    std::vector<PeriodAccount> accounts;
+    struct Account {
+        std::string name;
+        int accountClass;
+    };
+    std::vector<Account> accounts;
     for (const AccountRecord& account : demo.accounts) {
         if (account.name.empty() || account.name == "***") continue;
         accounts.push_back({account.name, std::stoi(account.classCode) + 1});
     }
-    const PeriodBooks periodBooks(books.basicPath(), year, 0);
+    Books read(books.basicPath());
+    LedgerWalk walk(read, {year, AccountChoice::All, {}, 0});
     struct Case {
         const char* name;
         std::size_t budget;
     } const cases[] = {
         {"every account a run of its own", 0},
         {"runs of a few accounts", 300},
-        {"one run of them all", kPeriodLedgerLineBudget},
+        {"one run of them all", kLedgerWalkLineBudget},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> names;
-        const bool unchanged = periodBooks.ForEachLedger(
-            accounts,
+        const bool unchanged = walk.ForEach(
             [&](const Ledger& ledger) {
                 const std::size_t i = names.size();
                 names.push_back(ledger.account);
-                EXPECT_EQ(Dump(ledger),
-                          Dump(periodBooks.Ledger(accounts[i].name, accounts[i].accountClass)))
+                EXPECT_EQ(Dump(ledger), Dump(BuildLedger(ReadPeriod(read, year), accounts[i].name,
+                                                         accounts[i].accountClass)))
                     << ledger.account;
                 for (const LedgerMonth& month : ledger.months) EXPECT_FALSE(month.books);
                 return true;
@@ -254,26 +267,31 @@ TEST(PeriodBooks, LedgersInRunsEqualLedgersOneByOneWhateverTheBudget) {
     }
 }
 
-TEST(PeriodBooks, StopsWhenTheCallerHasHadEnough) {
-    Books books;
+// 現金, 売上 and 仕入 on the buttons, and a slip of May naming 現金 and 売上.
+void WriteThreeAccounts(const TempBooks& books) {
+    books.accounts({{"現金", "0", ""}, {"売上", "2", ""}, {"仕入", "0", ""}});
     books.slips("2014:05", {Line("2014/05/12", "10", "現金", "入金", "売上", "10")});
-    const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
+}
+
+TEST(LedgerWalk, StopsWhenTheCallerHasHadEnough) {
+    TempBooks books;
+    WriteThreeAccounts(books);
+    Books read(books.basicPath());
+    LedgerWalk walk(read, {{{2014, 4}, {2014, 6}}, AccountChoice::All, {}, 0});
     std::vector<std::string> names;
-    EXPECT_TRUE(periodBooks.ForEachLedger({{"現金", 1}, {"売上", 3}, {"仕入", 1}},
-                                          [&](const Ledger& ledger) {
-                                              names.push_back(ledger.account);
-                                              return names.size() < 2;
-                                          }));
+    EXPECT_TRUE(walk.ForEach([&](const Ledger& ledger) {
+        names.push_back(ledger.account);
+        return names.size() < 2;
+    }));
     EXPECT_EQ(names, (std::vector<std::string>{"現金", "売上"}));
 }
 
 // A slip entered while a long job walks the ledgers run by run must not
 // leave some accounts printed from the books before it and others from the
 // books after it: the walk ends at the run that finds a month changed.
-TEST(PeriodBooks, EndsWhenAMonthChangesBetweenRuns) {
-    Books books;
-    books.slips("2014:05", {Line("2014/05/12", "10", "現金", "入金", "売上", "10")});
-    const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
+TEST(LedgerWalk, EndsWhenAMonthChangesBetweenRuns) {
+    TempBooks books;
+    WriteThreeAccounts(books);
     struct Change {
         const char* name;
         std::function<void()> make;
@@ -293,8 +311,9 @@ TEST(PeriodBooks, EndsWhenAMonthChangesBetweenRuns) {
         std::vector<std::string> names;
         // Every account is a run of its own (budget 0): the change made while
         // the first ledger is handed out is found by the second run.
-        const bool unchanged = periodBooks.ForEachLedger(
-            {{"現金", 1}, {"売上", 3}, {"仕入", 1}},
+        Books read(books.basicPath());
+        LedgerWalk walk(read, {{{2014, 4}, {2014, 6}}, AccountChoice::All, {}, 0});
+        const bool unchanged = walk.ForEach(
             [&](const Ledger& ledger) {
                 names.push_back(ledger.account);
                 if (names.size() == 1) change.make();
@@ -308,13 +327,14 @@ TEST(PeriodBooks, EndsWhenAMonthChangesBetweenRuns) {
 
 // The files that cannot be read come from the one reading of the months
 // that also sizes the runs.
-TEST(PeriodBooks, NamesTheMonthsFilesThatCannotBeRead) {
-    Books books;
+TEST(LedgerWalk, NamesTheMonthsFilesThatCannotBeRead) {
+    TempBooks books;
     books.slips("2014:04", {Line("2014/04/12", "10", "現金", "入金", "売上", "10")});
     const std::filesystem::path may = books.yearFolder("2014:05") / "振伝2014:05";
     std::filesystem::create_directories(may);
-    const PeriodBooks periodBooks(books.basicPath(), {{2014, 4}, {2014, 6}}, 0);
-    EXPECT_EQ(periodBooks.Unreadable(),
+    Books read(books.basicPath());
+    LedgerWalk walk(read, {{{2014, 4}, {2014, 6}}, AccountChoice::All, {}, 0});
+    EXPECT_EQ(walk.Unreadable(),
               (std::vector<std::string>{"cannot read " + may.string() + ": it is a folder"}));
 }
 

@@ -7,10 +7,10 @@
 
 #include <fstream>
 
+#include "books.h"
 #include "books_fixture.h"
 #include "month_slips.h"
 #include "search_folding.h"
-#include "search_months.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(SlipSearchFields, DayAndAmountAsFiled) {
 }
 
 TEST(MonthSlips, PlaceOfALineIsItsSlipItsPlaceAndItsFileLine) {
-    const Books books;
+    const TempBooks books;
     // The first slip names no account: it is no entry and is not indexed,
     // but its line still counts in the file's line numbers.
     books.slips("2014:05", {Line("2014/05/01", "5", "", "", "", "5"),
@@ -104,23 +104,24 @@ std::vector<YearMonth> MonthsOf(const std::vector<SearchMonth>& months) {
     return list;
 }
 
-TEST(SearchMonthsCache, KeepsUnchangedMonthsAndRereadsChangedOnes) {
-    const Books books;
+// The months a search holds stay read while their files stay as they were.
+TEST(SearchMonths, KeepsUnchangedMonthsAndRereadsChangedOnes) {
+    const TempBooks books;
     books.slips("2025:03", {Line("2025/03/31", "1", "現金", "a", "売上", "1")});
     books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2")});
-    SearchMonthsCache cache;
-    const std::vector<SearchMonth> first = cache.Months(books.basicPath(), {2025, 2}, {2025, 5});
+    Books read(books.basicPath());
+    const std::vector<SearchMonth> first = SearchMonths(read, {2025, 2}, {2025, 5});
     EXPECT_EQ(MonthsOf(first), (std::vector<YearMonth>{{2025, 3}, {2025, 4}}));
 
     books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2"),
                             Line("2025/04/02", "3", "現金", "c", "売上", "3")});
     std::filesystem::remove(books.yearFolder("2025:03") / "振伝2025:03");
     books.slips("2025:05", {Line("2025/05/01", "4", "現金", "d", "売上", "4")});
-    const std::vector<SearchMonth> second = cache.Months(books.basicPath(), {2025, 2}, {2025, 5});
+    const std::vector<SearchMonth> second = SearchMonths(read, {2025, 2}, {2025, 5});
     ASSERT_EQ(MonthsOf(second), (std::vector<YearMonth>{{2025, 4}, {2025, 5}}));
     EXPECT_EQ(second[0].slips->LineCount(), 2u);
 
-    const std::vector<SearchMonth> third = cache.Months(books.basicPath(), {2025, 4}, {2025, 5});
+    const std::vector<SearchMonth> third = SearchMonths(read, {2025, 4}, {2025, 5});
     EXPECT_EQ(third[0].slips, second[0].slips);
     EXPECT_EQ(third[1].slips, second[1].slips);
     EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ" / "2024"));

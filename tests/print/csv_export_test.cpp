@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "fake_ledger_source.h"
+#include "print_books.h"
 
 namespace {
 
-// The ledger on show is written when an account is on show; before any is,
-// the grid holds no ledger and no file is written, as nothing is printed.
-TEST(CsvExport, TheLedgerOnShowIsWrittenOnlyWhenAnAccountIsOnShow) {
+// The ledger on show is written; a choice that takes no ledger writes no
+// file, as nothing is printed.
+TEST(CsvExport, AFileIsWrittenOnlyForALedgerChosen) {
     struct Case {
         const char* name;
         bool accountShown;
@@ -20,19 +20,17 @@ TEST(CsvExport, TheLedgerOnShowIsWrittenOnlyWhenAnAccountIsOnShow) {
     };
     const Case cases[] = {
         {"an account on show", true, true, 1},
-        {"no account on show yet", false, false, 0},
+        {"no account with postings", false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLedgerSource source({"現金", "売上"});
-        if (c.accountShown) {
-            source.Load("現金");
-            source.kamokuName = "現金";
-        }
+        PrintBooks books({"現金", "売上"});
+        ChosenLedgers chosen = c.accountShown
+                                   ? ChosenLedgers(books.OnShow("現金"), LedgerForm::Month)
+                                   : books.Choose(AccountChoice::Posted);
         const QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("ledger.csv")).toStdString();
-        const CsvExport csv =
-            WriteLedgersCsv(path, CsvEncoding::Utf8, PrintChoice::AccountOnShow, source);
+        const CsvExport csv = WriteLedgersCsv(path, CsvEncoding::Utf8, chosen);
         EXPECT_EQ(csv.error, "");
         EXPECT_EQ(csv.written, c.written);
         EXPECT_EQ(csv.ledgers, c.ledgers);

@@ -20,15 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "button_tables.h"
-#include "cell_table.h"
-#include "ledger_columns.h"
-#include "ledger_print_source.h"
+#include "amount_text.h"
+#include "chosen_ledgers.h"
 #include "offscreen_app.h"
 #include "page_setup_text.h"
 #include "print_job.h"
 #include "recording_page_context.h"
 #include "shell_command.h"
+#include "text_helpers.h"
 
 namespace {
 
@@ -48,62 +47,57 @@ QFont PrinterFont(const QPrinter& printer, const std::string& name, double size,
 // figures, the overflow mark, Latin text with kerning pairs, a character no
 // Japanese face has (U+FFFD, which the invalid bytes of a file become, and an
 // emoji), a user-defined character no face has, and control characters.
-class RichLedgerSource : public LedgerPrintSource {
-  public:
-    explicit RichLedgerSource(const std::vector<std::pair<std::string, int>>& accounts) {
-        buttons_.ColCount = 9;
-        buttons_.RowCount = 15;
-        for (std::size_t i = 0; i < accounts.size(); ++i) {
-            buttons_.ButtonName[1][static_cast<int>(i) + 1] = accounts[i].first;
-            buttons_.ButtonColor[1][static_cast<int>(i) + 1] = 1;
-        }
-        accounts_ = accounts;
-    }
+// A figure as a cell shows it: unknown for the overflow mark.
+Yen FigureOf(const std::string& text) {
+    if (text == kAmountOverflowMark) return std::nullopt;
+    return static_cast<std::int64_t>(ChangeSequence(text));
+}
 
-    const ButtonTables& AccountButtons() const override { return buttons_; }
-    std::string BadName() const override { return "***"; }
-    std::string KamokuNameText() const override { return {}; }
-    std::optional<YearMonth> MonthInForce() const override { return YearMonth{2026, 5}; }
-    int DepartmentIndex() const override { return 0; }
-    LedgerPageSource LoadAccountForPrint(const BooksMonth&, const std::string& name, int) override {
-        static const char* const kCounters[] = {"売上",     "諸口",   "普通預金", "仮払消費税",
-                                                "\uFFFD口", "ｶﾘﾊﾞﾗｲ", "AVAW"};
-        static const char* const kDescriptions[] = {
-            "店頭売上 小口客",        "ｺﾋﾟｰﾖｳｼ ｶﾌﾞｼｷｶﾞｲｼｬ",       "AVAWAY To. Ltd. fi ffl WAVE",
-            "①②③ ㈱ ㍻ ～ 〜 ‖ …",    "請求書\uFFFD不明",         "絵文字😀と☺",
-            "外字\uE000入り",         "制御\x1b文字\x07あり",     "　全角空白　で始まる",
-            "仮払金戻り 総務部 高橋", "Asagiri Workshop Co.,Ltd."};
-        static const char* const kFigures[] = {"1,000",         "-12,345",     "0", "#############",
-                                               "9,999,999,999", "123,456,789", "7"};
-        cells_.clear(1, 1, kLastLedgerColumn);
-        cells_.set(kCarryForwardRow, kDescriptionColumn, "前　月　繰　越");
-        cells_.set(kCarryForwardRow, kDebitColumn, "   19,248,480");
-        cells_.set(kCarryForwardRow, kBalanceColumn, "      395,830");
-        int postings = 0;
-        for (const auto& [account, count] : accounts_) {
-            if (account == name) postings = count;
-        }
-        for (int i = 0; i < postings; ++i) {
-            const int row = i + 2;
-            cells_.set(row, kDateColumn, "05/" + std::to_string(10 + i % 20));
-            cells_.set(row, kCounterAccountColumn, kCounters[i % std::size(kCounters)]);
-            cells_.set(row, kDescriptionColumn, kDescriptions[i % std::size(kDescriptions)]);
-            cells_.set(row, kSupplementColumn, i % 3 == 0 ? "振込" : "01");
-            cells_.set(row, kDebitColumn, kFigures[i % std::size(kFigures)]);
-            cells_.set(row, kCreditColumn, kFigures[(i + 3) % std::size(kFigures)]);
-            cells_.set(row, kBalanceColumn, kFigures[(i + 5) % std::size(kFigures)]);
-        }
-        return LedgerOnShow();
+// The ledger of May 2026 of `name` with `postings` postings.
+Ledger RichLedger(const std::string& name, int postings) {
+    static const char* const kCounters[] = {"売上",     "諸口",   "普通預金", "仮払消費税",
+                                            "\uFFFD口", "ｶﾘﾊﾞﾗｲ", "AVAW"};
+    static const char* const kDescriptions[] = {
+        "店頭売上 小口客",        "ｺﾋﾟｰﾖｳｼ ｶﾌﾞｼｷｶﾞｲｼｬ",       "AVAWAY To. Ltd. fi ffl WAVE",
+        "①②③ ㈱ ㍻ ～ 〜 ‖ …",    "請求書\uFFFD不明",         "絵文字😀と☺",
+        "外字\uE000入り",         "制御\x1b文字\x07あり",     "　全角空白　で始まる",
+        "仮払金戻り 総務部 高橋", "Asagiri Workshop Co.,Ltd."};
+    static const char* const kFigures[] = {"1,000",         "-12,345",     "0", "#############",
+                                           "9,999,999,999", "123,456,789", "7"};
+    Ledger ledger;
+    ledger.account = name;
+    ledger.accountClass = 1;
+    ledger.period = {{2026, 5}, {2026, 5}};
+    LedgerMonth& month = ledger.months.emplace_back();
+    month.month = {2026, 5};
+    month.carryForward = {"前　月　繰　越", true, 19248480, 0, 395830};
+    month.monthTotals = {1032530, 18852650};
+    month.cumulativeTotals = {std::nullopt, -9999};
+    for (int i = 0; i < postings; ++i) {
+        LedgerPosting posting;
+        posting.date = "05/" + std::to_string(10 + i % 20);
+        posting.counterAccount = kCounters[i % std::size(kCounters)];
+        posting.description = kDescriptions[i % std::size(kDescriptions)];
+        posting.supplement = i % 3 == 0 ? "振込" : "01";
+        posting.debitText = kFigures[i % std::size(kFigures)];
+        posting.creditText = kFigures[(i + 3) % std::size(kFigures)];
+        posting.debit = FigureOf(posting.debitText);
+        posting.credit = FigureOf(posting.creditText);
+        posting.balance = FigureOf(kFigures[(i + 5) % std::size(kFigures)]);
+        month.postings.push_back(posting);
     }
-    LedgerPageSource LedgerOnShow() const override {
-        return {cells_, "1,032,530", "18,852,650", "#############", "-9,999", "2026年05月現在"};
-    }
+    return ledger;
+}
 
-  private:
-    ButtonTables buttons_;
-    std::vector<std::pair<std::string, int>> accounts_;
-    CellTable cells_{2000, kLastLedgerColumn};
-};
+// Ledgers full of what the pages meet: Japanese text in full and half width,
+// figures, the overflow mark, Latin text with kerning pairs, a character no
+// Japanese face has (U+FFFD, which the invalid bytes of a file become, and an
+// emoji), a user-defined character no face has, and control characters.
+ChosenLedgers RichLedgers(const std::vector<std::pair<std::string, int>>& accounts) {
+    std::vector<Ledger> ledgers;
+    for (const auto& [name, postings] : accounts) ledgers.push_back(RichLedger(name, postings));
+    return ChosenLedgers(std::move(ledgers), LedgerForm::Month);
+}
 
 // A recording context that measures with the fonts a printer context on
 // `printer` measures with, and keeps the texts and lines in drawing order.
@@ -244,21 +238,21 @@ class GlyphRunPages : public ::testing::Test {
     // for the reference; returns the number of pages.
     int PrintBoth(const QPageLayout& layout,
                   const std::vector<std::pair<std::string, int>>& accounts) {
-        RichLedgerSource source(accounts);
+        ChosenLedgers ledgers = RichLedgers(accounts);
         const auto printer = PdfPrinter(layout, runsPdf);
-        const PrinterOutcome outcome = PrintOnPrinter(*printer, PrintChoice::AllAccounts, source);
+        const PrinterOutcome outcome = PrintOnPrinter(*printer, ledgers);
         EXPECT_TRUE(outcome.finished);
         scale = outcome.scale;
         const auto referencePrinter = PdfPrinter(layout, referencePdf);
         recording = std::make_unique<PrinterMeasuredRecording>(
             *referencePrinter,
             referencePrinter->pageLayout().paintRect(QPageLayout::Point).width() / scale);
-        const PrintTally tally = PrintLedgers(*recording, PrintChoice::AllAccounts, source);
-        EXPECT_EQ(tally.pages, outcome.tally.pages);
+        const PrintTally tally = PrintLedgers(*recording, ledgers).tally;
+        EXPECT_EQ(tally.pages, outcome.result.tally.pages);
         for (const RecordingPageContext::Text& text : recording->texts()) {
             EXPECT_EQ(text.color, 0u) << "the reference draws in black only";
         }
-        return outcome.tally.pages;
+        return outcome.result.tally.pages;
     }
 
     // Draws the reference PDF from the recording.

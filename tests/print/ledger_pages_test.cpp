@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger_columns.h"
+#include "print_books.h"
+#include "print_job.h"
 #include "recording_page_context.h"
 
 namespace {
@@ -28,28 +29,37 @@ const std::string kReisho = "ＤＦ隷書体";
 
 double Baseline(int line) { return kTop + line * kLineHeight - 2; }
 
-// A ledger as the window holds it after loading an account.
-struct Ledger {
-    CellTable cells{2000, 8};
-    std::string kari = "5,000", kasi = "2,000", allKari = "105,000", allKasi = "2,000";
-    std::string date = "2014年05月現在";
+// A ledger of May 2014 as a click shows it: a carry-forward of 100,000 and
+// its totals.
+struct ShownLedger {
+    ::Ledger ledger;
 
-    Ledger() {
-        cells.set(1, kDescriptionColumn, "前　月　繰　越");
-        cells.set(1, kDebitColumn, "      100,000");
-        cells.set(1, kBalanceColumn, "      100,000");
+    ShownLedger() {
+        ledger.account = kTitle;
+        ledger.accountClass = 1;
+        ledger.period = {{2014, 5}, {2014, 5}};
+        LedgerMonth& month = ledger.months.emplace_back();
+        month.month = {2014, 5};
+        month.carryForward = {"前　月　繰　越", true, 100000, 0, 100000};
+        month.monthTotals = {5000, 2000};
+        month.cumulativeTotals = {105000, 2000};
     }
-    // Postings in rows 2.. : day, counter-account, description, debit.
+    // Postings after the carry-forward row: day, counter-account,
+    // description, debit.
     void post(int count) {
         for (int row = 2; row < count + 2; ++row) {
-            cells.set(row, kDateColumn, "05/" + std::to_string(10 + row % 20));
-            cells.set(row, kCounterAccountColumn, "売上");
-            cells.set(row, kDescriptionColumn, "posting " + std::to_string(row));
-            cells.set(row, kDebitColumn, "        1,000");
-            cells.set(row, kBalanceColumn, "      100,000");
+            LedgerPosting posting;
+            posting.date = "05/" + std::to_string(10 + row % 20);
+            posting.counterAccount = "売上";
+            posting.description = "posting " + std::to_string(row);
+            posting.debitText = "1,000";
+            posting.creditText = "0";
+            posting.debit = 1000;
+            posting.credit = 0;
+            posting.balance = 100000;
+            ledger.months[0].postings.push_back(posting);
         }
     }
-    LedgerPageSource view() const { return {cells, kari, kasi, allKari, allKasi, date}; }
 };
 
 struct Printed {
@@ -57,9 +67,9 @@ struct Printed {
     bool printed = false;
 };
 
-void Print(const Ledger& ledger, Printed& out) {
+void Print(const ShownLedger& shown, Printed& out) {
     PrintEngine engine;
-    out.printed = SlipPrint(engine, out.page, ledger.view(), 0, 0, kTitle);
+    out.printed = SlipPrint(engine, out.page, shown.ledger, 0, 0, kTitle);
 }
 
 const Text* Find(const RecordingPageContext& page, const std::string& text, int occurrence = 1) {
@@ -85,7 +95,7 @@ bool HasRuleAt(const RecordingPageContext& page, int pageNumber, double y) {
 }
 
 TEST(SlipPrint, ACarryForwardAloneMakesOnePageWithTotalsAndFrame) {
-    Ledger ledger;
+    ShownLedger ledger;
     Printed out;
     Print(ledger, out);
     const RecordingPageContext& page = out.page;
@@ -119,7 +129,7 @@ TEST(SlipPrint, ACarryForwardAloneMakesOnePageWithTotalsAndFrame) {
 // Figures are right-aligned on the digit pitch 5: the debit column's anchor
 // is its left edge (57u) plus 110, its last digit one pitch before.
 TEST(SlipPrint, FiguresEndOnTheColumnsLastDigitPosition) {
-    Ledger ledger;
+    ShownLedger ledger;
     Printed out;
     Print(ledger, out);
     std::vector<double> debitDigits, balanceDigits;
@@ -137,7 +147,7 @@ TEST(SlipPrint, FiguresEndOnTheColumnsLastDigitPosition) {
 }
 
 TEST(SlipPrint, FortyRowsFillAPageAndGoOnWithAHeadingOnTheNext) {
-    Ledger ledger;
+    ShownLedger ledger;
     ledger.post(39);
     Printed out;
     Print(ledger, out);
@@ -173,7 +183,7 @@ TEST(SlipPrint, TotalRowsThatOpenAPageGetItsHeading) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Ledger ledger;
+        ShownLedger ledger;
         ledger.post(c.rows - 1);
         Printed out;
         Print(ledger, out);
@@ -192,12 +202,16 @@ TEST(SlipPrint, TotalRowsThatOpenAPageGetItsHeading) {
 }
 
 TEST(SlipPrint, APostingWithABlankDescriptionIsPrinted) {
-    Ledger ledger;
-    ledger.cells.set(2, kDateColumn, "05/12");
-    ledger.cells.set(2, kCounterAccountColumn, "諸口");
-    ledger.cells.set(2, kDescriptionColumn, "\u3000");
-    ledger.cells.set(2, kCreditColumn, "        2,000");
-    ledger.cells.set(2, kBalanceColumn, "       98,000");
+    ShownLedger ledger;
+    LedgerPosting posting;
+    posting.date = "05/12";
+    posting.counterAccount = "諸口";
+    posting.debitText = "0";
+    posting.creditText = "2,000";
+    posting.debit = 0;
+    posting.credit = 2000;
+    posting.balance = 98000;
+    ledger.ledger.months[0].postings.push_back(posting);
     Printed out;
     Print(ledger, out);
     const Text* date = Find(out.page, "05/12");
@@ -207,11 +221,13 @@ TEST(SlipPrint, APostingWithABlankDescriptionIsPrinted) {
     EXPECT_EQ(Find(out.page, kMonthTotal)->y, Baseline(4));
 }
 
-TEST(SlipPrint, AnEmptyGridPrintsNothing) {
-    Ledger ledger;
-    ledger.cells.clear(1, 1, 8);
+// No ledger chosen, no drawing: before any account is on show there is no
+// ledger to print, and a walk may choose none.
+TEST(SlipPrint, NothingChosenPrintsNothing) {
+    PrintBooks books({"現金", "売上"});
+    ChosenLedgers posted = books.Choose(AccountChoice::Posted);
     Printed out;
-    Print(ledger, out);
+    out.printed = PrintLedgers(out.page, posted).tally.ledgers > 0;
     EXPECT_FALSE(out.printed);
     EXPECT_TRUE(out.page.texts().empty());
     EXPECT_TRUE(out.page.lines().empty());
@@ -236,7 +252,7 @@ TEST(HeardFootPrint, PlacesDateCompanyTitleAndFooter) {
         {"Asagiri Workshop Co.,Ltd.", 290 + kShift, 642, kReisho, 14, false},
         {kTitle, 360 + kShift, 30, kMincho, 18, true},
     };
-    Ledger ledger;
+    ShownLedger ledger;
     Printed out;
     Print(ledger, out);
     for (const Case& c : cases) {
@@ -251,19 +267,22 @@ TEST(HeardFootPrint, PlacesDateCompanyTitleAndFooter) {
     }
 }
 
-TEST(HeardFootPrint, DatesTheHeadingFromTheFirstEightCharactersOfTheMonthLabel) {
+TEST(HeardFootPrint, DatesTheHeadingWithTheLedgersMonth) {
     struct Case {
-        std::string label, heading;
+        YearMonth month;
+        std::string heading;
     };
     const Case cases[] = {
-        {"2014年05月現在", "2014年05月末現在"},
-        {"2026年12月現在", "2026年12月末現在"},
-        {"2015年04月", "2015年04月末現在"},
+        {{2014, 5}, "2014年05月末現在"},
+        {{2026, 12}, "2026年12月末現在"},
+        {{2015, 4}, "2015年04月末現在"},
+        {{999, 4}, "0999年04月末現在"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        Ledger ledger;
-        ledger.date = c.label;
+        SCOPED_TRACE(c.heading);
+        ShownLedger ledger;
+        ledger.ledger.period = {c.month, c.month};
+        ledger.ledger.months[0].month = c.month;
         Printed out;
         Print(ledger, out);
         EXPECT_NE(Find(out.page, c.heading), nullptr);

@@ -1,69 +1,51 @@
 // Printing every ledger of a month from the month read once draws exactly
-// what loading each ledger from the files draws.
+// what building each ledger from the files afresh draws.
 #include <gtest/gtest.h>
 
-#include "account_list.h"
+#include "books.h"
 #include "books_fixture.h"
-#include "data_paths.h"
+#include "chosen_ledgers.h"
 #include "demo_books.h"
-#include "grobal.h"
-#include "ledger_columns.h"
-#include "ledger_load.h"
-#include "ledger_walk.h"
+#include "ledger_builder.h"
 #include "print_job.h"
 #include "recording_page_context.h"
-#include "standalone_ledger.h"
 
 namespace {
-
-// The command line's ledger source as it was before months were kept: every
-// account read from the files.
-class LedgerFromTheFiles : public LedgerPrintSource {
-  public:
-    LedgerFromTheFiles(std::string basicPath, std::string monthText)
-        : basicPath_(std::move(basicPath)), monthText_(std::move(monthText)) {
-        buttons_.ColCount = kAccountColumns;
-        buttons_.RowCount = kAccountRows;
-        ReadKamoku(basicPath_, buttons_);
-    }
-    const ButtonTables& AccountButtons() const override { return buttons_; }
-    std::string BadName() const override { return kInertAccountName; }
-    std::string KamokuNameText() const override { return ""; }
-    std::optional<YearMonth> MonthInForce() const override { return MonthOfText(monthText_); }
-    int DepartmentIndex() const override { return 0; }
-    LedgerPageSource LoadAccountForPrint(const BooksMonth& month, const std::string& name,
-                                         int accountClass) override {
-        LedgerView view{cells_, kari_, kasi_, allKari_, allKasi_};
-        LoadLedger(view, records_, basicPath_, month, name, accountClass);
-        return LedgerOnShow();
-    }
-    LedgerPageSource LedgerOnShow() const override {
-        return {cells_, kari_, kasi_, allKari_, allKasi_, monthText_};
-    }
-
-  private:
-    std::string basicPath_, monthText_;
-    ButtonTables buttons_;
-    CellTable cells_{Grobal::kRecordLastRow, kLastLedgerColumn};
-    CellTable records_{Grobal::kRecordLastRow, kLastLedgerColumn};
-    std::string kari_, kasi_, allKari_, allKasi_;
-};
 
 bool SameTexts(const RecordingPageContext::Text& a, const RecordingPageContext::Text& b) {
     return a.page == b.page && a.text == b.text && a.x == b.x && a.y == b.y && a.font == b.font &&
            a.size == b.size && a.bold == b.bold && a.color == b.color;
 }
 
+// Every account's ledger of `month`, each from books read for it alone,
+// printed as the walk prints them: each ending its page.
+PrintTally PrintEachFromTheFiles(const TempBooks& books, YearMonth month,
+                                 RecordingPageContext& pages) {
+    PrintTally tally;
+    Books accounts(books.basicPath());
+    ChosenLedgers all(accounts, {{month, month}, AccountChoice::All, {}, 0}, LedgerForm::Month);
+    (void)all.ForEach([&](const Ledger& walked) {
+        Books fresh(books.basicPath());
+        ChosenLedgers one(MonthLedger(fresh, {month, 0}, walked.account, walked.accountClass),
+                          LedgerForm::Month);
+        tally.ledgers += PrintLedgers(pages, one).tally.ledgers;
+        pages.NextPage();
+        return true;
+    });
+    tally.pages = pages.PagesDrawn();
+    return tally;
+}
+
 TEST(MonthReadOnce, PrintsEveryLedgerAsTheFilesGiveIt) {
-    Books books;
+    TempBooks books;
     WriteDemoBooks(books.base(), BuildDemoBooks(2026, 12, kDefaultDemoSeed));
-    for (const char* month : {"2026年04月現在", "2026年12月現在"}) {
-        SCOPED_TRACE(month);
-        StandaloneLedger kept(books.basicPath(), month);
-        LedgerFromTheFiles fresh(books.basicPath(), month);
+    for (const YearMonth month : {YearMonth{2026, 4}, YearMonth{2026, 12}}) {
+        SCOPED_TRACE(month.month);
+        Books read(books.basicPath());
+        ChosenLedgers kept(read, {{month, month}, AccountChoice::All, {}, 0}, LedgerForm::Month);
         RecordingPageContext keptPages, freshPages;
-        const PrintTally keptTally = PrintLedgers(keptPages, PrintChoice::AllAccounts, kept);
-        const PrintTally freshTally = PrintLedgers(freshPages, PrintChoice::AllAccounts, fresh);
+        const PrintTally keptTally = PrintLedgers(keptPages, kept).tally;
+        const PrintTally freshTally = PrintEachFromTheFiles(books, month, freshPages);
         EXPECT_GT(keptTally.pages, 60);
         EXPECT_EQ(keptTally.pages, freshTally.pages);
         EXPECT_EQ(keptTally.ledgers, freshTally.ledgers);
@@ -81,22 +63,24 @@ TEST(MonthReadOnce, PrintsEveryLedgerAsTheFilesGiveIt) {
 // out does not mix two versions of the month in one output: the walk reads
 // the month once, start to end, and the next walk reads the saved file.
 TEST(MonthReadOnce, AFileSavedDuringAWalkIsReadByTheNextWalk) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "入金", "売上", "1,000")});
-    StandaloneLedger ledger(books.basicPath(), "2014年05月現在");
+    Books read(books.basicPath());
     const auto walk = [&](bool saveOnTheWay) {
         std::vector<std::string> totals;
-        ForEachChosenLedger(
-            PrintChoice::AllAccounts, ledger,
-            [&](const std::string& title, const LedgerPageSource& page) {
-                totals.push_back(title + " " + page.KariTotal + "/" + page.KasiTotal);
-                if (saveOnTheWay && totals.size() == 1) {
-                    books.slips("2014:05",
-                                {Line("2014/05/07", "2,000", "現金", "入金", "売上", "2,000")});
-                }
-                return true;
-            });
+        ChosenLedgers all(read, {{{2014, 5}, {2014, 5}}, AccountChoice::All, {}, 0},
+                          LedgerForm::Month);
+        EXPECT_TRUE(all.ForEach([&](const Ledger& ledger) {
+            const LedgerTotals& month = ledger.months[0].monthTotals;
+            totals.push_back(ledger.account + " " + YenTotal(month.debit) + "/" +
+                             YenTotal(month.credit));
+            if (saveOnTheWay && totals.size() == 1) {
+                books.slips("2014:05",
+                            {Line("2014/05/07", "2,000", "現金", "入金", "売上", "2,000")});
+            }
+            return true;
+        }));
         return totals;
     };
     EXPECT_EQ(walk(true), (std::vector<std::string>{"現金 1,000/", "売上 /1,000"}));

@@ -4,9 +4,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "fake_ledger_source.h"
 #include "offscreen_app.h"
 #include "painter_page_context.h"
+#include "print_books.h"
 #include "print_job.h"
 
 namespace {
@@ -68,22 +68,23 @@ TEST_F(PainterPageTest, ShrinksThePageOnlyWhenThePaperIsTooSmall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLedgerSource source({"現金"});
+        PrintBooks books({"現金"});
+        ChosenLedgers all = books.Choose(AccountChoice::All);
         const auto printer = PdfPrinter(c.layout);
-        const PrinterOutcome outcome = PrintOnPrinter(*printer, PrintChoice::AllAccounts, source);
+        const PrinterOutcome outcome = PrintOnPrinter(*printer, all);
         EXPECT_TRUE(outcome.finished);
-        EXPECT_EQ(outcome.tally.pages, 1);
+        EXPECT_EQ(outcome.result.tally.pages, 1);
         EXPECT_NEAR(outcome.scale, c.scale, 0.01);
     }
 }
 
 TEST_F(PainterPageTest, AJobThatDrawsNothingLeavesThePrinterUnopened) {
-    FakeLedgerSource source({"現金"});
+    PrintBooks books({"現金"});
+    ChosenLedgers posted = books.Choose(AccountChoice::Posted);
     const auto printer = PdfPrinter(Portrait(QPageSize::A4, 10));
-    const PrinterOutcome outcome = PrintOnPrinter(*printer, PrintChoice::PostedAccounts, source);
+    const PrinterOutcome outcome = PrintOnPrinter(*printer, posted);
     EXPECT_TRUE(outcome.finished);
-    EXPECT_EQ(outcome.tally.pages, 0);
-    EXPECT_EQ(source.loaded, std::vector<std::string>{"現金"});
+    EXPECT_EQ(outcome.result.tally.pages, 0);
     EXPECT_FALSE(QFile::exists(pdfPath));
 }
 

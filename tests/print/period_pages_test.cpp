@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "books.h"
 #include "books_fixture.h"
 #include "csv_export.h"
 #include "offscreen_app.h"
 #include "page_setup_text.h"
 #include "pdf_export.h"
-#include "period_print_job.h"
+#include "print_job.h"
 #include "recording_page_context.h"
 #include "shell_command.h"
 
@@ -42,7 +43,8 @@ const std::string kCumulative = "　　　　　　　　累　　計";
 // 現金 over April to June 2026: 31 postings in April, none in May, three in
 // June, so that the ledger's 41 lines take two pages of 36 and June's first
 // posting opens page 2. 売上 has one posting in April.
-void WriteQuarter(const Books& books) {
+void WriteQuarter(const TempBooks& books) {
+    books.accounts({{"現金", "0", ""}, {"売上", "2", ""}});
     books.carryForwards("2026:04", {{"現金", "1000", "0"}, {"売上", "0", "0"}});
     std::vector<SlipLine> april;
     for (int i = 0; i < 31; ++i) {
@@ -61,7 +63,13 @@ void WriteQuarter(const Books& books) {
 }
 
 const Period kQuarter{{2026, 4}, {2026, 6}};
-const PeriodChoice kBoth{{{"現金", 1}, {"売上", 3}}, false};
+
+// The ledgers of `books` over `period` that `accounts` chooses, in their
+// period form.
+ChosenLedgers Chosen(Books& books, const Period& period, AccountChoice accounts,
+                     const std::string& account = "") {
+    return ChosenLedgers(books, {period, accounts, account, 0}, LedgerForm::Period);
+}
 
 std::vector<const Text*> All(const RecordingPageContext& page, const std::string& text) {
     std::vector<const Text*> found;
@@ -79,11 +87,12 @@ bool HasRuleAt(const RecordingPageContext& page, int pageNumber, double y) {
 }
 
 TEST(PeriodPages, HeadingPageNumbersTotalsAndANewPagePerAccount) {
-    Books books;
+    TempBooks books;
     WriteQuarter(books);
-    const PeriodBooks quarter(books.basicPath(), kQuarter, 0);
+    Books read(books.basicPath());
+    ChosenLedgers both = Chosen(read, kQuarter, AccountChoice::All);
     RecordingPageContext page;
-    const PeriodPrintResult result = PrintPeriodLedgers(page, quarter, kBoth);
+    const PrintResult result = PrintLedgers(page, both);
     EXPECT_EQ(result.tally.ledgers, 2);
     for (const Text& t : page.texts())
         if (t.text.find("/") != std::string::npos || t.text.find("計") != std::string::npos)
@@ -140,12 +149,13 @@ TEST(PeriodPages, HeadingPageNumbersTotalsAndANewPagePerAccount) {
 }
 
 TEST(PeriodPages, PostedLeavesOutAccountsWithoutAPostingInAnyMonth) {
-    Books books;
+    TempBooks books;
     WriteQuarter(books);
-    const PeriodBooks quarter(books.basicPath(), kQuarter, 0);
+    books.accounts({{"現金", "0", ""}, {"雑費", "3", ""}, {"売上", "2", ""}});
+    Books read(books.basicPath());
+    ChosenLedgers posted = Chosen(read, kQuarter, AccountChoice::Posted);
     RecordingPageContext page;
-    const PeriodChoice posted{{{"現金", 1}, {"雑費", 4}, {"売上", 3}}, true};
-    const PeriodPrintResult result = PrintPeriodLedgers(page, quarter, posted);
+    const PrintResult result = PrintLedgers(page, posted);
     ASSERT_EQ(result.printed.size(), 2u);
     EXPECT_EQ(result.printed[1].account, "売上");
 }
@@ -171,12 +181,13 @@ std::vector<Bookmark> Bookmarks(const QJsonArray& items) {
 // The outline read back from the file: titles, order and target pages.
 TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     EnsureOffscreenApp();
-    Books books;
+    TempBooks books;
     WriteQuarter(books);
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("year.pdf")).toStdString();
-    const PdfExport pdf =
-        PrintPeriodLedgersToPdf(path, "", PeriodBooks(books.basicPath(), kQuarter, 0), kBoth);
+    Books read(books.basicPath());
+    ChosenLedgers both = Chosen(read, kQuarter, AccountChoice::All);
+    const PdfExport pdf = PrintLedgersToPdf(path, "", both);
     ASSERT_EQ(pdf.error, "");
     ASSERT_TRUE(pdf.written);
     EXPECT_EQ(pdf.tally.pages, 3);
@@ -237,7 +248,8 @@ WordsOfPage Words(const std::string& path, int page) {
 
 // 現金 over April to June 2026 on one page: three postings in April, two in
 // May, whose first row stands in the middle of the page, none in June.
-void WriteShortQuarter(const Books& books) {
+void WriteShortQuarter(const TempBooks& books) {
+    books.accounts({{"現金", "0", ""}});
     books.carryForwards("2026:04", {{"現金", "1000", "0"}});
     books.slips("2026:04", {Line("2026/04/02", "10", "現金", "入金 1", "売上", "10"),
                             Line("2026/04/03", "10", "現金", "入金 2", "売上", "10"),
@@ -261,7 +273,7 @@ const Word* NthWord(const WordsOfPage& page, const std::string& text, int occurr
 // its margins, and the fit to them, all move the point.
 TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
     EnsureOffscreenApp();
-    Books books;
+    TempBooks books;
     WriteShortQuarter(books);
     struct Setup {
         const char* name;
@@ -287,9 +299,9 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
         SCOPED_TRACE(setup.name);
         const QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
-        const PdfExport pdf = PrintPeriodLedgersToPdf(path, setup.pageSetup,
-                                                      PeriodBooks(books.basicPath(), kQuarter, 0),
-                                                      {{{"現金", 1}}, false});
+        Books read(books.basicPath());
+        ChosenLedgers cash = Chosen(read, kQuarter, AccountChoice::One, "現金");
+        const PdfExport pdf = PrintLedgersToPdf(path, setup.pageSetup, cash);
         ASSERT_EQ(pdf.error, "");
         ASSERT_EQ(pdf.tally.pages, 1);
         const QJsonArray months =
@@ -330,15 +342,16 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
 }
 
 TEST(PeriodCsv, MonthsWithTheirTotalsAndTheRunningBalance) {
-    Books books;
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}, {"売上", "2", ""}});
     books.carryForwards("2026:06", {{"売上", "0", "1000"}});
     books.slips("2026:06", {Line("2026/06/05", "3,000", "売上", "値引", "現金", "3,000")});
     books.slips("2026:07", {Line("2026/07/09", "5,000", "現金", "売上", "売上", "5,000")});
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("period.csv")).toStdString();
-    const CsvExport csv = WritePeriodLedgersCsv(
-        path, CsvEncoding::Utf8, PeriodBooks(books.basicPath(), {{2026, 6}, {2026, 7}}, 0),
-        {{{"売上", 3}}, false});
+    Books read(books.basicPath());
+    ChosenLedgers sales = Chosen(read, {{2026, 6}, {2026, 7}}, AccountChoice::One, "売上");
+    const CsvExport csv = WriteLedgersCsv(path, CsvEncoding::Utf8, sales);
     ASSERT_EQ(csv.error, "");
     ASSERT_TRUE(csv.written);
     std::ifstream file(path, std::ios::binary);

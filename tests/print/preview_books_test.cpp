@@ -6,17 +6,17 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "books.h"
 #include "books_fixture.h"
 #include "dialog_print_job.h"
 #include "grobal.h"
 #include "offscreen_app.h"
 #include "pdf_export.h"
-#include "standalone_ledger.h"
 
 namespace {
 
 // May 2014 with one account of 40 cash sales: a ledger of two pages.
-void WriteBooks(const Books& books) {
+void WriteBooks(const TempBooks& books) {
     books.accounts(
         {{"現金", "0", ""}, {"売掛金", "0", ""}, {"売上", "1", ""}, {"雑収入", "1", ""}});
     std::vector<SlipLine> lines;
@@ -28,7 +28,7 @@ void WriteBooks(const Books& books) {
     books.slips("2014:05", lines);
 }
 
-int PreviewPages(PrintChoice choice, LedgerPrintSource& source) {
+int PreviewPages(ChosenLedgers& chosen) {
     int pages = -1;
     PrintEnvironment environment;
     environment.runPreview = [&pages](QPrintPreviewDialog& preview) {
@@ -37,22 +37,23 @@ int PreviewPages(PrintChoice choice, LedgerPrintSource& source) {
         widget->updatePreview();
         pages = widget->pageCount();
     };
-    PreviewThroughDialog(choice, source, environment, nullptr);
+    PreviewThroughDialog(chosen, environment, nullptr);
     return pages;
 }
 
 TEST(PreviewOfBooks, ShowsThePagesThePdfGets) {
     EnsureOffscreenApp();
     Grobal::gPrintSettings.clear();
-    Books books;
+    TempBooks books;
     WriteBooks(books);
     const QTemporaryDir folder;
-    for (const PrintChoice choice : {PrintChoice::PostedAccounts, PrintChoice::AllAccounts}) {
-        StandaloneLedger ledger(books.basicPath(), "2014年05月現在");
+    for (const AccountChoice choice : {AccountChoice::Posted, AccountChoice::All}) {
+        Books read(books.basicPath());
+        ChosenLedgers chosen(read, {{{2014, 5}, {2014, 5}}, choice, {}, 0}, LedgerForm::Month);
         const std::string pdf = folder.filePath(QStringLiteral("ledgers.pdf")).toStdString();
-        const PdfExport written = PrintLedgersToPdf(pdf, "", choice, ledger);
+        const PdfExport written = PrintLedgersToPdf(pdf, "", chosen);
         ASSERT_TRUE(written.written) << written.error;
-        EXPECT_EQ(PreviewPages(choice, ledger), written.tally.pages);
+        EXPECT_EQ(PreviewPages(chosen), written.tally.pages);
     }
 }
 

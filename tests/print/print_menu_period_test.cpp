@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "books_fixture.h"
-#include "fake_ledger_source.h"
 #include "grobal.h"
 #include "offscreen_app.h"
+#include "print_books.h"
 #include "printmenu.h"
 #include "shell_command.h"
 
@@ -22,26 +22,13 @@ std::string PdfText(const QString& path) {
     return Output("pdftotext -enc UTF-8 " + Quoted(path.toStdString()) + " -");
 }
 
-// The base folder the window has open, for the length of a test.
-class BasePath {
-  public:
-    explicit BasePath(const std::string& path) : saved_(Grobal::gBasicPath) {
-        Grobal::gBasicPath = path;
-    }
-    ~BasePath() { Grobal::gBasicPath = saved_; }
-
-  private:
-    std::string saved_;
-};
-
 // Two month fields on the month on show: one month prints as before, a
 // period prints the period ledgers, "posted" meaning a posting in any month.
 TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
     EnsureOffscreenApp();
-    Books books;
-    books.carryForwards("2014:04", {{"現金", "100", "0"}});
-    books.slips("2014:04", {Line("2014/04/10", "10", "現金", "四月の入金", "売上", "10")});
-    const BasePath base(books.basicPath());
+    PrintBooks books({"現金", "売掛金", "売上"});
+    books.folder().carryForwards("2014:04", {{"現金", "100", "0"}});
+    books.folder().slips("2014:04", {Line("2014/04/10", "10", "現金", "四月の入金", "売上", "10")});
     Grobal::gPrintSettings.clear();
     struct Case {
         const char* name;
@@ -65,7 +52,6 @@ TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLedgerSource source({"現金", "売掛金", "売上"});
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("job.pdf"));
         PrintEnvironment environment{[&](QPrinter& printer, QWidget*) {
@@ -75,7 +61,7 @@ TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
                                      },
                                      [](QWidget*, const QString&) {},
                                      {}};
-        QPointer<PrintMenu> menu = PrintMenu::Open(source, environment, nullptr);
+        QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), environment, nullptr);
         EXPECT_EQ(menu->FirstMonth->date(), QDate(2014, 5, 1));
         EXPECT_EQ(menu->LastMonth->date(), QDate(2014, 5, 1));
         menu->FirstMonth->setDate(c.first);
@@ -84,7 +70,7 @@ TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::string text = PdfText(pdf);
         EXPECT_EQ(text.find("2014年04月〜2014年05月") != std::string::npos, c.periodPrinted);
-        EXPECT_EQ(source.loaded.empty(), c.periodPrinted);
+        EXPECT_EQ(text.find("2014年05月末現在") != std::string::npos, !c.periodPrinted);
         for (const char* account : c.accounts) {
             EXPECT_NE(text.find(account), std::string::npos) << account;
         }
@@ -96,8 +82,8 @@ TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
 
 TEST(PrintMenuPeriod, MonthsThatMakeNoPeriodPrintNothing) {
     EnsureOffscreenApp();
-    FakeLedgerSource source({"現金"});
-    PrintMenu menu(source);
+    PrintBooks books({"現金"});
+    PrintMenu menu(books.Source());
     menu.FirstMonth->setDate(QDate(2014, 3, 1));
     EXPECT_FALSE(menu.PushButton1->isEnabled());
     EXPECT_FALSE(menu.PushButton3->isEnabled());

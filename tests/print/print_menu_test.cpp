@@ -17,10 +17,10 @@
 #include <QTimer>
 
 #include "dialog_print_job.h"
-#include "fake_ledger_source.h"
 #include "grobal.h"
 #include "offscreen_app.h"
 #include "page_setup_text.h"
+#include "print_books.h"
 #include "printmenu.h"
 #include "screen_offset.h"
 
@@ -77,8 +77,8 @@ class PrintMenuTest : public ::testing::Test {
 };
 
 TEST_F(PrintMenuTest, ShowsItsControlsWhereTheLayoutPutsThem) {
-    FakeLedgerSource source({"現金"});
-    PrintMenu menu(source);
+    PrintBooks books({"現金"});
+    PrintMenu menu(books.Source());
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("印刷内容選択"));
     EXPECT_EQ(menu.size(), QSize(271, 276));
     EXPECT_EQ(menu.minimumSize(), menu.maximumSize());
@@ -113,8 +113,8 @@ TEST_F(PrintMenuTest, ShowsItsControlsWhereTheLayoutPutsThem) {
 }
 
 TEST_F(PrintMenuTest, OpensMovableModalAndReturnsAtOnce) {
-    FakeLedgerSource source({"現金"});
-    QPointer<PrintMenu> menu = PrintMenu::Open(source, {}, nullptr);
+    PrintBooks books({"現金"});
+    QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), {}, nullptr);
     ASSERT_FALSE(menu.isNull());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->windowModality(), Qt::ApplicationModal);
@@ -122,19 +122,17 @@ TEST_F(PrintMenuTest, OpensMovableModalAndReturnsAtOnce) {
     menu->PushButton2_Action();
     ProcessDeletions();
     EXPECT_TRUE(menu.isNull());
-    EXPECT_TRUE(source.loaded.empty());
 }
 
 TEST_F(PrintMenuTest, ACancelledPrintDialogShowsTheMessageAndPrintsNothing) {
-    FakeLedgerSource source({"現金", "売上"});
-    source.SetPostings("現金", 2);
+    PrintBooks books({"現金", "売上"});
+    books.SetPostings("現金", 2);
     Answers answers;
-    QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+    QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), answers.environment(), nullptr);
     menu->RadioButton2->setChecked(true);
     menu->PushButton1->click();
     ProcessDeletions();
     EXPECT_EQ(answers.messages, QStringList{QStringLiteral("プリンタが開けませんでした")});
-    EXPECT_TRUE(source.loaded.empty());
     EXPECT_TRUE(menu.isNull()) << "the dialog closes in every outcome";
     EXPECT_EQ(gScreenX, 0);
     EXPECT_EQ(gScreenY, 0);
@@ -168,10 +166,10 @@ TEST_F(PrintMenuTest, NothingToPrintIsToldBeforeAnyDialog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLedgerSource source(c.accounts);
+        PrintBooks books(c.accounts);
         Answers answers;
         answers.pdfPath = folder.filePath(QStringLiteral("nothing.pdf"));
-        QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+        QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), answers.environment(), nullptr);
         (*menu.*c.choice)->setChecked(true);
         (*menu.*c.button)->click();
         EXPECT_EQ(answers.messages, QStringList{kNothingToPrint});
@@ -184,10 +182,9 @@ TEST_F(PrintMenuTest, NothingToPrintIsToldBeforeAnyDialog) {
 }
 
 TEST_F(PrintMenuTest, TheAccountOnShowIsOfferedOnlyWhileALedgerIsOnShow) {
-    FakeLedgerSource source({"現金", "売上"});
-    EXPECT_FALSE(PrintMenu(source).RadioButton3->isEnabled());
-    source.Load("売上");
-    EXPECT_TRUE(PrintMenu(source).RadioButton3->isEnabled());
+    PrintBooks books({"現金", "売上"});
+    EXPECT_FALSE(PrintMenu(books.Source()).RadioButton3->isEnabled());
+    EXPECT_TRUE(PrintMenu(books.Source("売上")).RadioButton3->isEnabled());
 }
 
 // Printing from the preview ends the dialog as 印刷... does; closing the
@@ -195,11 +192,11 @@ TEST_F(PrintMenuTest, TheAccountOnShowIsOfferedOnlyWhileALedgerIsOnShow) {
 TEST_F(PrintMenuTest, PrintingFromThePreviewClosesTheDialog) {
     for (const bool printed : {true, false}) {
         SCOPED_TRACE(printed ? "printed from the preview" : "preview closed");
-        FakeLedgerSource source({"現金", "売上"});
-        source.SetPostings("現金", 2);
+        PrintBooks books({"現金", "売上"});
+        books.SetPostings("現金", 2);
         Answers answers;
         answers.printFromPreview = printed;
-        QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+        QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), answers.environment(), nullptr);
         menu->PushButton3->click();
         ProcessDeletions();
         EXPECT_EQ(answers.previewPages, 1);
@@ -216,31 +213,25 @@ TEST_F(PrintMenuTest, PrintsTheChosenLedgersIntoThePrintDialogsFile) {
         const char* name;
         QRadioButton* PrintMenu::*choice;
         int pages;
-        std::vector<std::string> loaded;
     };
     const Case cases[] = {
-        // Before the print dialog opens, the walk looks for a first account
-        // with a posting, so that nothing to print is told at once.
-        {"accounts with postings", &PrintMenu::RadioButton1, 2, {"現金", "現金", "売掛金", "売上"}},
-        {"every account", &PrintMenu::RadioButton2, 4, {"現金", "売掛金", "売上"}},
-        {"the account on show", &PrintMenu::RadioButton3, 1, {}},
+        {"accounts with postings", &PrintMenu::RadioButton1, 2},
+        {"every account", &PrintMenu::RadioButton2, 4},
+        {"the account on show", &PrintMenu::RadioButton3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLedgerSource source({"現金", "売掛金", "売上"});
-        source.SetPostings("現金", 40);
-        source.Load("売上");
-        source.loaded.clear();
-        source.kamokuName = "売上";
+        PrintBooks books({"現金", "売掛金", "売上"});
+        books.SetPostings("現金", 40);
         Answers answers;
         answers.pdfPath = folder.filePath(QStringLiteral("ledgers.pdf"));
-        QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+        QPointer<PrintMenu> menu =
+            PrintMenu::Open(books.Source("売上"), answers.environment(), nullptr);
         (*menu.*c.choice)->setChecked(true);
         menu->PushButton1->click();
         ProcessDeletions();
         EXPECT_TRUE(menu.isNull());
         EXPECT_TRUE(answers.messages.isEmpty());
-        EXPECT_EQ(source.loaded, c.loaded);
         EXPECT_EQ(PdfPageCount(answers.pdfPath), c.pages);
         QFile::remove(answers.pdfPath);
     }
@@ -249,12 +240,12 @@ TEST_F(PrintMenuTest, PrintsTheChosenLedgersIntoThePrintDialogsFile) {
 // The preview draws with the printer's code, so it has the printer's pages;
 // the dialog stays open for printing afterwards.
 TEST_F(PrintMenuTest, ThePreviewShowsAsManyPagesAsThePrintedFile) {
-    FakeLedgerSource source({"現金", "売掛金", "売上"});
-    source.SetPostings("現金", 40);
-    source.SetPostings("売上", 3);
+    PrintBooks books({"現金", "売掛金", "売上"});
+    books.SetPostings("現金", 40);
+    books.SetPostings("売上", 3);
     Answers answers;
     answers.pdfPath = folder.filePath(QStringLiteral("ledgers.pdf"));
-    QPointer<PrintMenu> menu = PrintMenu::Open(source, answers.environment(), nullptr);
+    QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), answers.environment(), nullptr);
     menu->PushButton3->click();
     EXPECT_FALSE(menu.isNull());
     EXPECT_EQ(answers.previewPages, 3);
@@ -281,12 +272,12 @@ TEST_F(PrintMenuTest, PrintsThroughThePlatformsDialogWithoutAPrinter) {
             dialog->reject();
         }
     });
-    FakeLedgerSource source({"現金"});
+    PrintBooks books({"現金"});
+    ChosenLedgers all = books.Choose(AccountChoice::All);
     Answers answers;
     PrintEnvironment environment = answers.environment();
     environment.choosePrinter = nullptr;
-    const PrinterOutcome outcome =
-        PrintThroughDialog(PrintChoice::AllAccounts, source, environment, nullptr);
+    const PrinterOutcome outcome = PrintThroughDialog(all, environment, nullptr);
     qputenv("HOME", home);
     EXPECT_TRUE(outcome.finished);
     EXPECT_TRUE(answers.messages.isEmpty());
@@ -294,13 +285,14 @@ TEST_F(PrintMenuTest, PrintsThroughThePlatformsDialogWithoutAPrinter) {
 }
 
 TEST_F(PrintMenuTest, TheSavedPageSetupShapesThePages) {
-    FakeLedgerSource source({"現金"});
+    PrintBooks books({"現金"});
+    ChosenLedgers all = books.Choose(AccountChoice::All);
     Answers answers;
     answers.pdfPath = folder.filePath(QStringLiteral("b4.pdf"));
     const QPageLayout b4(QPageSize(QPageSize::JisB4), QPageLayout::Landscape, {5, 5, 5, 5},
                          QPageLayout::Millimeter);
     Grobal::gPrintSettings = PageSetupText(b4);
-    PrintThroughDialog(PrintChoice::AllAccounts, source, answers.environment(), nullptr);
+    PrintThroughDialog(all, answers.environment(), nullptr);
     QFile file(answers.pdfPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString content = QString::fromLatin1(file.readAll());

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_ledger_source.h"
+#include "print_books.h"
 #include "print_job.h"
 #include "recording_page_context.h"
 
@@ -39,26 +39,27 @@ TEST(PrintWalk, VisitsTheButtonsDownEachColumnPassingOverPlaceholdersAndGaps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeLedgerSource source(c.buttons);
+        PrintBooks books(c.buttons);
+        ChosenLedgers all = books.Choose(AccountChoice::All);
         RecordingPageContext page;
-        const PrintTally tally = PrintLedgers(page, PrintChoice::AllAccounts, source);
-        EXPECT_EQ(source.loaded, c.loaded);
-        EXPECT_EQ(source.loadedMonths,
-                  std::vector<std::string>(c.loaded.size(), "2014年05月現在 0"));
+        const PrintTally tally = PrintLedgers(page, all).tally;
         EXPECT_EQ(PrintedTitles(page), c.loaded);
         EXPECT_EQ(tally.ledgers, static_cast<int>(c.loaded.size()));
     }
 }
 
-// The account list never fills the grid's last cell; the walk never visits it.
-TEST(PrintWalk, VisitsAll134AccountsAndNeverTheLastCell) {
+// The account list never fills the grid's last cell, which the walk never
+// visits either (AccountButtonsInOrder).
+TEST(PrintWalk, VisitsAll134Accounts) {
     Names buttons;
     for (int i = 1; i <= 135; ++i) buttons.push_back("account " + std::to_string(i));
-    FakeLedgerSource source(buttons);
+    PrintBooks books(buttons);
+    ChosenLedgers all = books.Choose(AccountChoice::All);
     RecordingPageContext page;
-    const PrintTally tally = PrintLedgers(page, PrintChoice::AllAccounts, source);
-    ASSERT_EQ(source.loaded.size(), 134u);
-    EXPECT_EQ(source.loaded.back(), "account 134");
+    const PrintTally tally = PrintLedgers(page, all).tally;
+    const Names printed = PrintedTitles(page);
+    ASSERT_EQ(printed.size(), 134u);
+    EXPECT_EQ(printed.back(), "account 134");
     EXPECT_EQ(tally.ledgers, 134);
     EXPECT_EQ(tally.pages, 134);
 }
@@ -66,10 +67,11 @@ TEST(PrintWalk, VisitsAll134AccountsAndNeverTheLastCell) {
 // Every printed ledger starts a new page, and the advance after the last one
 // leaves no blank sheet: the pages are exactly those drawn.
 TEST(PrintWalk, EachLedgerStartsAPageAndNoBlankPageFollowsTheLast) {
-    FakeLedgerSource source({"現金", "売上", "仕入"});
-    source.SetPostings("売上", 40);  // 41 rows and two total rows: two pages
+    PrintBooks books({"現金", "売上", "仕入"});
+    books.SetPostings("売上", 40);  // 41 rows and two total rows: two pages
+    ChosenLedgers all = books.Choose(AccountChoice::All);
     RecordingPageContext page;
-    const PrintTally tally = PrintLedgers(page, PrintChoice::AllAccounts, source);
+    const PrintTally tally = PrintLedgers(page, all).tally;
     EXPECT_EQ(tally.pages, 4);
     EXPECT_TRUE(tally.pagesOk);
     std::vector<int> titlePages;
@@ -79,44 +81,45 @@ TEST(PrintWalk, EachLedgerStartsAPageAndNoBlankPageFollowsTheLast) {
     EXPECT_EQ(titlePages, (std::vector<int>{1, 2, 3, 4}));
 }
 
-// The default choice prints an account when a posting stands in its grid row
-// 2, whether or not the posting has a department code.
+// The default choice prints an account when its ledger has a posting.
 TEST(PrintWalk, TheDefaultChoiceSkipsAccountsWithoutPostings) {
-    FakeLedgerSource source({"現金", "売掛金", "売上", "仕入"});
-    source.SetPostings("現金", 3);
-    source.SetPostings("売上", 1);
+    PrintBooks books({"現金", "売掛金", "売上", "仕入"});
+    books.SetPostings("現金", 3);
+    books.SetPostings("売上", 1);
+    ChosenLedgers posted = books.Choose(AccountChoice::Posted);
     RecordingPageContext page;
-    const PrintTally tally = PrintLedgers(page, PrintChoice::PostedAccounts, source);
-    EXPECT_EQ(source.loaded, (Names{"現金", "売掛金", "売上", "仕入"}));
+    const PrintTally tally = PrintLedgers(page, posted).tally;
     EXPECT_EQ(PrintedTitles(page), (Names{"現金", "売上"}));
     EXPECT_EQ(tally.ledgers, 2);
     EXPECT_EQ(tally.pages, 2);
 }
 
+// The ledger on show prints as it stands: the books changed since are not
+// read again.
 TEST(PrintWalk, TheAccountOnShowPrintsAsItStandsWithoutReloading) {
-    FakeLedgerSource source({"現金", "売上"});
-    source.Load("売上");
-    source.loaded.clear();
-    source.kamokuName = "売上";
+    PrintBooks books({"現金", "売上"});
+    books.SetPostings("売上", 2);
+    ChosenLedgers onShow(books.OnShow("売上"), LedgerForm::Month);
+    books.SetPostings("売上", 3);
     RecordingPageContext page;
-    const PrintTally tally = PrintLedgers(page, PrintChoice::AccountOnShow, source);
-    EXPECT_TRUE(source.loaded.empty());
+    const PrintTally tally = PrintLedgers(page, onShow).tally;
     EXPECT_EQ(PrintedTitles(page), (Names{"売上"}));
     EXPECT_EQ(tally.ledgers, 1);
-
-    source.cells.clear(1, 1, 8);
-    RecordingPageContext emptyPage;
-    EXPECT_EQ(PrintLedgers(emptyPage, PrintChoice::AccountOnShow, source).ledgers, 0);
-    EXPECT_TRUE(emptyPage.texts().empty());
+    int postings = 0;
+    for (const RecordingPageContext::Text& text : page.texts()) {
+        postings += text.text.rfind("売上 posting", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(postings, 2);
 }
 
 TEST(PrintWalk, StopsWhenThePrinterCannotStartAPage) {
-    FakeLedgerSource source({"現金", "売上", "仕入"});
+    PrintBooks books({"現金", "売上", "仕入"});
+    ChosenLedgers all = books.Choose(AccountChoice::All);
     RecordingPageContext page;
     page.FailNextNewPage();
-    const PrintTally tally = PrintLedgers(page, PrintChoice::AllAccounts, source);
+    const PrintTally tally = PrintLedgers(page, all).tally;
     EXPECT_FALSE(tally.pagesOk);
-    EXPECT_EQ(source.loaded, (Names{"現金", "売上"}));
+    EXPECT_EQ(PrintedTitles(page), (Names{"現金"}));
     EXPECT_EQ(tally.pages, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <filesystem>
 #include <sstream>
 
 #include "alist.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-std::string PrintedLedger(const Books& books, const std::string& month, const std::string& name) {
+std::string PrintedLedger(const TempBooks& books, const std::string& month,
+                          const std::string& name) {
     std::ostringstream out;
     EXPECT_TRUE(PrintLedger(books.basicPath(), month, name, out));
     return out.str();
@@ -30,7 +32,7 @@ TEST(AccountClickTest, LedgerOptionGivesTheSameCellsAndTotalsAsAClickInTheWindow
         {"買掛金", 1, 6},  // no carry-forward, a department code and a supplement
         {"売掛金", 1, 2},  // nothing in the month
     };
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     for (const Case& c : cases) {
@@ -41,9 +43,21 @@ TEST(AccountClickTest, LedgerOptionGivesTheSameCellsAndTotalsAsAClickInTheWindow
     }
 }
 
+// Loading a ledger makes the data folder and the year folder of the month in
+// force, as the window always has; opening the books and choosing a month
+// make neither.
+TEST(AccountClickTest, LoadingALedgerMakesTheDataAndYearFolders) {
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}});
+    auto window = OpenWindow(books.basicPath());
+    EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ"));
+    ClickAccount(*window, 1, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(books.base() / "振替伝票データ" / "2014"));
+}
+
 // A fault that loads the right rows but leaves the labels behind shows here.
 TEST(AccountClickTest, CashLedgerOfMayIsShownWithItsTotals) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     ClickAccount(*window, 1, 1);
@@ -59,7 +73,7 @@ TEST(AccountClickTest, CashLedgerOfMayIsShownWithItsTotals) {
 // face: it shows whole, in a smaller size, in the same box; a short one keeps
 // the face's size.
 TEST(AccountClickTest, TotalsOfThirteenCharactersShowWholeInTheirBoxes) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     books.carryForwards("2014:05", {{"売上", "0", "1021469980"}, {"現金", "1021958980", "0"}});
     auto window = OpenWindow(books.basicPath());
@@ -93,7 +107,7 @@ TEST(AccountClickTest, TotalsOfThirteenCharactersShowWholeInTheirBoxes) {
 }
 
 TEST(AccountClickTest, InertButtonChangesNothing) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     ClickAccount(*window, 1, 1);
@@ -104,7 +118,7 @@ TEST(AccountClickTest, InertButtonChangesNothing) {
 }
 
 TEST(AccountClickTest, ClickingTheShownAccountAgainRereadsTheFilesFromTheFirstRow) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     ClickAccount(*window, 1, 1);
@@ -121,7 +135,7 @@ TEST(AccountClickTest, ClickingTheShownAccountAgainRereadsTheFilesFromTheFirstRo
 // The month comes from the date label, so a ledger of another month is read
 // from that month's files.
 TEST(AccountClickTest, ReadsTheMonthTheDateLabelShows) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     books.carryForwards("2014:06", {{"現金", "102200", "0"}});
     books.slips("2014:06", {Line("2014/06/02", "300", "現金", "六月分", "売上", "300")});

@@ -33,7 +33,7 @@ class PickerTest : public ::testing::Test {
         for (int i = 0; i < times; ++i) QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    Books books;
+    TempBooks books;
     std::unique_ptr<Mototyou> window;
     std::unique_ptr<CalendarWindow> picker;
 };
@@ -81,7 +81,7 @@ TEST(PickerPlacementTest, PickerIsCentredOnTheMainScreen) {
         {"narrower than the picker", {900, 301}, {2, 2}},
         {"halves truncate towards zero", {965, 307}, {2, 3}},
     };
-    Books books;
+    TempBooks books;
     auto window = OpenWindow(books.basicPath());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +149,7 @@ TEST_F(PickerTest, ReturnDoesNotPage) {
 
 // The 変更 text lets the press through to the block beneath it.
 TEST(ChangeBlockTest, PressOnTheChangeBlockOpensANewPicker) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     int shown = 0;
     auto pickJune = [&](CalendarWindow& picker) {
@@ -167,7 +167,7 @@ TEST(ChangeBlockTest, PressOnTheChangeBlockOpensANewPicker) {
 }
 
 TEST(QuitTest, EndButtonEndsTheProgram) {
-    Books books;
+    TempBooks books;
     auto window = OpenWindow(books.basicPath());
     QTimer::singleShot(0, window.get(),
                        [&] { QTest::mouseClick(window->PushButton1, Qt::LeftButton); });

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -21,9 +23,11 @@
 #include "csv_command.h"
 #include "csv_export.h"
 #include "drilldown_fixture.h"
+#include "grobal.h"
 #include "headless_commands.h"
 #include "pdf_command.h"
-#include "print_job.h"
+#include "printmenu.h"
+#include "window_app.h"
 #include "window_fixture.h"
 
 namespace {
@@ -44,7 +48,7 @@ std::string Bytes(const fs::path& file) {
 }
 
 // Every data file of the books; the page setup the program saves is its own.
-Snapshot DataFiles(const Books& books) {
+Snapshot DataFiles(const TempBooks& books) {
     Snapshot files;
     for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
         if (!entry.is_regular_file() || entry.path().filename() == "元帳プリンター設定") continue;
@@ -68,7 +72,7 @@ std::vector<std::string> ChangedFiles(const Snapshot& before, const Snapshot& af
 
 // Dates every data file in the past, so that a rewrite shows even when it
 // happens within the clock's resolution of the file's writing.
-void AgeDataFiles(const Books& books) {
+void AgeDataFiles(const TempBooks& books) {
     const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
     for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
         if (entry.is_regular_file()) fs::last_write_time(entry.path(), past);
@@ -76,7 +80,7 @@ void AgeDataFiles(const Books& books) {
 }
 
 // May 2014 with a department's carry-forwards, and April beside it.
-void WriteBooks(const Books& books) {
+void WriteBooks(const TempBooks& books) {
     WriteMayBooks(books);
     books.carryForwards("2014:05", {{"現金", "5000", "0"}}, "第一部門");
     books.carryForwards("2014:04", {{"現金", "90000", "0"}});
@@ -86,7 +90,7 @@ void WriteBooks(const Books& books) {
 const char* const kMonthTexts[] = {"2014年05月現在", "2014年04月現在"};
 const char* const kMonths[] = {"2014-05", "2014-04"};
 
-std::vector<std::string> AccountNames(const Books& books) {
+std::vector<std::string> AccountNames(const TempBooks& books) {
     ButtonTables buttons;
     buttons.ColCount = kAccountColumns;
     buttons.RowCount = kAccountRows;
@@ -104,7 +108,7 @@ std::vector<std::string> AccountNames(const Books& books) {
 
 // The window opens (reading the account list) and every button is clicked
 // in each month, placeholder and empty buttons included.
-void ClickEveryAccountInTheWindow(const Books& books) {
+void ClickEveryAccountInTheWindow(const TempBooks& books) {
     auto window = OpenWindow(books.basicPath());
     for (const char* monthText : kMonthTexts) {
         window->DateField->setText(QString::fromUtf8(monthText));
@@ -114,16 +118,16 @@ void ClickEveryAccountInTheWindow(const Books& books) {
     }
 }
 
-void RunCommandLine(const Books& books, const std::vector<std::string>& arguments) {
+void RunCommandLine(const TempBooks& books, const std::vector<std::string>& arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     ASSERT_EQ(parsed.error, "");
     std::ostringstream out, err;
     RunHeadless(parsed.options, books.basicPath(), out, err);
 }
 
-void ListTheAccounts(const Books& books) { RunCommandLine(books, {"--accounts"}); }
+void ListTheAccounts(const TempBooks& books) { RunCommandLine(books, {"--accounts"}); }
 
-void PrintEveryLedger(const Books& books) {
+void PrintEveryLedger(const TempBooks& books) {
     for (const char* month : kMonths) {
         for (const std::string& name : AccountNames(books)) {
             RunCommandLine(books, {"--month", month, "--ledger", name});
@@ -132,7 +136,7 @@ void PrintEveryLedger(const Books& books) {
 }
 
 // The command line's writing modes, their files beside the books.
-void WriteEveryLedgerAsPdfAndCsvAndCheck(const Books& books) {
+void WriteEveryLedgerAsPdfAndCsvAndCheck(const TempBooks& books) {
     const fs::path out = books.base().parent_path();
     std::ostringstream err, found;
     for (const char* month : kMonths) {
@@ -151,22 +155,38 @@ void WriteEveryLedgerAsPdfAndCsvAndCheck(const Books& books) {
 
 // The window's print job over every account, into a PDF, and its CSV export
 // and month keys.
-void PrintAndExportFromTheWindow(const Books& books) {
-    auto window = OpenWindow(books.basicPath());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(
-        QString::fromStdString((books.base().parent_path() / "window.pdf").string()));
-    PrintOnPrinter(printer, PrintChoice::AllAccounts, *window);
-    window->_ViewPreviousMonth_Action();
-    window->_ViewNextAccount_Action();
-    WriteLedgersCsv((books.base().parent_path() / "window.csv").string(), CsvEncoding::Utf8,
-                    PrintChoice::AccountOnShow, *window);
+void PrintAndExportFromTheWindow(const TempBooks& books) {
+    EnsureWindowApp();
+    Grobal::gBasicPath = books.basicPath();
+    const QString pdf =
+        QString::fromStdString((books.base().parent_path() / "window.pdf").string());
+    MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
+                                    PickMiddleMonth};
+    environment.print.choosePrinter = [pdf](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    environment.chooseCsvFile = [&books](QWidget*, const QString&) {
+        return std::optional<CsvTarget>(
+            CsvTarget{QString::fromStdString((books.base().parent_path() / "window.csv").string()),
+                      CsvEncoding::Utf8});
+    };
+    Mototyou window(std::move(environment));
+    window.Event_Open();
+    window.PushButton2_Action();
+    PrintMenu* menu = window.findChild<PrintMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->RadioButton2->setChecked(true);
+    menu->PushButton1->click();
+    window._ViewPreviousMonth_Action();
+    window._ViewNextAccount_Action();
+    window._FileExportCsv_Action();
 }
 
 // Every posting row of every account, in each month, opened in the slip
 // window by a double-click and by Return.
-void OpenEverySlipFromTheWindow(const Books& books) {
+void OpenEverySlipFromTheWindow(const TempBooks& books) {
     auto window = OpenWindow(books.basicPath());
     for (const char* monthText : kMonthTexts) {
         window->DateField->setText(QString::fromUtf8(monthText));
@@ -185,7 +205,7 @@ void OpenEverySlipFromTheWindow(const Books& books) {
 // Each way the program reads the data files.
 struct Reader {
     const char* name;
-    std::function<void(const Books&)> run;
+    std::function<void(const TempBooks&)> run;
 };
 
 const Reader kReaders[] = {
@@ -201,7 +221,7 @@ const Reader kReaders[] = {
 }  // namespace
 
 TEST(DataFiles, NoWayOfReadingThemWritesThem) {
-    Books books;
+    TempBooks books;
     WriteBooks(books);
     AgeDataFiles(books);
     const Snapshot before = DataFiles(books);

@@ -42,7 +42,7 @@ const std::vector<SlipLine> kSlipLeftOpen{
 // Buttons down column 1: 現金, 売上, 仕入, 買掛金, 仮払消費税, 普通預金.
 // 現金's ledger: the carry-forward row, then kSimpleSlip (row 2),
 // kCashOnBothSides (rows 3 and 4) and kSlipLeftOpen (row 5).
-void WriteDrillBooks(const Books& books) {
+void WriteDrillBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""},
                     {"売上", "1", ""},
                     {"仕入", "5", ""},
@@ -62,7 +62,7 @@ constexpr int kPayables = 4;
 
 // The ledger window over `books`, active so that its keys reach it, with
 // the account on button (1, `accountRow`) shown.
-std::unique_ptr<Mototyou> OpenLedger(const Books& books, int accountRow,
+std::unique_ptr<Mototyou> OpenLedger(const TempBooks& books, int accountRow,
                                      MototyouEnvironment environment = {}) {
     EnsureWindowApp();
     Grobal::gBasicPath = books.basicPath();
@@ -136,7 +136,7 @@ TEST(DrillDownTest, ADoubleClickOnAPostingShowsItsWholeSlipWithItsLineHighlighte
         {"a slip the file ends before it balances", kCash, 5, "売上", &kSlipLeftOpen, 0, "1,000",
          "900"},
     };
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +166,7 @@ TEST(DrillDownTest, ReturnOnTheSelectedRowShowsWhatADoubleClickShows) {
         {"a row of a scrolled grid", 4, 3, false},
         {"with the print button focused", 3, 1, true},
     };
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +213,7 @@ TEST(DrillDownTest, NothingOpensForTheCarryForwardRowOrARowWithoutAPosting) {
         {"Return with no row selected",
          [](Mototyou& window) { QTest::keyClick(&window, Qt::Key_Return); }},
     };
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,7 +225,7 @@ TEST(DrillDownTest, NothingOpensForTheCarryForwardRowOrARowWithoutAPosting) {
 
 // One slip window follows the drill-downs: the next one shows in it.
 TEST(DrillDownTest, EscapeClosesTheSlipWindowAndTheNextDrillDownShowsItAgain) {
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     auto window = OpenLedger(books, kCash);
     DoubleClickGridRow(*window, 2);
@@ -248,7 +248,7 @@ TEST(DrillDownTest, EscapeClosesTheSlipWindowAndTheNextDrillDownShowsItAgain) {
 }
 
 TEST(DrillDownTest, TheSlipWindowBlocksNothingAndGoesWithTheLedgerWindow) {
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     auto window = OpenLedger(books, kCash);
     DoubleClickGridRow(*window, 2);
@@ -280,7 +280,7 @@ TEST(DrillDownTest, TheSlipWindowClosesWhenTheLedgerOnShowChanges) {
         {"the next account's key",
          [](Mototyou& w) { QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier); }},
     };
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,7 +296,7 @@ TEST(DrillDownTest, TheSlipWindowClosesWhenTheLedgerOnShowChanges) {
 // Every posting opened both ways leaves the ledger as it was, and typing into
 // the slip window's table changes none of its texts.
 TEST(DrillDownTest, DrillingDownChangesNeitherTheLedgerNorTheSlipShown) {
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     auto window = OpenLedger(books, kCash);
     const std::string ledger = ShownLedger(*window);
@@ -322,7 +322,7 @@ TEST(DrillDownTest, DrillingDownChangesNeitherTheLedgerNorTheSlipShown) {
 // The dialogs over the ledger window keep their own Return, while a posting
 // row is selected in the ledger.
 TEST(DrillDownTest, ReturnInTheAboutBoxPressesItsOkButton) {
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     auto window = OpenLedger(books, kCash);
     ClickGridRow(*window, 2);
@@ -336,7 +336,7 @@ TEST(DrillDownTest, ReturnInTheAboutBoxPressesItsOkButton) {
 }
 
 TEST(DrillDownTest, ReturnInThePrintDialogPressesItsPrintButton) {
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     int printDialogs = 0;
     MototyouEnvironment environment;
@@ -359,7 +359,7 @@ TEST(DrillDownTest, ReturnInThePrintDialogPressesItsPrintButton) {
 
 // The picker has no default button: Return there does nothing at all.
 TEST(DrillDownTest, ReturnInTheMonthPickerOpensNoSlip) {
-    Books books;
+    TempBooks books;
     WriteDrillBooks(books);
     int pickers = 0;
     MototyouEnvironment environment;

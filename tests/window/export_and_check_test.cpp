@@ -39,12 +39,12 @@ struct Answers {
 };
 
 // The user's settings, where the CSV choice is kept, in the test's own folder.
-void KeepSettingsIn(const Books& books) {
+void KeepSettingsIn(const TempBooks& books) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        QString::fromStdString((books.base().parent_path() / "settings").string()));
 }
 
-std::unique_ptr<Mototyou> OpenAnswered(const Books& books, Answers& answers) {
+std::unique_ptr<Mototyou> OpenAnswered(const TempBooks& books, Answers& answers) {
     EnsureWindowApp();
     KeepSettingsIn(books);
     Grobal::gBasicPath = books.basicPath();
@@ -75,7 +75,7 @@ void ExportCsv() {
 }
 
 TEST(CsvExportTest, WritesTheLedgerOnShowUnderTheSuggestedName) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     Answers answers;
     const fs::path csv = books.base().parent_path() / "cash.csv";
@@ -92,7 +92,7 @@ TEST(CsvExportTest, WritesTheLedgerOnShowUnderTheSuggestedName) {
 }
 
 TEST(CsvExportTest, CancellingWritesNothingAndAFailureIsTold) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "ブランド™", "売上", "1,000")});
     Answers answers;
@@ -114,7 +114,7 @@ TEST(CsvExportTest, CancellingWritesNothingAndAFailureIsTold) {
 // A file that cannot be written is told in the words the command line uses,
 // and nothing is left where it was to go.
 TEST(CsvExportTest, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     const fs::path folder = books.base().parent_path() / "a folder";
     fs::create_directory(folder);
@@ -145,7 +145,7 @@ TEST(CsvExportTest, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
 // The folder and encoding of a CSV written are where the next save dialog
 // opens; before any choice it opens at home in UTF-8.
 TEST(CsvExportTest, TheNextSaveDialogOpensWithTheLastFolderAndEncoding) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     Answers answers;
     auto window = OpenAnswered(books, answers);
@@ -177,7 +177,7 @@ TEST(CsvExportTest, TheNextSaveDialogOpensWithTheLastFolderAndEncoding) {
 }
 
 TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/07", "1,000", "現金", "入金", "売上", "1,000")});
     books.carryForwards("2014:06", {{"現金", "1000", "0"}, {"売上", "0", "1000"}});
@@ -211,7 +211,7 @@ TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
 // A click on a finding about a slip shows that slip, its differing totals
 // in red with their difference; a finding about no slip opens nothing.
 TEST(CheckMarkTest, AClickOnAFindingShowsItsSlip) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"売上", "1", ""}});
     books.slips("2014:05", {Line("2014/05/02", "500", "現金", "入金", "売上", "500"),
                             Line("2014/05/07", "1,000", "現金", "前受", "", ""),
@@ -249,7 +249,7 @@ TEST(CheckMarkTest, AClickOnAFindingShowsItsSlip) {
 
 // A balanced slip shows no difference and its totals in the usual colour.
 TEST(CheckMarkTest, ABalancedSlipShowsNoDifference) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     Answers answers;
     auto window = OpenAnswered(books, answers);
@@ -264,7 +264,7 @@ TEST(CheckMarkTest, ABalancedSlipShowsNoDifference) {
 
 // A month without books is one finding in the list.
 TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     Answers answers;
     auto window = OpenAnswered(books, answers);
@@ -284,7 +284,7 @@ TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
 // which the month is not: the window says so once for the month on show,
 // not at every click, and the month check lists the file.
 TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     const fs::path slipFile = books.yearFolder("2014:05") / "振伝2014:05";
     fs::create_directories(slipFile.parent_path());

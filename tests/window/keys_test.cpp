@@ -13,7 +13,7 @@ namespace {
 
 // Accounts down column 1: 現金, 売上, the placeholder, 仕入, an empty cell,
 // 買掛金. 現金 has postings in December 2025 and January 2026.
-void WriteYearEndBooks(const Books& books) {
+void WriteYearEndBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""},
                     {"売上", "1", ""},
                     {"***", "0", ""},
@@ -26,7 +26,7 @@ void WriteYearEndBooks(const Books& books) {
 }
 
 // The window on `books`, active so that its keys reach it.
-std::unique_ptr<Mototyou> OpenActive(const Books& books, QDate today) {
+std::unique_ptr<Mototyou> OpenActive(const TempBooks& books, QDate today) {
     auto window = OpenWindow(books.basicPath(), today);
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -58,7 +58,7 @@ TEST(KeysTest, MonthKeysCrossTheYearAndLoadTheAccountOnShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteYearEndBooks(books);
         auto window = OpenActive(books, c.today);
         ClickAccount(*window, 1, 1);
@@ -74,7 +74,7 @@ TEST(KeysTest, MonthKeysCrossTheYearAndLoadTheAccountOnShow) {
 }
 
 TEST(KeysTest, AMonthKeyWithNoAccountShownOnlyChangesTheMonth) {
-    Books books;
+    TempBooks books;
     WriteYearEndBooks(books);
     auto window = OpenActive(books, QDate(2026, 1, 20));
     PressControl(*window, Qt::Key_Left);
@@ -103,7 +103,7 @@ TEST(KeysTest, AccountKeysStepDownTheColumnsOverPlaceholdersAndEmptyCellsAndStop
         {"previous with none pressed gives the last", std::nullopt, Qt::Key_Up, 6,
          QStringLiteral("買掛金")},
     };
-    Books books;
+    TempBooks books;
     WriteYearEndBooks(books);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +118,7 @@ TEST(KeysTest, AccountKeysStepDownTheColumnsOverPlaceholdersAndEmptyCellsAndStop
 }
 
 TEST(KeysTest, PageAndEndKeysScrollTheLedger) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
     std::vector<SlipLine> lines;
     for (int day = 1; day <= 40; ++day) {

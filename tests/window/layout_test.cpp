@@ -187,7 +187,7 @@ TEST_F(LayoutTest, DepartmentMenuLiesAboveTheVisibleAreaOnTheWholeCompany) {
 }
 
 TEST(DepartmentMenuTest, NeitherTabNorTheArrowKeysReachIt) {
-    Books books;
+    TempBooks books;
     auto window = OpenWindow(books.basicPath());
     window->activateWindow();
     for (int press = 0; press < 12; ++press) {

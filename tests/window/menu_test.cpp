@@ -100,7 +100,7 @@ class MenuTest : public ::testing::Test {
         for (AboutWindow* box : OpenAboutBoxes()) box->close();
         DeleteClosedWindows();
     }
-    Books books;
+    TempBooks books;
     std::unique_ptr<Mototyou> window;
 };
 
@@ -134,7 +134,7 @@ TEST_F(MenuTest, OpeningAMenuDisablesWhatTheWindowDoesNotEnable) {
 }
 
 TEST(CsvMenuItemTest, IsEnabledOnceALedgerIsOnShow) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     QAction& item = *Menu::Instance().Item(QStringLiteral("FileExportCsv"));

@@ -28,7 +28,7 @@ struct Told {
     std::optional<CsvTarget> csvTarget;
 };
 
-std::unique_ptr<Mototyou> OpenTold(const Books& books, Told& told) {
+std::unique_ptr<Mototyou> OpenTold(const TempBooks& books, Told& told) {
     EnsureWindowApp();
     // The CSV choice is kept in the user's settings: here, the test's own.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
@@ -69,7 +69,7 @@ bool PrintDialogOffersTheAccountOnShow(Mototyou& window) {
 }
 
 TEST(MonthChangeTest, WithNoLedgerOnShowItsCommandsAreOffAndNoNameStandsOverTheGrid) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     Told told;
     auto window = OpenTold(books, told);
@@ -96,7 +96,7 @@ TEST(MonthChangeTest, WithNoLedgerOnShowItsCommandsAreOffAndNoNameStandsOverTheG
 // Reached however it is reached, CSV書き出し with no ledger on show writes no
 // file and says so.
 TEST(MonthChangeTest, ACsvExportThatWritesNothingSaysSo) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     Told told;
     const fs::path csv = books.base().parent_path() / "nothing.csv";

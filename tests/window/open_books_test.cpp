@@ -19,7 +19,7 @@ namespace {
 // A window over `first` whose 帳簿フォルダを開く... answers `next` (nothing
 // for a cancel); the pickers it shows are counted.
 struct OpenBooksWindow {
-    OpenBooksWindow(const Books& first, std::optional<std::string> next) {
+    OpenBooksWindow(const TempBooks& first, std::optional<std::string> next) {
         EnsureWindowApp();
         Grobal::gBasicPath = first.basicPath();
         MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
@@ -44,7 +44,7 @@ struct OpenBooksWindow {
     std::unique_ptr<Mototyou> window;
 };
 
-void WriteOtherBooks(const Books& books) {
+void WriteOtherBooks(const TempBooks& books) {
     books.accounts({{"普通預金", "0", ""}, {"雑収入", "1", ""}});
     fs::create_directories(books.base() / "設定");
     std::ofstream(books.base() / "設定" / "元帳プリンター設定", std::ios::binary) << "other setup";
@@ -53,7 +53,7 @@ void WriteOtherBooks(const Books& books) {
 }  // namespace
 
 TEST(OpenBooks, AnotherFolderBringsItsAccountsPageSetupAndAMonthPicker) {
-    const Books may, other;
+    const TempBooks may, other;
     WriteMayBooks(may);
     WriteOtherBooks(other);
     OpenBooksWindow open(may, other.basicPath());
@@ -76,7 +76,7 @@ TEST(OpenBooks, AnotherFolderBringsItsAccountsPageSetupAndAMonthPicker) {
 }
 
 TEST(OpenBooks, CancelKeepsTheBooksOnShow) {
-    const Books may;
+    const TempBooks may;
     WriteMayBooks(may);
     OpenBooksWindow open(may, std::nullopt);
 

@@ -31,7 +31,7 @@ TEST(OpenTest, DateFieldShowsTodaysMonthWithATwoDigitMonth) {
         {"December", QDate(2024, 12, 1), QStringLiteral("2024年12月現在")},
         {"May", QDate(2024, 5, 15), QStringLiteral("2024年05月現在")},
     };
-    Books books;
+    TempBooks books;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = OpenWindow(books.basicPath(), c.today, LeavePickerUntouched);
@@ -52,7 +52,7 @@ TEST(OpenTest, AWindowThatFitsIsCentredOnTheScreen) {
         // The offscreen platform puts a frame of 2 pixels round the window.
         {"halves truncate towards zero", {1119, 1074}, {2, 69}},
     };
-    Books books;
+    TempBooks books;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched, c.screen);
@@ -79,7 +79,7 @@ TEST(OpenTest, OnASmallScreenTheWholeWindowStaysReachable) {
         {"just too low", {1117, 938}},
         {"narrower than the window", {1024, 600}},
     };
-    Books books;
+    TempBooks books;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched, c.screen);
@@ -110,7 +110,7 @@ TEST(OpenTest, OnASmallScreenTheWholeWindowStaysReachable) {
 }
 
 TEST(OpenTest, SetsTheGlobalsKeepsTheBasePathAndMakesTheSettingsFolder) {
-    Books books;
+    TempBooks books;
     ASSERT_FALSE(std::filesystem::exists(books.base() / "設定"));
     auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched);
     EXPECT_EQ(Grobal::gBasicPath, books.basicPath());
@@ -120,7 +120,7 @@ TEST(OpenTest, SetsTheGlobalsKeepsTheBasePathAndMakesTheSettingsFolder) {
 }
 
 TEST(OpenTest, AccountButtonsAreLaidOutAndFilledFromTheAccountList) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched);
     const CellButton& buttons = *window->MainButton;
@@ -139,7 +139,7 @@ TEST(OpenTest, AccountButtonsAreLaidOutAndFilledFromTheAccountList) {
 }
 
 TEST(OpenTest, GridIsReadyOnItsFirstRowWithTheEditorOutOfSight) {
-    Books books;
+    TempBooks books;
     auto window = OpenWindow(books.basicPath(), kMay2014, LeavePickerUntouched);
     const aList& grid = *window->MainList;
     EXPECT_EQ(grid.ColumnCount, 8);
@@ -163,7 +163,7 @@ TEST(OpenTest, GridIsReadyOnItsFirstRowWithTheEditorOutOfSight) {
 // The picker comes last: by then the month is written and the buttons are
 // filled, and it opens on today's month whatever the ledger shows.
 TEST(OpenTest, OpeningEndsWithThePickerOnTodaysMonth) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     int shown = 0;
     Mototyou* opening = nullptr;
@@ -182,7 +182,7 @@ TEST(OpenTest, OpeningEndsWithThePickerOnTodaysMonth) {
 }
 
 TEST(OpenTest, AfterOpeningTheLedgerIsEmptyAndTheMonthIsTheOnePicked) {
-    Books books;
+    TempBooks books;
     WriteMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     EXPECT_EQ(window->DateField->text(), QStringLiteral("2014年05月現在"));

@@ -34,7 +34,9 @@ void WriteWhole(const fs::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary) << content;
 }
 
-fs::path SettingsFile(const Books& books) { return books.base() / "設定" / "元帳プリンター設定"; }
+fs::path SettingsFile(const TempBooks& books) {
+    return books.base() / "設定" / "元帳プリンター設定";
+}
 
 // A page-setup dialog that records the layout it was opened on, and either
 // confirms `chosen` or is cancelled after the user changed things anyway.
@@ -52,7 +54,7 @@ struct PageSetupSeam {
     }
 };
 
-std::unique_ptr<Mototyou> OpenWithPageSetup(const Books& books, PageSetupSeam& seam) {
+std::unique_ptr<Mototyou> OpenWithPageSetup(const TempBooks& books, PageSetupSeam& seam) {
     return OpenWindow(books.basicPath(), kMay2014, PickMiddleMonth, kFullHd, seam.function());
 }
 
@@ -72,7 +74,7 @@ QPageLayout RestoredLayout(const std::string& settings) {
 }  // namespace
 
 TEST(PageSetupTest, FirstConfirmationCreatesTheFileWithTheWholeSetupAndNoLineEnd) {
-    Books books;
+    TempBooks books;
     PageSetupSeam seam;
     auto window = OpenWithPageSetup(books, seam);
     fs::remove_all(books.base() / "設定");
@@ -86,7 +88,7 @@ TEST(PageSetupTest, FirstConfirmationCreatesTheFileWithTheWholeSetupAndNoLineEnd
 }
 
 TEST(PageSetupTest, TheNextStartLoadsTheSavedSetupAndRestoresTheSameLayout) {
-    Books books;
+    TempBooks books;
     PageSetupSeam first;
     {
         auto window = OpenWithPageSetup(books, first);
@@ -105,7 +107,7 @@ TEST(PageSetupTest, TheNextStartLoadsTheSavedSetupAndRestoresTheSameLayout) {
 }
 
 TEST(PageSetupTest, CancelKeepsFileAndMemoryAsTheyWere) {
-    Books books;
+    TempBooks books;
     const std::string earlier = PageSetupText(DefaultPageLayout());
     WriteWhole(SettingsFile(books), earlier);
     PageSetupSeam seam;
@@ -133,7 +135,7 @@ TEST(PageSetupTest, LoadsTheFileByteForByte) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteWhole(SettingsFile(books), c.content);
         PageSetupSeam seam;
         seam.confirm = false;
@@ -147,7 +149,7 @@ TEST(PageSetupTest, LoadsTheFileByteForByte) {
 }
 
 TEST(PageSetupTest, AFailedWriteKeepsTheEarlierFileAndTheNewSetupInMemory) {
-    Books books;
+    TempBooks books;
     // A folder where the file should be: nothing can replace it.
     fs::create_directories(SettingsFile(books) / "kept");
     PageSetupSeam seam;
@@ -163,7 +165,7 @@ TEST(PageSetupTest, AFailedWriteKeepsTheEarlierFileAndTheNewSetupInMemory) {
 // A disk that refuses to grow the file stops root as well as anyone: the new
 // setup is never written whole, so it never takes the earlier file's place.
 TEST(PageSetupTest, AWriteCutShortKeepsTheEarlierFileByteForByte) {
-    Books books;
+    TempBooks books;
     const std::string earlier = PageSetupText(DefaultPageLayout());
     WriteWhole(SettingsFile(books), earlier);
     PageSetupSeam seam;
@@ -180,7 +182,7 @@ TEST(PageSetupTest, AWriteCutShortKeepsTheEarlierFileByteForByte) {
 TEST(PageSetupTest, AReadOnlySettingsFolderKeepsTheEarlierFileByteForByte) {
     // AWriteCutShortKeepsTheEarlierFileByteForByte covers root.
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root from writing";
-    Books books;
+    TempBooks books;
     const std::string earlier = PageSetupText(DefaultPageLayout());
     WriteWhole(SettingsFile(books), earlier);
     PageSetupSeam seam;
@@ -213,7 +215,7 @@ TEST(PageSetupTest, TheSaveReplacesOnlyARegularFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         fs::create_directories(SettingsFile(books).parent_path());
         c.make(SettingsFile(books));
         const fs::file_type before = fs::symlink_status(SettingsFile(books)).type();
@@ -247,7 +249,7 @@ TEST(PageSetupTest, AFifoOrAnOverlongFileLoadsAsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         fs::create_directories(SettingsFile(books).parent_path());
         c.make(SettingsFile(books));
         EXPECT_EQ(LoadPageSetup(books.basicPath()), "");
@@ -257,7 +259,7 @@ TEST(PageSetupTest, AFifoOrAnOverlongFileLoadsAsNothing) {
 // The base folder's name reaches the file system as the bytes it is.
 TEST(PageSetupTest, ABaseFolderWhoseNameIsNotUtf8IsSavedInto) {
     EnsureWindowApp();
-    Books books;
+    TempBooks books;
     const fs::path base = books.base() / "\x8A\x92\x8C\x76\xFF";
     fs::create_directories(base);
     std::string settings;

@@ -23,7 +23,7 @@ namespace {
 
 // 現金 from April to June 2014: a posting in April, two in May on one slip,
 // none in June, whose carry-forward does not follow on from May's 累計.
-void WriteQuarter(const Books& books) {
+void WriteQuarter(const TempBooks& books) {
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"普通預金", "0", ""}});
     books.carryForwards("2014:04", {{"現金", "1000", "0"}});
     books.slips("2014:04", {Line("2014/04/10", "100", "現金", "四月の入金", "売上", "100")});
@@ -42,11 +42,11 @@ class PeriodWindowTest : public ::testing::Test {
     void SetUp() override {
         EnsureWindowApp();
         WriteQuarter(books);
-        window = std::make_unique<PeriodLedgerWindow>(nullptr, books.basicPath(), 0,
-                                                      PeriodAccount{"現金", 1}, YearMonth{2014, 6},
-                                                      std::string());
+        window = std::make_unique<PeriodLedgerWindow>(
+            nullptr, std::make_shared<Books>(books.basicPath()), 0,
+            PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6});
     }
-    Books books;
+    TempBooks books;
     std::unique_ptr<PeriodLedgerWindow> window;
 };
 
@@ -152,7 +152,7 @@ TEST_F(PeriodWindowTest, ADoubleClickOnAPostingShowsItsSlip) {
 // The window's own PDF and CSV hold its account's ledger over its period.
 TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
     EnsureWindowApp();
-    Books books;
+    TempBooks books;
     WriteQuarter(books);
     const QTemporaryDir folder;
     QStringList offered;
@@ -161,8 +161,9 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
         offered << suggested;
         return folder.filePath(suggested);
     };
-    PeriodLedgerWindow window(nullptr, books.basicPath(), 0, PeriodAccount{"現金", 1},
-                              YearMonth{2014, 6}, std::string(), environment);
+    PeriodLedgerWindow window(nullptr, std::make_shared<Books>(books.basicPath()), 0,
+                              PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6},
+                              environment);
     window.PdfButton->click();
     window.CsvButton->click();
     ASSERT_EQ(offered.size(), 2);
@@ -176,7 +177,7 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
 
 TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     EnsureWindowApp();
-    Books books;
+    TempBooks books;
     WriteQuarter(books);
     const QTemporaryDir folder;
     PeriodWindowEnvironment environment;
@@ -185,8 +186,9 @@ TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     };
     QStringList told;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
-    PeriodLedgerWindow window(nullptr, books.basicPath(), 0, PeriodAccount{"現金", 1},
-                              YearMonth{2014, 6}, std::string(), environment);
+    PeriodLedgerWindow window(nullptr, std::make_shared<Books>(books.basicPath()), 0,
+                              PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6},
+                              environment);
     window.PdfButton->click();
     window.CsvButton->click();
     const std::string none = folder.filePath(QStringLiteral("none/")).toStdString();

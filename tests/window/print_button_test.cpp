@@ -41,7 +41,7 @@ struct PrintAnswers {
     }
 };
 
-std::unique_ptr<Mototyou> OpenPrintingWindow(const Books& books, PrintAnswers& answers) {
+std::unique_ptr<Mototyou> OpenPrintingWindow(const TempBooks& books, PrintAnswers& answers) {
     EnsureWindowApp();
     Grobal::gBasicPath = books.basicPath();
     Grobal::gPrintSettings.clear();
@@ -80,7 +80,7 @@ class PrintButtonTest : public ::testing::Test {
   protected:
     void SetUp() override { WriteMayBooks(books); }
 
-    Books books;
+    TempBooks books;
     PrintAnswers answers;
 };
 

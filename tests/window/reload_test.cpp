@@ -17,12 +17,12 @@ namespace fs = std::filesystem;
 
 const std::string kMay = "2014年05月現在";
 
-fs::path MaySlipFile(const Books& books) {
+fs::path MaySlipFile(const TempBooks& books) {
     return SlipFilePath(YearFolderPath(books.basicPath(), kMay), kMay);
 }
 
 // May's books with nothing for the month check to find.
-void WriteCleanMayBooks(const Books& books) {
+void WriteCleanMayBooks(const TempBooks& books) {
     WriteMayBooks(books);
     books.accounts({{"現金", "0", ""},
                     {"売掛金", "0", ""},
@@ -34,7 +34,7 @@ void WriteCleanMayBooks(const Books& books) {
 }
 
 // May's slips with one more cash posting, whose slip does not balance.
-void WriteLaterMaySlips(const Books& books) {
+void WriteLaterMaySlips(const TempBooks& books) {
     books.slips("2014:05", {Line("2014/05/03", "8,000", "仕入", "商品仕入", "買掛金", "8,800"),
                             Line("2014/05/03", "800", "仮払消費税", "消費税", "", ""),
                             Line("2014/05/12", "10,000", "現金", "売上入金", "売上", "10,000"),
@@ -45,9 +45,9 @@ void WriteLaterMaySlips(const Books& books) {
 
 // The companion program writes its file in place, or writes a new file and
 // renames it over the old one.
-void InPlace(const Books& books) { WriteLaterMaySlips(books); }
+void InPlace(const TempBooks& books) { WriteLaterMaySlips(books); }
 
-void ByRename(const Books& books) {
+void ByRename(const TempBooks& books) {
     const fs::path file = MaySlipFile(books);
     const fs::path saved = file.string() + ".old";
     const fs::path written = file.string() + ".new";
@@ -61,12 +61,12 @@ void ByRename(const Books& books) {
 TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
     struct Case {
         const char* name;
-        void (*write)(const Books&);
+        void (*write)(const TempBooks&);
     };
     const Case cases[] = {{"written in place", InPlace}, {"replaced by a rename", ByRename}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         WriteCleanMayBooks(books);
         auto window = OpenWindow(books.basicPath());
         ClickAccount(*window, 1, 1);
@@ -86,7 +86,7 @@ TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
 
 // Without a ledger on show only the check runs again; the grid stays empty.
 TEST(ReloadTest, WithNoLedgerOnShowTheMonthIsCheckedAgain) {
-    Books books;
+    TempBooks books;
     WriteCleanMayBooks(books);
     auto window = OpenWindow(books.basicPath());
     ASSERT_TRUE(window->CheckMark->isHidden());

@@ -34,7 +34,7 @@ TEST(ScrollingTest, WheelMovesTheBarWithinItsRangeAndTheGridFollows) {
         {"up two", 10, -2, 8},
         {"down past the end stops at the last", 1989, 3, 1990},
     };
-    Books books;
+    TempBooks books;
     auto window = OpenWindow(books.basicPath());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +46,7 @@ TEST(ScrollingTest, WheelMovesTheBarWithinItsRangeAndTheGridFollows) {
 }
 
 TEST(ScrollingTest, BarValueBecomesTheGridsTopRowAndDisablesTheEditor) {
-    Books books;
+    TempBooks books;
     auto window = OpenWindow(books.basicPath());
     window->MainListField->setEnabled(true);
     window->MainListScrollBar->setValue(37);
@@ -57,7 +57,7 @@ TEST(ScrollingTest, BarValueBecomesTheGridsTopRowAndDisablesTheEditor) {
 // A month with more postings than the grid's own rows still scrolls down to
 // its last posting; the next, ordinary ledger gets the usual range back.
 TEST(ScrollingTest, LedgerLongerThanTheGridWidensTheRangeToItsLastRow) {
-    Books books;
+    TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "4", ""}});
     std::vector<SlipLine> lines;
     for (int i = 1; i <= 2100; ++i) {

@@ -34,7 +34,7 @@ const std::vector<SlipLine> kPaymentSlip{
 const std::vector<SlipLine> kNextYearSlip{
     Line("2015/04/01", "55,000", "旅費交通費", "サトウ", "現金", "55,000")};
 
-void WriteSearchBooks(const Books& books) {
+void WriteSearchBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""},
                     {"普通預金", "0", ""},
                     {"***", "0", ""},
@@ -91,7 +91,7 @@ QPoint RowCentre(const SearchWindow& search, int row) {
 }
 
 TEST(SearchWindow, ATypedSearchFindsTheLineAndOpensItsSlip) {
-    Books books;
+    TempBooks books;
     WriteSearchBooks(books);
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);
@@ -120,7 +120,7 @@ TEST(SearchWindow, ATypedSearchFindsTheLineAndOpensItsSlip) {
 }
 
 TEST(SearchWindow, ADoubleClickOpensTheSlipOfTheRowClicked) {
-    Books books;
+    TempBooks books;
     WriteSearchBooks(books);
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);
@@ -141,7 +141,7 @@ TEST(SearchWindow, ADoubleClickOpensTheSlipOfTheRowClicked) {
 }
 
 TEST(SearchWindow, FieldsThatCannotBeReadSayWhichAndFindNothing) {
-    Books books;
+    TempBooks books;
     WriteSearchBooks(books);
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);
@@ -176,7 +176,7 @@ TEST(SearchWindow, FieldsThatCannotBeReadSayWhichAndFindNothing) {
 }
 
 TEST(SearchWindow, ResultsAreWrittenAsCsv) {
-    Books books;
+    TempBooks books;
     WriteSearchBooks(books);
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);
@@ -200,7 +200,7 @@ TEST(SearchWindow, ResultsAreWrittenAsCsv) {
 }
 
 TEST(SearchWindow, ResultsThatCannotBeWrittenAreToldAndNothingIsLeft) {
-    Books books;
+    TempBooks books;
     WriteSearchBooks(books);
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);
@@ -223,7 +223,7 @@ TEST(SearchWindow, ResultsThatCannotBeWrittenAreToldAndNothingIsLeft) {
 }
 
 TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
-    Books books;
+    TempBooks books;
     WriteSearchBooks(books);
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);

@@ -37,7 +37,7 @@ std::unique_ptr<Mototyou> OpenWindow(const std::string& basicPath, QDate today,
     return window;
 }
 
-void WriteMayBooks(const Books& books) {
+void WriteMayBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""},
                     {"売掛金", "0", ""},
                     {"売上", "1", ""},

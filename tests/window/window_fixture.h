@@ -32,7 +32,7 @@ std::unique_ptr<Mototyou> OpenWindow(
 
 // A small company's books for May 2014; the account list holds an inert
 // "***" button and an unnamed one.
-void WriteMayBooks(const Books& books);
+void WriteMayBooks(const TempBooks& books);
 
 // Presses and releases the mouse on the account button (column, row).
 void ClickAccount(Mototyou& window, int column, int row);

@@ -1,6 +1,7 @@
-// A month's books kept for the ledgers of all its accounts: the ledgers they
-// give equal those read from the files, and a changed file is read again.
-#include "month_books.h"
+// The books of a folder: a month read once serves the ledgers of all its
+// accounts as the files give them, is kept while something holds it and its
+// files stay as they were, a changed file is read again and the change told.
+#include "books.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,11 @@ struct ShownGrid {
     }
 };
 
-TEST(MonthBooks, GiveEveryAccountTheLedgerItsFilesGive) {
-    Books books;
+TEST(Books, GiveEveryAccountTheLedgerItsFilesGive) {
+    TempBooks books;
     WriteMayPostings(books);
-    MonthBooksCache cache;
+    Books read(books.basicPath());
+    const std::shared_ptr<const MonthBooks> may = read.Month(kMay);
     for (const auto& [name, accountClass] :
          std::vector<std::pair<std::string, int>>{{"現金", 1},
                                                   {"売上", 5},
@@ -49,14 +51,13 @@ TEST(MonthBooks, GiveEveryAccountTheLedgerItsFilesGive) {
         SCOPED_TRACE(name);
         ShownGrid fresh, kept;
         LoadLedger(fresh.view, fresh.records, books.basicPath(), kMay, name, accountClass);
-        LoadLedger(kept.view, kept.records, cache.Books(books.basicPath(), kMay), name,
-                   accountClass);
+        ShowLedger(kept.view, kept.records, BuildLedger({may}, name, accountClass));
         EXPECT_EQ(kept.Rows(), fresh.Rows());
     }
 }
 
-TEST(MonthBooks, RowsKnowTheSlipAndLineTheyCameFrom) {
-    Books books;
+TEST(Books, RowsKnowTheSlipAndLineTheyCameFrom) {
+    TempBooks books;
     WriteMayPostings(books);
     ShownGrid cash;
     LoadLedger(cash.view, cash.records, books.basicPath(), kMay, "現金", 1);
@@ -71,56 +72,103 @@ TEST(MonthBooks, RowsKnowTheSlipAndLineTheyCameFrom) {
     EXPECT_EQ(cash.sources.slips->Lines(3).front().creditAccount, "現金");
 }
 
-TEST(MonthBooksCache, KeepsTheMonthWhileItsFilesStayAsTheyWere) {
-    Books books;
+TEST(Books, KeepAMonthWhileItIsHeldAndItsFilesStayAsTheyWere) {
+    TempBooks books;
     WriteMayPostings(books);
-    MonthBooksCache cache;
-    const auto first = cache.Books(books.basicPath(), kMay)->slips;
-    EXPECT_EQ(cache.Books(books.basicPath(), kMay)->slips, first);
-    EXPECT_NE(cache.Books(books.basicPath(), {{2014, 6}, 0})->slips, first);
-    EXPECT_NE(cache.Books(books.basicPath(), kMay)->slips, first);
+    Books read(books.basicPath());
+    std::shared_ptr<const MonthBooks> may = read.Month(kMay);
+    EXPECT_EQ(read.Month(kMay), may);
+    EXPECT_NE(read.Month({{2014, 6}, 0})->slips, may->slips);
+    EXPECT_EQ(read.HeldMonths(), std::vector<BooksMonth>{kMay});
+    // Nothing holds it any more: it is let go.
+    const std::weak_ptr<const MonthBooks> gone = may;
+    may.reset();
+    read.Month({{2014, 6}, 0});
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(read.HeldMonths().empty());
 }
 
-TEST(MonthBooksCache, ReadsAChangedFileAgain) {
+TEST(Books, ReadAChangedFileAgain) {
     struct Case {
         const char* name;
-        void (*change)(const Books&);
+        void (*change)(const TempBooks&);
     };
     const Case cases[] = {
         {"a longer slip file",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.slips("2014:05", {Line("2014/05/01", "1", "現金", "a", "売上", "1"),
                                      Line("2014/05/02", "2", "現金", "b", "売上", "2")});
          }},
         {"a slip file of the same size written later",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.slips("2014:05", {Line("2014/05/09", "9", "現金", "z", "売上", "9")});
              const auto file = books.yearFolder("2014:05") / "振伝2014:05";
              std::filesystem::last_write_time(
                  file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
          }},
         {"a carry-forward file that appears",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              books.carryForwards("2014:05", {{"現金", "7", "0"}});
          }},
         {"a slip file that goes",
-         [](const Books& books) {
+         [](const TempBooks& books) {
              std::filesystem::remove(books.yearFolder("2014:05") / "振伝2014:05");
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Books books;
+        TempBooks books;
         books.slips("2014:05", {Line("2014/05/01", "1", "現金", "a", "売上", "1")});
-        MonthBooksCache cache;
+        Books read(books.basicPath());
         ShownGrid before, after, fresh;
-        LoadLedger(before.view, before.records, cache.Books(books.basicPath(), kMay), "現金", 1);
+        const std::shared_ptr<const MonthBooks> held = read.Month(kMay);
+        ShowLedger(before.view, before.records, BuildLedger({held}, "現金", 1));
         c.change(books);
-        LoadLedger(after.view, after.records, cache.Books(books.basicPath(), kMay), "現金", 1);
+        ShowLedger(after.view, after.records, MonthLedger(read, kMay, "現金", 1));
         LoadLedger(fresh.view, fresh.records, books.basicPath(), kMay, "現金", 1);
         EXPECT_NE(after.Rows(), before.Rows());
         EXPECT_EQ(after.Rows(), fresh.Rows());
     }
+}
+
+// A held month whose files change is told once to every listener, also when
+// a reading for another view found the change first; a month nothing holds
+// is not told.
+TEST(Books, RefreshTellsTheHeldMonthsWhoseFilesChangedOnce) {
+    TempBooks books;
+    books.slips("2014:05", {Line("2014/05/01", "1", "現金", "a", "売上", "1")});
+    books.slips("2014:06", {Line("2014/06/01", "1", "現金", "a", "売上", "1")});
+    Books read(books.basicPath());
+    std::vector<std::vector<BooksMonth>> told;
+    const int listener =
+        read.Listen([&told](const std::vector<BooksMonth>& changed) { told.push_back(changed); });
+    const std::shared_ptr<const MonthBooks> may = read.Month(kMay);
+    read.Month({{2014, 6}, 0});
+    EXPECT_TRUE(read.Refresh().empty());
+
+    books.slips("2014:05", {Line("2014/05/01", "1", "現金", "a", "売上", "1"),
+                            Line("2014/05/02", "2", "現金", "b", "売上", "2")});
+    books.slips("2014:06", {Line("2014/06/02", "2", "現金", "b", "売上", "2")});
+    EXPECT_EQ(read.Refresh(), std::vector<BooksMonth>{kMay});
+    EXPECT_TRUE(read.Refresh().empty());
+    const std::shared_ptr<const MonthBooks> mayAgain = read.Month(kMay);
+    EXPECT_EQ(mayAgain->slips->LineCount(), 2u);
+
+    books.slips("2014:05", {Line("2014/05/03", "3", "現金", "c", "売上", "3")});
+    EXPECT_EQ(read.Month(kMay)->slips->LineCount(), 1u);
+    EXPECT_EQ(read.Refresh(), std::vector<BooksMonth>{kMay});
+    read.StopListening(listener);
+    EXPECT_EQ(told, (std::vector<std::vector<BooksMonth>>{{kMay}, {kMay}}));
+}
+
+TEST(Books, ReadingMakesNoFolder) {
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}});
+    Books read(books.basicPath());
+    read.Month(kMay);
+    read.Months({{{2014, 6}, 0}, {{2015, 1}, 2}});
+    read.Refresh();
+    EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ"));
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "books.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "account_list.h"
+#include "data_paths.h"
+#include "departments.h"
+
+Books::Books(std::string basicPath) : basicPath_(std::move(basicPath)) {
+    buttons_.ColCount = kAccountColumns;
+    buttons_.RowCount = kAccountRows;
+    accountListError_ = ReadKamoku(basicPath_, buttons_);
+}
+
+std::vector<AccountRecord> Books::AccountRecords(std::string& error) const {
+    return ReadAccountRecords(basicPath_, error);
+}
+
+Books::MonthFiles Books::FilesOf(const BooksMonth& month) const {
+    const std::string folder = YearFolderPath(basicPath_, month.month);
+    if (folder.empty()) return {};
+    return {folder, SlipFilePath(folder, month.month),
+            CarryForwardFilePath(folder, month.month, CarryForwardPrefix(month.departmentIndex))};
+}
+
+Books::Stamps Books::StampsOf(const BooksMonth& month) const {
+    const MonthFiles files = FilesOf(month);
+    return {StampOfFile(files.slipFile), StampOfFile(files.carryForwardFile)};
+}
+
+MonthBooks Books::Read(const BooksMonth& month) const {
+    return ReadMonthBooksIn(FilesOf(month).yearFolder, month);
+}
+
+std::shared_ptr<const MonthBooks> Books::KeptWith(const BooksMonth& month, const Stamps& stamps) {
+    const std::lock_guard lock(mutex_);
+    const auto found = kept_.find(month);
+    if (found == kept_.end()) return nullptr;
+    std::shared_ptr<const MonthBooks> books = found->second.books.lock();
+    if (books && found->second.stamps == stamps) return books;
+    if (books) changedUntold_.insert(month);
+    return nullptr;
+}
+
+void Books::Keep(const BooksMonth& month, const std::shared_ptr<const MonthBooks>& books,
+                 const Stamps& stamps) {
+    const std::lock_guard lock(mutex_);
+    // What nothing holds any more is let go as the months are asked for.
+    std::erase_if(kept_, [](const auto& entry) { return entry.second.books.expired(); });
+    kept_[month] = {books, stamps};
+}
+
+// The files are looked at before they are read: a file that changes meanwhile
+// is read again next time.
+std::shared_ptr<const MonthBooks> Books::Month(const BooksMonth& month) {
+    const Stamps stamps = StampsOf(month);
+    if (std::shared_ptr<const MonthBooks> kept = KeptWith(month, stamps)) return kept;
+    auto books = std::make_shared<const MonthBooks>(Read(month));
+    Keep(month, books, stamps);
+    return books;
+}
+
+// A year of busy months is tens of megabytes, and each month is read on its
+// own.
+std::vector<std::shared_ptr<const MonthBooks>> Books::Months(
+    const std::vector<BooksMonth>& months) {
+    std::vector<std::shared_ptr<const MonthBooks>> books(months.size());
+    std::vector<Stamps> stamps(months.size());
+    std::vector<std::size_t> toRead;
+    for (std::size_t i = 0; i < months.size(); ++i) {
+        stamps[i] = StampsOf(months[i]);
+        books[i] = KeptWith(months[i], stamps[i]);
+        if (!books[i]) toRead.push_back(i);
+    }
+    std::atomic<std::size_t> next{0};
+    const auto readMonths = [&] {
+        for (std::size_t i; (i = next++) < toRead.size();) {
+            books[toRead[i]] = std::make_shared<const MonthBooks>(Read(months[toRead[i]]));
+        }
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t helper = 1; helper < std::min(cores, toRead.size()); ++helper) {
+            helpers.emplace_back(readMonths);
+        }
+        readMonths();
+    }
+    for (const std::size_t i : toRead) Keep(months[i], books[i], stamps[i]);
+    return books;
+}
+
+std::vector<BooksMonth> Books::HeldMonths() const {
+    const std::lock_guard lock(mutex_);
+    std::vector<BooksMonth> held;
+    for (const auto& [month, kept] : kept_) {
+        if (!kept.books.expired()) held.push_back(month);
+    }
+    return held;
+}
+
+std::vector<BooksMonth> Books::Refresh() {
+    std::set<BooksMonth> changed;
+    for (const BooksMonth& month : HeldMonths()) {
+        const Stamps now = StampsOf(month);
+        const std::lock_guard lock(mutex_);
+        const auto found = kept_.find(month);
+        if (found != kept_.end() && !(found->second.stamps == now)) {
+            // Let go, so that it is read again and told once.
+            kept_.erase(found);
+            changed.insert(month);
+        }
+    }
+    std::map<int, Listener> listeners;
+    {
+        const std::lock_guard lock(mutex_);
+        changed.insert(changedUntold_.begin(), changedUntold_.end());
+        changedUntold_.clear();
+        listeners = listeners_;
+    }
+    const std::vector<BooksMonth> told(changed.begin(), changed.end());
+    if (!told.empty()) {
+        for (const auto& [number, listener] : listeners) listener(told);
+    }
+    return told;
+}
+
+int Books::Listen(Listener listener) {
+    const std::lock_guard lock(mutex_);
+    listeners_.emplace(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Books::StopListening(int number) {
+    const std::lock_guard lock(mutex_);
+    listeners_.erase(number);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "button_tables.h"
+#include "data_records.h"
+#include "file_stamp.h"
+#include "month_books.h"
+
+// The books under one base folder, as every view and job of the program
+// reads them: the account list, read once, and the months' files. Each
+// month's files (for a department) are read once into a MonthBooks that is
+// shared and never changed, and kept while its files stay as they were
+// (size, modification and status-change time, inode) and while something
+// holds it; a month nothing holds is let go. Reading creates nothing on disk.
+//
+// A month is asked for from any thread; the listeners are told on the thread
+// that calls Refresh.
+class Books {
+  public:
+    // The books under `basicPath` (ending in "/"; empty: no books at all).
+    // Reads the account list.
+    explicit Books(std::string basicPath);
+
+    const std::string& basicPath() const { return basicPath_; }
+
+    // The account list as the ledger window's 9 x 15 buttons hold it
+    // (ReadKamoku).
+    const ButtonTables& AccountButtons() const { return buttons_; }
+    // "cannot read FILE: REASON" when the account list is there but cannot be
+    // read (there are then no buttons); empty otherwise.
+    const std::string& AccountListError() const { return accountListError_; }
+    // Every record of the account list as it stands now, not only those the
+    // buttons hold; `error` says why a list that is there cannot be read.
+    std::vector<AccountRecord> AccountRecords(std::string& error) const;
+
+    // The books of `month`: the ones held when its files are unchanged, else
+    // read now.
+    std::shared_ptr<const MonthBooks> Month(const BooksMonth& month);
+    // The same for several months in the order given, those to read read
+    // side by side on the processor's cores.
+    std::vector<std::shared_ptr<const MonthBooks>> Months(const std::vector<BooksMonth>& months);
+
+    // The months something holds, for watching their files.
+    std::vector<BooksMonth> HeldMonths() const;
+
+    // The paths of a month's two files and of the year folder they lie in.
+    struct MonthFiles {
+        std::string yearFolder, slipFile, carryForwardFile;
+    };
+    MonthFiles FilesOf(const BooksMonth& month) const;
+
+    // Looks at the files of every month held: one whose files changed is
+    // read again when next asked for. Tells every listener, and returns,
+    // the months held whose files have changed since the last Refresh,
+    // those a Month call found changed meanwhile included; nothing is told
+    // when there are none.
+    std::vector<BooksMonth> Refresh();
+
+    using Listener = std::function<void(const std::vector<BooksMonth>& changed)>;
+    // Adds a listener to what Refresh finds; returns its number.
+    int Listen(Listener listener);
+    void StopListening(int number);
+
+  private:
+    struct Stamps {
+        std::optional<FileStamp> slipFile, carryForwardFile;
+        bool operator==(const Stamps&) const = default;
+    };
+    struct Kept {
+        std::weak_ptr<const MonthBooks> books;
+        Stamps stamps;
+    };
+    Stamps StampsOf(const BooksMonth& month) const;
+    MonthBooks Read(const BooksMonth& month) const;
+    // The kept books of `month` when its files still have `stamps`; a held
+    // month found changed is noted for the next Refresh. Locks.
+    std::shared_ptr<const MonthBooks> KeptWith(const BooksMonth& month, const Stamps& stamps);
+    void Keep(const BooksMonth& month, const std::shared_ptr<const MonthBooks>& books,
+              const Stamps& stamps);
+
+    std::string basicPath_;
+    ButtonTables buttons_;
+    std::string accountListError_;
+    mutable std::mutex mutex_;
+    std::map<BooksMonth, Kept> kept_;
+    std::set<BooksMonth> changedUntold_;
+    std::map<int, Listener> listeners_;
+    int nextListener_ = 0;
+};
