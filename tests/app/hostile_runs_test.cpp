@@ -423,6 +423,44 @@ TEST(HostileRuns, AnUnreadableMonthOfThePeriodIsOneLineAndExit2) {
     }
 }
 
+// An account list that cannot be read is no list without accounts: every
+// mode that writes ledgers stops with its one line, for a period as for a
+// month, and writes nothing.
+TEST(HostileRuns, AnUnreadableAccountListStopsTheMonthAndThePeriodModes) {
+    struct Mode {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* output;
+    };
+    const Mode modes[] = {
+        {"--pdf of a month", {"--month", "2014-05", "--pdf", "out.pdf"}, "out.pdf"},
+        {"--csv of a month", {"--month", "2014-05", "--csv", "out.csv"}, "out.csv"},
+        {"--pdf of a period",
+         {"--from", "2014-04", "--to", "2014-06", "--pdf", "out.pdf"},
+         "out.pdf"},
+        {"--csv of a period",
+         {"--from", "2014-04", "--to", "2014-06", "--csv", "out.csv"},
+         "out.csv"},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        TempBooks books;
+        WriteSmallBooks(books);
+        fs::remove(AccountList(books));
+        fs::create_directory(AccountList(books));
+        std::vector<std::string> arguments;
+        for (const std::string& argument : mode.arguments) {
+            arguments.push_back(argument == mode.output ? (RunFolder(books) / argument).string()
+                                                        : argument);
+        }
+        const ProgramResult run = RunOn(books, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "mototyou: cannot read " + AccountList(books).string() + ": it is a folder\n");
+        EXPECT_FALSE(fs::exists(RunFolder(books) / mode.output));
+    }
+}
+
 // A base folder so deep that the account list's path passes the system's
 // limit of 4,096 bytes: the list cannot be named, which is told, not taken
 // for an empty list.

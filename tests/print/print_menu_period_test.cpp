@@ -80,6 +80,35 @@ TEST(PrintMenuPeriod, MonthFieldsChooseBetweenTheMonthAndAPeriod) {
     }
 }
 
+// Period ledgers printed to the print dialog's PDF file get the outline
+// --pdf gives them: an entry per account, the months under it.
+TEST(PrintMenuPeriod, ThePrintDialogsPdfOfAPeriodCarriesTheOutline) {
+    EnsureOffscreenApp();
+    PrintBooks books({"現金", "売掛金", "売上"});
+    books.folder().carryForwards("2014:04", {{"現金", "100", "0"}});
+    books.folder().slips("2014:04", {Line("2014/04/10", "10", "現金", "四月の入金", "売上", "10")});
+    Grobal::gPrintSettings.clear();
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("period.pdf"));
+    QStringList told;
+    PrintEnvironment environment{[&](QPrinter& printer, QWidget*) {
+                                     printer.setOutputFormat(QPrinter::PdfFormat);
+                                     printer.setOutputFileName(pdf);
+                                     return true;
+                                 },
+                                 [&told](QWidget*, const QString& message) { told << message; },
+                                 {}};
+    QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), environment, nullptr);
+    menu->FirstMonth->setDate(QDate(2014, 4, 1));
+    menu->PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("\n")).toStdString();
+    const std::string outline =
+        Output("qpdf --json --json-key=outlines " + Quoted(pdf.toStdString()) +
+               " | jq -r '.outlines[] | .title + \" \" + ([.kids[].title] | join(\" \"))'");
+    EXPECT_EQ(outline, "現金 2014年04月 2014年05月\n売上 2014年04月 2014年05月\n");
+}
+
 TEST(PrintMenuPeriod, MonthsThatMakeNoPeriodPrintNothing) {
     EnsureOffscreenApp();
     PrintBooks books({"現金"});

@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "books_fixture.h"
+#include "font_check.h"
+#include "grobal.h"
+#include "page_setup_text.h"
 #include "period_ledger_model.h"
 #include "period_ledger_window.h"
+#include "shell_command.h"
 #include "slip_window.h"
 #include "window_app.h"
 #include "write_failure.h"
@@ -197,4 +204,84 @@ TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
                            none + "元帳_現金_2014年04月-2014年06月.pdf", SystemFailure(ENOENT))));
     EXPECT_EQ(told[1], QString::fromStdString(WriteFailureMessage(
                            none + "元帳_現金_2014年04月-2014年06月.csv", SystemFailure(ENOENT))));
+}
+
+namespace {
+
+// A period window over the quarter whose print dialog writes `pdf` and
+// whose messages go to `told`; `printDialogs` counts the print dialogs.
+struct PrintingWindow {
+    PrintingWindow(const TempBooks& books, const QString& pdf) {
+        PeriodWindowEnvironment environment;
+        environment.print.choosePrinter = [this, pdf](QPrinter& printer, QWidget*) {
+            ++printDialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        environment.print.showMessage = [this](QWidget*, const QString& message) {
+            told << message;
+        };
+        window = std::make_unique<PeriodLedgerWindow>(
+            nullptr, std::make_shared<Books>(books.basicPath()), 0,
+            PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6}, environment);
+    }
+    std::unique_ptr<PeriodLedgerWindow> window;
+    int printDialogs = 0;
+    QStringList told;
+};
+
+}  // namespace
+
+// The page setup saved after the window opened shapes its pages: it is read
+// when the window prints, as every other print does.
+TEST(PeriodWindowPrint, UsesThePageSetupAsSavedWhenItPrints) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("quarter.pdf"));
+    Grobal::gPrintSettings.clear();
+    PrintingWindow printing(books, pdf);
+    const QPageLayout b4(QPageSize(QPageSize::JisB4), QPageLayout::Landscape, {5, 5, 5, 5},
+                         QPageLayout::Millimeter);
+    Grobal::gPrintSettings = PageSetupText(b4);
+    printing.window->PrintButton->click();
+    Grobal::gPrintSettings.clear();
+    EXPECT_TRUE(printing.told.isEmpty());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(file.readAll());
+    const QSize points = b4.fullRectPoints().size();
+    EXPECT_TRUE(content.contains(QStringLiteral("/MediaBox [0 0 %1.000000 %2.000000")
+                                     .arg(points.width())
+                                     .arg(points.height())))
+        << "JIS B4 landscape: " << points.width() << " x " << points.height();
+}
+
+// Without a face that can draw Japanese the window refuses to print, saying
+// why, as the ledger window's print does, and opens no print dialog. The
+// test runs itself again with a font configuration of no fonts.
+TEST(PeriodWindowPrint, RefusesToPrintWithoutAJapaneseFont) {
+    if (std::getenv("MOTOTYOU_TEST_WITHOUT_FONTS") == nullptr) {
+        const QTemporaryDir folder;
+        const std::string config = folder.filePath(QStringLiteral("fonts.conf")).toStdString();
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>"
+                              << folder.path().toStdString() << "</cachedir></fontconfig>\n";
+        const ShellRun run =
+            RunShell("MOTOTYOU_TEST_WITHOUT_FONTS=1 FONTCONFIG_FILE=" + Quoted(config) + " /proc/" +
+                     std::to_string(getpid()) +
+                     "/exe --gtest_filter=PeriodWindowPrint.RefusesToPrintWithoutAJapaneseFont");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
+        return;
+    }
+    EnsureWindowApp();
+    TempBooks books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    PrintingWindow printing(books, folder.filePath(QStringLiteral("quarter.pdf")));
+    printing.window->PrintButton->click();
+    EXPECT_EQ(printing.printDialogs, 0);
+    EXPECT_EQ(printing.told, QStringList{QString::fromUtf8(kNoJapaneseFontMessage)});
 }
