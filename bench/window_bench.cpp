@@ -31,7 +31,7 @@ std::unique_ptr<Mototyou> OpenWindowOnTheBenchMonth() {
     environment.runPicker = [](CalendarWindow& picker) { picker.close(); };
     auto window = std::make_unique<Mototyou>(std::move(environment));
     window->Event_Open();
-    ShowPickedMonth(*window, month.month.year, month.month.month);
+    ShowPickedMonth(*window, month.month);
     window->show();
     return window;
 }

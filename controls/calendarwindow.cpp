@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "data_paths.h"
-#include "month_titles.h"
 #include "screen_fit.h"
 #include "screen_font.h"
 
@@ -65,8 +63,8 @@ void CalendarWindow::Event_Open(const ScreenSizeFunction& screenSize) {
 
 void CalendarWindow::reject() {}
 
-void ShowPickedMonth(MonthTarget& target, int year, int month) {
-    target.SetMonthText(QString::fromStdString(MonthInForceText({year, month})));
+void ShowPickedMonth(MonthTarget& target, YearMonth month) {
+    target.SetMonth(month);
     target.MainListClear();
     target.RefreshMainList();
     target.ScrollToFirstRow();
@@ -74,7 +72,7 @@ void ShowPickedMonth(MonthTarget& target, int year, int month) {
 }
 
 void CalendarWindow::Calendar_MouseClick() {
-    ShowPickedMonth(target_, Calendar->Year(), Calendar->Month());
+    ShowPickedMonth(target_, {Calendar->Year(), Calendar->Month()});
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "calendar.h"
 #include "monthcalendarclass.h"
 #include "screen_centre.h"
 
@@ -12,8 +13,8 @@ class QPushButton;
 // window implements it; the picker knows nothing else of that window.
 class MonthTarget {
   public:
-    // Makes `text` ("YYYY年MM月現在") the month in force.
-    virtual void SetMonthText(const QString& text) = 0;
+    // Makes `month` the month in force.
+    virtual void SetMonth(YearMonth month) = 0;
     // Empties the grid rows, the ledger row table and the four totals.
     virtual void MainListClear() = 0;
     // Asks the grid to repaint.
@@ -27,9 +28,9 @@ class MonthTarget {
     ~MonthTarget() = default;
 };
 
-// Makes `month` the ledger's month as picking it does: the month text, an
-// empty ledger at its first row, the window repainted.
-void ShowPickedMonth(MonthTarget& target, int year, int month);
+// Makes `month` the ledger's month as picking it does: the month in force,
+// an empty ledger at its first row, the window repainted.
+void ShowPickedMonth(MonthTarget& target, YearMonth month);
 
 // The modal month picker: three months side by side with paging buttons on
 // either side. Picking a month makes it the ledger's month, empties the

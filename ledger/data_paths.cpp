@@ -18,10 +18,6 @@ std::string Inside(const std::string& folder) {
     return folder + "/";
 }
 
-std::string YearColonMonth(const std::string& monthText) {
-    return MonthTextYear(monthText) + ":" + MonthTextMonth(monthText);
-}
-
 // The year and month appear in the paths as digits only.
 std::string YearText(YearMonth month) {
     char text[16];
@@ -35,46 +31,14 @@ std::string YearColonMonth(YearMonth month) {
     return text;
 }
 
-std::optional<std::string> MakeYearFolderNamed(const std::string& basicPath,
-                                               const std::string& year) {
+}  // namespace
+
+std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMonth month) {
     // Before the base folder is known nothing may be created (it would land in "/").
     if (basicPath.empty()) return std::nullopt;
     const std::optional<std::string> dataFolder = MakeFolder(basicPath + "/" + kDataFolder);
     if (!dataFolder) return std::nullopt;
-    return MakeFolder(*dataFolder + "/" + year);
-}
-
-}  // namespace
-
-std::optional<YearMonth> MonthOfText(const std::string& monthText) {
-    return ParseIsoMonth(MonthTextYear(monthText) + "-" + MonthTextMonth(monthText));
-}
-
-std::string MonthTextYear(const std::string& monthText) { return MidCharacters(monthText, 1, 4); }
-
-std::string MonthTextMonth(const std::string& monthText) { return MidCharacters(monthText, 6, 2); }
-
-std::optional<std::string> MakeYearFolder(const std::string& basicPath,
-                                          const std::string& monthText) {
-    return MakeYearFolderNamed(basicPath, MonthTextYear(monthText));
-}
-
-std::string YearFolderPath(const std::string& basicPath, const std::string& monthText) {
-    if (basicPath.empty()) return {};
-    return basicPath + "/" + kDataFolder + "/" + MonthTextYear(monthText) + "/";
-}
-
-std::string SlipFilePath(const std::string& yearFolder, const std::string& monthText) {
-    return Inside(yearFolder) + kSlipPrefix + YearColonMonth(monthText);
-}
-
-std::string CarryForwardFilePath(const std::string& yearFolder, const std::string& monthText,
-                                 const std::string& departmentName) {
-    return Inside(yearFolder) + departmentName + kCarryForwardPrefix + YearColonMonth(monthText);
-}
-
-std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMonth month) {
-    return MakeYearFolderNamed(basicPath, YearText(month));
+    return MakeFolder(*dataFolder + "/" + YearText(month));
 }
 
 std::string YearFolderPath(const std::string& basicPath, YearMonth month) {

@@ -19,12 +19,12 @@ MonthFileWatch::MonthFileWatch(QObject* parent) : QObject(parent) {
     connect(&settle_, &QTimer::timeout, this, &MonthFileWatch::Settled);
 }
 
-void MonthFileWatch::Watch(const QStringList& files, const QString& folder) {
+void MonthFileWatch::Watch(const QStringList& files, const QStringList& folders) {
     if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
     if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
     settle_.stop();
     files_ = files;
-    folder_ = folder;
+    folders_ = folders;
     AddPaths();
 }
 
@@ -37,7 +37,7 @@ void MonthFileWatch::Settled() {
 
 void MonthFileWatch::AddPaths() {
     QStringList paths;
-    for (const QString& path : files_ + QStringList{folder_}) {
+    for (const QString& path : files_ + folders_) {
         if (!path.isEmpty() && QFileInfo::exists(path) && !watcher_.files().contains(path) &&
             !watcher_.directories().contains(path)) {
             paths << path;

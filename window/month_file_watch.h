@@ -5,19 +5,19 @@
 #include <QStringList>
 #include <QTimer>
 
-// Watches the data files of the month on show and the folder they lie in,
-// and says once things have been still for a moment that they may have
-// changed: a program saving a file writes it in several steps, or writes a
-// new file and renames it over the old one, which only the folder sees.
+// Watches data files and the folders they lie in, and says once things have
+// been still for a moment that they may have changed: a program saving a
+// file writes it in several steps, or writes a new file and renames it over
+// the old one, which only the folder sees.
 class MonthFileWatch : public QObject {
     Q_OBJECT
   public:
     explicit MonthFileWatch(QObject* parent = nullptr);
 
-    // Watches `files` and `folder` in place of what was watched; a file or
-    // folder not there yet is watched through the folder, or from the next
+    // Watches `files` and `folders` in place of what was watched; a file or
+    // folder not there yet is watched through its folder, or from the next
     // change on.
-    void Watch(const QStringList& files, const QString& folder);
+    void Watch(const QStringList& files, const QStringList& folders);
 
   signals:
     void FilesChanged();
@@ -29,5 +29,5 @@ class MonthFileWatch : public QObject {
     QFileSystemWatcher watcher_;
     QTimer settle_;
     QStringList files_;
-    QString folder_;
+    QStringList folders_;
 };

@@ -41,7 +41,7 @@ Mototyou::Mototyou(MototyouEnvironment environment, QWidget* parent)
     ConnectHandlers();
     CreateScrollKeys();
     ConnectDrillDown();
-    ConnectMonthFileWatch();
+    ConnectBooksInForce();
 }
 
 void Mototyou::CreateControls() {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "books.h"
+#include "books_in_force.h"
 #include "button_tables.h"
 #include "calendarwindow.h"
 #include "consistency_check.h"
 #include "csv_export.h"
 #include "ledger.h"
 #include "ledger_view.h"
-#include "month_books.h"
+#include "ledger_window_state.h"
 #include "monthcalendarclass.h"
 #include "print_environment.h"
 #include "screen_centre.h"
@@ -21,7 +21,6 @@
 class aList;
 class CellButton;
 class CheckWindow;
-class MonthFileWatch;
 class FramedRectangle;
 class QComboBox;
 class QKeyEvent;
@@ -59,8 +58,9 @@ inline const QString kNothingToWriteAsCsv = QStringLiteral("CSVに書き出す�
 
 // The ledger window: the program's one main window. It shows one account's
 // ledger for one month with its totals, the month in force and the account
-// buttons, and it is the program's shared state: everything it knows lives
-// in its controls, which the ledger, picker and print code read and write.
+// buttons. What it shows is held apart from its controls (LedgerWindowState);
+// the books it and every other window read are the books in force
+// (BooksInForce).
 class Mototyou : public QMainWindow, public MonthTarget {
     Q_OBJECT
   public:
@@ -140,21 +140,12 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void _ViewPeriodLedger_Action();
 
     // --- What the month picker does to this window --------------------------
-    void SetMonthText(const QString& text) override;
+    void SetMonth(YearMonth month) override;
     void MainListClear() override;
     void RefreshMainList() override;
     void ScrollToFirstRow() override;
     void RepaintNow() override;
 
-    // --- What the window is showing (mototyou_print.cpp) --------------------
-    const ButtonTables& AccountButtons() const;
-    std::string KamokuNameText() const;
-    std::optional<YearMonth> MonthInForce() const;
-    int DepartmentIndex() const;
-    // The DateField label's text, "YYYY年MM月現在".
-    std::string DateFieldText() const;
-    // The month in force and the department the ledgers are read for.
-    BooksMonth LedgerMonthInForce() const;
     // Whether a ledger is on show: not before an account is chosen, nor
     // after a month change.
     bool ShowsLedger() const;
@@ -185,11 +176,13 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void CreateCheckMark();
     // Checks the month in force and shows or hides the mark.
     void CheckMonthInForce();
+    // Shows the state's month in the date label.
+    void ShowMonth();
     void CheckMark_Action();
     void ConnectHandlers();
     void CreateScrollKeys();
     void ConnectDrillDown();
-    void ConnectMonthFileWatch();
+    void ConnectBooksInForce();
     // Shows the slip behind the posting on grid row `row` in the slip window,
     // made at the first drill-down; the carry-forward row and rows without a
     // posting show nothing.
@@ -216,13 +209,14 @@ class Mototyou : public QMainWindow, public MonthTarget {
     // Loads the account of the button as a click does, leaving the grid's
     // scroll position to the caller.
     void LoadAccountOfButton(int column, int row);
-    // Watches the files of the month in force (mototyou_reload.cpp).
-    void WatchMonthInForce();
-    // When the month's files have changed since they were read: checks the
-    // month again and reloads the ledger on show where it was scrolled to.
-    void MonthFiles_Changed();
+    // When the files of the month in force have changed: checks the month
+    // again and reloads the ledger on show where it was scrolled to
+    // (mototyou_reload.cpp).
+    void Months_Changed(const std::vector<BooksMonth>& months);
+    // Shows the ledger on show in the grid and the totals.
+    void ShowLedgerOnShow();
     void FitScrollRangeToLedger();
-    void TellUnreadable(const std::vector<std::string>& unreadable, const BooksMonth& month);
+    void TellUnreadable();
     void ShowMonthAfter(int months);
     void PressAccountButton(std::optional<ButtonCell> cell);
     std::optional<ButtonCell> PressedAccountButton() const;
@@ -232,32 +226,21 @@ class Mototyou : public QMainWindow, public MonthTarget {
     QWidget* content_ = nullptr;
     // The scroll bar's maximum once the grid is ready.
     int readyScrollMaximum_ = 0;
-    // What the month check found in the month in force: the first ones, and
-    // how many in all.
-    KeptFindings findings_;
-    // The month (and department) whose unreadable files have been told; it
-    // is told once while the month is on show.
-    std::string unreadableToldFor_;
+    // What the window shows.
+    LedgerWindowState state_;
+    // The books every window reads, made at the opening.
+    BooksInForce* booksInForce_ = nullptr;
     std::string kariTotal_;
     std::string kasiTotal_;
     std::string allKariTotal_;
     std::string allKasiTotal_;
     // The slips behind the ledger rows on show.
     LedgerSources ledgerSources_;
-    // The ledger value the grid shows; none while the grid holds no ledger.
-    std::optional<::Ledger> ledgerOnShow_;
-    // The books in force, through which everything is read.
-    std::shared_ptr<Books> books_;
-    // The month in force's books, kept while its files stay as they were.
-    std::shared_ptr<const MonthBooks> monthInForce_;
     // The one slip window, a child of this window; made at the first drill-down.
     SlipWindow* slipWindow_ = nullptr;
     // The list of the month check's findings, a child of this window; made
     // when the mark is first clicked.
     CheckWindow* checkWindow_ = nullptr;
-    // The month's slip and carry-forward files, which the companion program
-    // may write while the window is open.
-    MonthFileWatch* monthFileWatch_ = nullptr;
     // The one search window, a child of this window; made when first asked for.
     SearchWindow* searchWindow_ = nullptr;
 };

@@ -34,7 +34,8 @@ void Mototyou::OpenBooks(const std::string& basicPath) {
     KamokuName->clear();
     MainListClear();
     ClearAccountButtons(MainButton->Tables());
-    books_ = std::make_shared<Books>(Grobal::gBasicPath);
+    booksInForce_->Open(Grobal::gBasicPath);
+    state_.UseBooks(booksInForce_->books());
     ReadKamoku();
     MainButton->update();
     RefreshMainList();
@@ -44,7 +45,7 @@ void Mototyou::OpenBooks(const std::string& basicPath) {
 
 // The buttons take the account list of the books in force.
 void Mototyou::ReadKamoku() {
-    const ButtonTables& list = books_->AccountButtons();
+    const ButtonTables& list = state_.books()->AccountButtons();
     ButtonTables& buttons = MainButton->Tables();
     for (int column = 1; column <= buttons.ColCount; ++column) {
         for (int row = 1; row <= buttons.RowCount; ++row) {

@@ -5,7 +5,6 @@
 
 #include "check_window.h"
 #include "consistency_check.h"
-#include "grobal.h"
 #include "month_books.h"
 #include "mototyou.h"
 #include "screen_font.h"
@@ -38,11 +37,11 @@ void Mototyou::CreateCheckMark() {
 // An open list follows the month: it shows what the check finds now, and
 // goes when nothing is found.
 void Mototyou::CheckMonthInForce() {
-    findings_ = CheckMonthKeeping(*books_, MonthInForce().value_or(YearMonth{}), kListedFindings);
-    CheckMark->setVisible(findings_.count > 0);
+    const KeptFindings& findings = state_.CheckMonth(kListedFindings);
+    CheckMark->setVisible(findings.count > 0);
     if (checkWindow_ != nullptr) {
-        checkWindow_->ShowFindings(findings_);
-        if (findings_.count == 0) checkWindow_->hide();
+        checkWindow_->ShowFindings(findings);
+        if (findings.count == 0) checkWindow_->hide();
     }
 }
 
@@ -51,7 +50,7 @@ void Mototyou::CheckMark_Action() {
         checkWindow_ = new CheckWindow(this);
         connect(checkWindow_, &CheckWindow::SlipRequested, this, &Mototyou::ShowSlipOfFinding);
     }
-    checkWindow_->ShowFindings(findings_);
+    checkWindow_->ShowFindings(state_.findings());
     checkWindow_->show();
     checkWindow_->raise();
     checkWindow_->activateWindow();
@@ -60,8 +59,7 @@ void Mototyou::CheckMark_Action() {
 // The check counts slips over the whole file, as the month's books group
 // them for the whole company.
 void Mototyou::ShowSlipOfFinding(SlipPlace place) {
-    const BooksMonth month{MonthInForce().value_or(YearMonth{}), 0};
-    const std::shared_ptr<const MonthBooks> books = books_->Month(month);
-    if (!books->slips || place.slip >= books->slips->SlipCount()) return;
-    ShowSlip(books->slips->Lines(place.slip), place.line);
+    const MonthSlips& slips = *state_.monthBooks().slips;
+    if (place.slip >= slips.SlipCount()) return;
+    ShowSlip(slips.Lines(place.slip), place.line);
 }

@@ -11,11 +11,10 @@
 #include "data_paths.h"
 #include "grobal.h"
 #include "layout_fonts.h"
-#include "ledger_builder.h"
 #include "ledger_columns.h"
 #include "ledger_load.h"
 #include "ledger_sort.h"
-#include "month_books.h"
+#include "month_titles.h"
 #include "mototyou.h"
 #include "screen_font.h"
 #include "whole_figure_label.h"
@@ -51,30 +50,28 @@ void Mototyou::LoadAccountOfButton(int column, int row) {
     KamokuName->setText(QString::fromStdString(name));
     KamokuName->show();
     KamokuName->repaint();
-    LedgerView view = Ledger();
-    const BooksMonth month = LedgerMonthInForce();
     // Loading a ledger makes the data folder and the month's year folder.
-    MakeYearFolder(Grobal::gBasicPath, month.month);
-    monthInForce_ = books_->Month(month);
-    ledgerOnShow_ = BuildLedger({monthInForce_}, name, buttons.ButtonColor[column][row]);
-    ShowLedger(view, Grobal::gFileReadRecord, *ledgerOnShow_);
+    MakeYearFolder(Grobal::gBasicPath, state_.month());
+    state_.ShowAccount({column, row}, name, buttons.ButtonColor[column][row]);
+    ShowLedgerOnShow();
+    TellUnreadable();
+}
+
+void Mototyou::ShowLedgerOnShow() {
+    LedgerView view = Ledger();
+    ShowLedger(view, Grobal::gFileReadRecord, *state_.ledger());
     ShowTotals();
     FitScrollRangeToLedger();
     MainList->aListRefresh();
-    TellUnreadable(monthInForce_->Unreadable(), month);
 }
 
 // A file that is there but cannot be read shows as an empty ledger, which
 // the month is not: that is said once for the month on show, not at every
 // click.
-void Mototyou::TellUnreadable(const std::vector<std::string>& unreadable, const BooksMonth& month) {
-    const std::string key = std::to_string(month.month.year) + "-" +
-                            std::to_string(month.month.month) + "/" +
-                            std::to_string(month.departmentIndex);
-    if (unreadable.empty() || unreadableToldFor_ == key) return;
-    unreadableToldFor_ = key;
+void Mototyou::TellUnreadable() {
+    if (!state_.TellUnreadableOnce()) return;
     QString text = QStringLiteral("この月のデータファイルを読めませんでした。");
-    for (const std::string& line : unreadable)
+    for (const std::string& line : state_.monthBooks().Unreadable())
         text += QStringLiteral("\n") + QString::fromStdString(line);
     ShowMessage(environment_.print, this, text);
 }
@@ -103,12 +100,15 @@ void Mototyou::Rectangle10_MouseDown(int, int) { ShowMonthPicker(); }
 
 void Mototyou::PushButton1_Action() { QApplication::quit(); }
 
-void Mototyou::SetMonthText(const QString& text) {
-    DateField->setText(text);
-    unreadableToldFor_.clear();
-    monthInForce_ = books_->Month(LedgerMonthInForce());
+void Mototyou::SetMonth(YearMonth month) {
+    state_.SetMonth(month);
+    ShowMonth();
     CheckMonthInForce();
-    WatchMonthInForce();
+    booksInForce_->WatchHeldMonths();
+}
+
+void Mototyou::ShowMonth() {
+    DateField->setText(QString::fromStdString(MonthInForceText(state_.month())));
 }
 
 // The account last shown is kept, for the month keys and the next click,
@@ -117,7 +117,7 @@ void Mototyou::MainListClear() {
     CloseSlipWindow();
     LedgerView view = Ledger();
     ::MainListClear(view, Grobal::gFileReadRecord);
-    ledgerOnShow_.reset();
+    state_.ForgetLedger();
     ShowTotals();
     KamokuName->hide();
 }

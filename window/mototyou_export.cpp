@@ -6,17 +6,18 @@
 #include "mototyou.h"
 
 void Mototyou::_FileExportCsv_Action() {
-    if (!ledgerOnShow_) {
+    const std::optional<::Ledger>& shown = state_.ledger();
+    if (!shown) {
         ShowMessage(environment_.print, this, kNothingToWriteAsCsv);
         return;
     }
     const auto choose =
         environment_.chooseCsvFile ? environment_.chooseCsvFile : ChooseCsvFileInDialog;
-    const std::optional<CsvTarget> target = choose(this, DefaultCsvFileName(*ledgerOnShow_));
+    const std::optional<CsvTarget> target = choose(this, DefaultCsvFileName(*shown));
     if (!target) return;
     // The choice is kept even when the writing fails: the user chose the folder.
     RememberCsvChoice(*target);
-    ChosenLedgers onShow(*ledgerOnShow_, LedgerForm::Month);
+    ChosenLedgers onShow(*shown, LedgerForm::Month);
     const CsvExport csv =
         WriteLedgersCsv(QFile::encodeName(target->path).toStdString(), target->encoding, onShow);
     if (!csv.error.empty()) {

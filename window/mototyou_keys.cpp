@@ -25,11 +25,9 @@ void Mototyou::_ViewNextAccount_Action() {
 
 // The months the month picker offers are the months the keys reach.
 void Mototyou::ShowMonthAfter(int months) {
-    const std::optional<YearMonth> shown = MonthInForce();
-    if (!shown) return;
-    const YearMonth month = AddMonths(*shown, months);
+    const YearMonth month = AddMonths(state_.month(), months);
     if (month.year < kFirstCalendarYear || month.year > kLastCalendarYear) return;
-    ShowPickedMonth(*this, month.year, month.month);
+    ShowPickedMonth(*this, month);
     if (const std::optional<ButtonCell> pressed = PressedAccountButton()) {
         MainButton->Press(pressed->column, pressed->row);
     }

@@ -11,7 +11,6 @@
 #include "account_list.h"
 #include "alist.h"
 #include "cellbutton.h"
-#include "data_paths.h"
 #include "grobal.h"
 #include "layout_fonts.h"
 #include "month_titles.h"
@@ -34,13 +33,15 @@ void Mototyou::Event_Open() {
     // come from whoever made the window, before this.
     MakeFolder(Grobal::gBasicPath + "設定");
     Grobal::gCompanyType = "朝霧工房";
+    booksInForce_->Open(Grobal::gBasicPath);
+    state_.UseBooks(booksInForce_->books());
     const QDate today = environment_.today ? environment_.today() : QDate::currentDate();
-    DateField->setText(QString::fromStdString(MonthInForceText({today.year(), today.month()})));
+    state_.SetMonth({today.year(), today.month()});
+    ShowMonth();
     ConfigureMainList();
     ConfigureMainButton();
-    books_ = std::make_shared<Books>(Grobal::gBasicPath);
     ReadKamoku();
-    if (const std::string& error = books_->AccountListError(); !error.empty()) {
+    if (const std::string& error = state_.books()->AccountListError(); !error.empty()) {
         ShowMessage(
             environment_.print, this,
             QStringLiteral("勘定科目を読めませんでした。\n") + QString::fromStdString(error));

@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "csv_export.h"
 #include "dialog_print_job.h"
@@ -50,11 +52,11 @@ QDateEdit* MonthField(QWidget* parent, YearMonth month) {
 
 }  // namespace
 
-PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, std::shared_ptr<Books> books,
-                                       int departmentIndex, Account account, YearMonth shown,
+PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
+                                       Account account, YearMonth shown,
                                        PeriodWindowEnvironment environment)
     : QDialog(parent),
-      books_(std::move(books)),
+      books_(books),
       departmentIndex_(departmentIndex),
       account_(std::move(account)),
       environment_(std::move(environment)),
@@ -65,6 +67,8 @@ PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, std::shared_ptr<Books> b
     LastMonth->setDate(DateOf(shown));
     connect(FirstMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::Reload);
     connect(LastMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::Reload);
+    connect(&books_, &BooksInForce::MonthsChanged, this, &PeriodLedgerWindow::Months_Changed);
+    connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
     Reload();
     resize(1100, 700);
 }
@@ -143,7 +147,21 @@ void PeriodLedgerWindow::Reload() {
     for (const YearMonth month : PeriodMonths({first, last})) {
         months.push_back({month, departmentIndex_});
     }
-    model_->SetLedger(BuildLedger(books_->Months(months), account_.name, account_.accountClass));
+    model_->SetLedger(
+        BuildLedger(books_.books()->Months(months), account_.name, account_.accountClass));
+    books_.WatchHeldMonths();
+}
+
+void PeriodLedgerWindow::Months_Changed(const std::vector<BooksMonth>& months) {
+    const Period& shown = model_->Shown().period;
+    const bool mine = std::any_of(months.begin(), months.end(), [&](const BooksMonth& month) {
+        return month.departmentIndex == departmentIndex_ && shown.first <= month.month &&
+               month.month <= shown.last;
+    });
+    if (model_->rowCount() == 0 || !mine) return;
+    const int top = Table->verticalScrollBar()->value();
+    Reload();
+    Table->verticalScrollBar()->setValue(top);
 }
 
 void PeriodLedgerWindow::ShowSlipOfRow(int row) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "books.h"
+#include "books_in_force.h"
 #include "chosen_ledgers.h"
 #include "print_environment.h"
 
@@ -31,7 +31,10 @@ struct PeriodWindowEnvironment {
 // carry-forward does not follow on. A double-click or Return on a posting
 // shows its slip in the slip window. The window prints, previews and writes
 // as PDF or CSV the ledger it shows, as every other window prints (the print
-// dialog's job, with the page setup as saved when it prints).
+// dialog's job, with the page setup as saved when it prints). It follows the
+// books in force: when a month it shows is saved, it reads the period again
+// where it was scrolled to; when another books folder is opened, it closes,
+// its account being one of the books left behind.
 class PeriodLedgerWindow : public QDialog {
     Q_OBJECT
   public:
@@ -41,10 +44,10 @@ class PeriodLedgerWindow : public QDialog {
         int accountClass = 0;
     };
 
-    // For `account` in `books` (department `departmentIndex`), the period
-    // from the fiscal year's first month through `shown`.
-    PeriodLedgerWindow(QWidget* parent, std::shared_ptr<Books> books, int departmentIndex,
-                       Account account, YearMonth shown, PeriodWindowEnvironment environment = {});
+    // For `account` in the books in force (department `departmentIndex`),
+    // the period from the fiscal year's first month through `shown`.
+    PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex, Account account,
+                       YearMonth shown, PeriodWindowEnvironment environment = {});
     ~PeriodLedgerWindow() override;
 
     // Controls, in creation order.
@@ -63,6 +66,9 @@ class PeriodLedgerWindow : public QDialog {
 
     // Reads the period the month fields name and shows its ledger.
     void Reload();
+    // Reads the period again when a month of it has changed, keeping the
+    // rows where they were scrolled to.
+    void Months_Changed(const std::vector<BooksMonth>& months);
     // Shows the slip behind table row `row` when it is a posting.
     void ShowSlipOfRow(int row);
 
@@ -77,7 +83,7 @@ class PeriodLedgerWindow : public QDialog {
     void WriteCsv();
     QString FileFor(const QString& suffix, const QString& filter);
 
-    std::shared_ptr<Books> books_;
+    BooksInForce& books_;
     int departmentIndex_;
     Account account_;
     PeriodWindowEnvironment environment_;

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "account_buttons.h"
 #include "departments.h"
 #include "print_environment.h"
 #include "search_csv.h"
@@ -77,17 +79,18 @@ QString SaveDialogFile(QWidget* parent, const QString& suggested) {
 
 }  // namespace
 
-SearchWindow::SearchWindow(std::shared_ptr<Books> books, YearMonth monthOnShow,
-                           const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
+SearchWindow::SearchWindow(BooksInForce& books, YearMonth monthOnShow, ShowSlipFunction showSlip,
                            QWidget* parent)
     : QDialog(parent),
       chooseCsvFile(SaveDialogFile),
-      books_(std::move(books)),
+      books_(books),
       showSlip_(std::move(showSlip)) {
     setWindowTitle(QStringLiteral("検索"));
     new QVBoxLayout(this);  // the conditions above the results
-    CreateConditions(accountNames);
+    CreateConditions();
     CreateResults();
+    OfferAccounts();
+    connect(&books_, &BooksInForce::Replaced, this, &SearchWindow::Books_Replaced);
     const YearMonth first = FiscalYearStart(monthOnShow);
     FromMonth->setText(IsoMonth(first));
     ToMonth->setText(IsoMonth(AddMonths(first, kMonthsOfAYear - 1)));
@@ -98,7 +101,7 @@ SearchWindow::SearchWindow(std::shared_ptr<Books> books, YearMonth monthOnShow,
     SearchSoon();
 }
 
-void SearchWindow::CreateConditions(const std::vector<std::string>& accountNames) {
+void SearchWindow::CreateConditions() {
     FromMonth = CreateField(QStringLiteral("YYYY-MM"), 90);
     ToMonth = CreateField(QStringLiteral("YYYY-MM"), 90);
     FromDate = CreateField(QStringLiteral("YYYY-MM-DD"), 110);
@@ -108,8 +111,6 @@ void SearchWindow::CreateConditions(const std::vector<std::string>& accountNames
     Account = new QComboBox;
     Account->setEditable(true);
     Account->setInsertPolicy(QComboBox::NoInsert);
-    Account->addItem(QString());
-    for (const std::string& name : accountNames) Account->addItem(QString::fromStdString(name));
     Account->setMinimumWidth(180);
     Words = CreateField(QStringLiteral("空白で区切った語をすべて含む"), 240);
     Department = new QComboBox;
@@ -172,6 +173,27 @@ void SearchWindow::CreateResults() {
     column->addLayout(bottom);
 }
 
+// The names on the account buttons, down each column and then across, the
+// placeholder and empty buttons left out; what was typed stays.
+void SearchWindow::OfferAccounts() {
+    const QString typed = Account->currentText();
+    const QSignalBlocker quiet(Account);
+    Account->clear();
+    Account->addItem(QString());
+    const ButtonTables& buttons = books_.books()->AccountButtons();
+    for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::Step)) {
+        Account->addItem(QString::fromStdString(buttons.ButtonName[cell.column][cell.row]));
+    }
+    Account->setCurrentText(typed);
+}
+
+void SearchWindow::Books_Replaced() {
+    searched_.clear();
+    model_->SetHits({});
+    OfferAccounts();
+    SearchNow();
+}
+
 void SearchWindow::SearchSoon() { searchTimer_.start(); }
 
 std::optional<SearchWindow::FieldSearch> SearchWindow::ReadFields(QString& problem) const {
@@ -226,16 +248,21 @@ void SearchWindow::SearchNow() {
 void SearchWindow::StartSearch(const FieldSearch& search) {
     auto hits = std::make_shared<std::vector<SlipSearchHit>>();
     auto months = std::make_shared<std::vector<SearchMonth>>();
-    searching_ = QThread::create([books = books_, search, hits, months] {
+    const std::shared_ptr<Books> books = books_.books();
+    searching_ = QThread::create([books, search, hits, months] {
         *months = SearchMonths(*books, search.first, search.last);
         *hits = SearchSlips(*months, search.conditions);
     });
-    connect(searching_, &QThread::finished, this, [this, hits, months] {
+    connect(searching_, &QThread::finished, this, [this, books, hits, months] {
         searching_->deleteLater();
         searching_ = nullptr;
-        searched_ = std::move(*months);
-        ShowHits(std::move(*hits));
-        if (searchAgain_) {
+        // What was found in books no longer in force is not shown.
+        const bool replaced = books != books_.books();
+        if (!replaced) {
+            searched_ = std::move(*months);
+            ShowHits(std::move(*hits));
+        }
+        if (replaced || searchAgain_) {
             searchAgain_ = false;
             SearchNow();
         }

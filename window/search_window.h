@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "books.h"
+#include "books_in_force.h"
 #include "posting_sources.h"
 #include "slip_search.h"
 
@@ -26,8 +26,10 @@ class SearchResultsModel;
 // and department, and lists them with their count. The search runs a moment
 // after the last edit, on a thread of its own, so typing goes on undisturbed
 // however many lines a loose condition finds; the months read are kept until
-// their files change. A double-click or Return on a result shows its slip.
-// The window blocks nothing; Escape closes it.
+// their files change. It searches the books in force: when another books
+// folder is opened, it offers that folder's accounts and searches it again.
+// A double-click or Return on a result shows its slip. The window blocks
+// nothing; Escape closes it.
 class SearchWindow : public QDialog {
     Q_OBJECT
   public:
@@ -37,10 +39,9 @@ class SearchWindow : public QDialog {
     // user cancels.
     using ChooseFileFunction = std::function<QString(QWidget* parent, const QString& suggested)>;
 
-    // A search over `books`, its months set to the fiscal year of
-    // `monthOnShow`, its accounts offered from `accountNames`.
-    SearchWindow(std::shared_ptr<Books> books, YearMonth monthOnShow,
-                 const std::vector<std::string>& accountNames, ShowSlipFunction showSlip,
+    // A search over the books in force, its months set to the fiscal year of
+    // `monthOnShow`, its accounts offered from the books' account buttons.
+    SearchWindow(BooksInForce& books, YearMonth monthOnShow, ShowSlipFunction showSlip,
                  QWidget* parent = nullptr);
     // Waits for a search under way.
     ~SearchWindow() override;
@@ -71,7 +72,12 @@ class SearchWindow : public QDialog {
     QPushButton* ExportButton = nullptr;
 
   private:
-    void CreateConditions(const std::vector<std::string>& accountNames);
+    void CreateConditions();
+    // Offers the accounts of the books in force.
+    void OfferAccounts();
+    // Another books folder is in force: what was found goes, and it is
+    // searched.
+    void Books_Replaced();
     void CreateResults();
     void SearchSoon();
     void ShowResultSlip(const QModelIndex& index);
@@ -86,7 +92,7 @@ class SearchWindow : public QDialog {
     void StartSearch(const FieldSearch& search);
     void ShowHits(std::vector<SlipSearchHit> hits);
 
-    std::shared_ptr<Books> books_;
+    BooksInForce& books_;
     ShowSlipFunction showSlip_;
     SearchResultsModel* model_ = nullptr;
     QTimer searchTimer_;

@@ -52,10 +52,9 @@ std::vector<Record> ReadRecords(const std::string& file, Reader read) {
 
 // Reads every file back the way the ledger finds and reads them.
 MonthRead ReadMonth(const std::string& base, int year, int month) {
-    const std::string monthText = MonthInForceText({year, month});
-    const std::string yearFolder = MakeYearFolder(base, monthText).value();
-    return {year, month, ReadSlips(SlipFilePath(yearFolder, monthText)),
-            ReadRecords<CarryForwardRecord>(CarryForwardFilePath(yearFolder, monthText, ""),
+    const std::string yearFolder = MakeYearFolder(base, {year, month}).value();
+    return {year, month, ReadSlips(SlipFilePath(yearFolder, {year, month})),
+            ReadRecords<CarryForwardRecord>(CarryForwardFilePath(yearFolder, {year, month}, ""),
                                             ReadCarryForwardRecord)};
 }
 

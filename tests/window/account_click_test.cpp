@@ -132,15 +132,15 @@ TEST(AccountClickTest, ClickingTheShownAccountAgainRereadsTheFilesFromTheFirstRo
     EXPECT_EQ(window->MainList->TopIndex, 1);
 }
 
-// The month comes from the date label, so a ledger of another month is read
-// from that month's files.
-TEST(AccountClickTest, ReadsTheMonthTheDateLabelShows) {
+// The month is the month in force, so a ledger of another month is read from
+// that month's files.
+TEST(AccountClickTest, ReadsTheMonthInForce) {
     TempBooks books;
     WriteMayBooks(books);
     books.carryForwards("2014:06", {{"現金", "102200", "0"}});
     books.slips("2014:06", {Line("2014/06/02", "300", "現金", "六月分", "売上", "300")});
     auto window = OpenWindow(books.basicPath());
-    window->DateField->setText(QStringLiteral("2014年06月現在"));
+    ShowPickedMonth(*window, {2014, 6});
     ClickAccount(*window, 1, 1);
     EXPECT_EQ(ShownLedger(*window), PrintedLedger(books, "2014-06", "現金"));
     EXPECT_EQ(window->MainList->Cell.at(2, 4), "六月分");

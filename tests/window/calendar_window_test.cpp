@@ -95,7 +95,7 @@ TEST(PickerPlacementTest, PickerIsCentredOnTheMainScreen) {
 }
 
 TEST_F(PickerTest, MiddleSheetAtOncePicksTodaysMonthWhateverTheLedgerShowed) {
-    window->DateField->setText(QStringLiteral("2012年11月現在"));
+    ShowPickedMonth(*window, {2012, 11});
     ClickSheet(1);
     EXPECT_EQ(window->DateField->text(), QStringLiteral("2014年05月現在"));
 }

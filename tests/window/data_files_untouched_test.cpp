@@ -87,7 +87,7 @@ void WriteBooks(const TempBooks& books) {
     books.slips("2014:04", {Line("2014/04/30", "10,000", "現金", "入金", "売上", "10,000")});
 }
 
-const char* const kMonthTexts[] = {"2014年05月現在", "2014年04月現在"};
+const YearMonth kWindowMonths[] = {{2014, 5}, {2014, 4}};
 const char* const kMonths[] = {"2014-05", "2014-04"};
 
 std::vector<std::string> AccountNames(const TempBooks& books) {
@@ -110,8 +110,8 @@ std::vector<std::string> AccountNames(const TempBooks& books) {
 // in each month, placeholder and empty buttons included.
 void ClickEveryAccountInTheWindow(const TempBooks& books) {
     auto window = OpenWindow(books.basicPath());
-    for (const char* monthText : kMonthTexts) {
-        window->DateField->setText(QString::fromUtf8(monthText));
+    for (const YearMonth month : kWindowMonths) {
+        ShowPickedMonth(*window, month);
         for (int column = 1; column <= kAccountColumns; ++column) {
             for (int row = 1; row <= kAccountRows; ++row) ClickAccount(*window, column, row);
         }
@@ -188,8 +188,8 @@ void PrintAndExportFromTheWindow(const TempBooks& books) {
 // window by a double-click and by Return.
 void OpenEverySlipFromTheWindow(const TempBooks& books) {
     auto window = OpenWindow(books.basicPath());
-    for (const char* monthText : kMonthTexts) {
-        window->DateField->setText(QString::fromUtf8(monthText));
+    for (const YearMonth month : kWindowMonths) {
+        ShowPickedMonth(*window, month);
         for (int column = 1; column <= kAccountColumns; ++column) {
             for (int row = 1; row <= kAccountRows; ++row) {
                 ClickAccount(*window, column, row);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +11,7 @@
 #include "cellbutton.h"
 #include "grobal.h"
 #include "menu.h"
+#include "period_ledger_window.h"
 #include "window_app.h"
 #include "window_fixture.h"
 
@@ -85,4 +88,22 @@ TEST(OpenBooks, CancelKeepsTheBooksOnShow) {
     EXPECT_EQ(Grobal::gBasicPath, may.basicPath());
     EXPECT_EQ(open.window->MainButton->Tables().ButtonName[1][1], "現金");
     EXPECT_EQ(open.pickers, 1);
+}
+
+// A period window shows an account of the books it was opened on: when
+// another books folder is opened, it closes.
+TEST(OpenBooks, PeriodWindowsOfTheBooksLeftBehindClose) {
+    const TempBooks may, other;
+    WriteMayBooks(may);
+    WriteOtherBooks(other);
+    OpenBooksWindow open(may, other.basicPath());
+    ClickAccount(*open.window, 1, 1);
+    open.window->_ViewPeriodLedger_Action();
+    QPointer<PeriodLedgerWindow> period = open.window->findChild<PeriodLedgerWindow*>();
+    ASSERT_FALSE(period.isNull());
+    ASSERT_TRUE(period->isVisible());
+
+    open.Open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(period.isNull());
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "books_fixture.h"
 #include "font_check.h"
@@ -40,6 +42,13 @@ void WriteQuarter(const TempBooks& books) {
     books.carryForwards("2014:06", {{"現金", "999", "0"}});
 }
 
+// The books in force over `books`, as the ledger window opens them.
+std::unique_ptr<BooksInForce> InForce(const TempBooks& books) {
+    auto inForce = std::make_unique<BooksInForce>();
+    inForce->Open(books.basicPath());
+    return inForce;
+}
+
 QString Cell(const PeriodLedgerWindow& window, int row, int column) {
     return window.Model().index(row, column).data().toString();
 }
@@ -49,11 +58,12 @@ class PeriodWindowTest : public ::testing::Test {
     void SetUp() override {
         EnsureWindowApp();
         WriteQuarter(books);
+        inForce = InForce(books);
         window = std::make_unique<PeriodLedgerWindow>(
-            nullptr, std::make_shared<Books>(books.basicPath()), 0,
-            PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6});
+            nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6});
     }
     TempBooks books;
+    std::unique_ptr<BooksInForce> inForce;
     std::unique_ptr<PeriodLedgerWindow> window;
 };
 
@@ -168,9 +178,9 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
         offered << suggested;
         return folder.filePath(suggested);
     };
-    PeriodLedgerWindow window(nullptr, std::make_shared<Books>(books.basicPath()), 0,
-                              PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6},
-                              environment);
+    const auto inForce = InForce(books);
+    PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
+                              YearMonth{2014, 6}, environment);
     window.PdfButton->click();
     window.CsvButton->click();
     ASSERT_EQ(offered.size(), 2);
@@ -193,9 +203,9 @@ TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     };
     QStringList told;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
-    PeriodLedgerWindow window(nullptr, std::make_shared<Books>(books.basicPath()), 0,
-                              PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6},
-                              environment);
+    const auto inForce = InForce(books);
+    PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
+                              YearMonth{2014, 6}, environment);
     window.PdfButton->click();
     window.CsvButton->click();
     const std::string none = folder.filePath(QStringLiteral("none/")).toStdString();
@@ -222,10 +232,12 @@ struct PrintingWindow {
         environment.print.showMessage = [this](QWidget*, const QString& message) {
             told << message;
         };
-        window = std::make_unique<PeriodLedgerWindow>(
-            nullptr, std::make_shared<Books>(books.basicPath()), 0,
-            PeriodLedgerWindow::Account{"現金", 1}, YearMonth{2014, 6}, environment);
+        inForce = InForce(books);
+        window = std::make_unique<PeriodLedgerWindow>(nullptr, *inForce, 0,
+                                                      PeriodLedgerWindow::Account{"現金", 1},
+                                                      YearMonth{2014, 6}, environment);
     }
+    std::unique_ptr<BooksInForce> inForce;
     std::unique_ptr<PeriodLedgerWindow> window;
     int printDialogs = 0;
     QStringList told;
@@ -284,4 +296,59 @@ TEST(PeriodWindowPrint, RefusesToPrintWithoutAJapaneseFont) {
     printing.window->PrintButton->click();
     EXPECT_EQ(printing.printDialogs, 0);
     EXPECT_EQ(printing.told, QStringList{QString::fromUtf8(kNoJapaneseFontMessage)});
+}
+
+// When a month it shows is saved, the period window reads the period again
+// within a second, where it was scrolled to, and its CSV is what it shows.
+TEST(PeriodWindowFollowsTheBooks, ASavedMonthIsShownWithinASecondWhereItWasScrolled) {
+    EnsureWindowApp();
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+    books.carryForwards("2014:04", {{"現金", "1000", "0"}});
+    std::vector<SlipLine> april;
+    for (int day = 1; day <= 30; ++day) {
+        const std::string date =
+            "2014/04/" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        april.push_back(Line(date, "10", "現金", "四月 " + std::to_string(day), "売上", "10"));
+        april.push_back(Line(date, "5", "売上", "戻し " + std::to_string(day), "現金", "5"));
+    }
+    books.slips("2014:04", april);
+    books.slips("2014:05", {Line("2014/05/10", "100", "現金", "五月の入金", "売上", "100")});
+    const QTemporaryDir folder;
+    PeriodWindowEnvironment environment;
+    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
+        return folder.filePath(suggested);
+    };
+    const auto inForce = InForce(books);
+    PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
+                              YearMonth{2014, 6}, environment);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int rows = window.Model().rowCount();
+    QScrollBar* bar = window.Table->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 20);
+    bar->setValue(20);
+
+    books.slips("2014:05", {Line("2014/05/10", "100", "現金", "五月の入金", "売上", "100"),
+                            Line("2014/05/20", "7", "現金", "五月の追加", "売上", "7")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Model().rowCount() == rows + 1; }, 1000));
+    EXPECT_EQ(bar->value(), 20);
+
+    window.CsvButton->click();
+    std::ifstream csv(
+        folder.filePath(QStringLiteral("元帳_現金_2014年04月-2014年06月.csv")).toStdString(),
+        std::ios::binary);
+    std::vector<std::string> descriptions;
+    for (std::string record; std::getline(csv, record);) {
+        std::vector<std::string> fields;
+        std::stringstream split(record);
+        for (std::string field; std::getline(split, field, ',');) fields.push_back(field);
+        if (fields.size() > 4) descriptions.push_back(fields[4]);
+    }
+    ASSERT_EQ(descriptions.size(), static_cast<std::size_t>(window.Model().rowCount()) + 1);
+    for (int row = 0; row < window.Model().rowCount(); ++row) {
+        EXPECT_EQ(descriptions[static_cast<std::size_t>(row) + 1],
+                  Cell(window, row, 4).toStdString())
+            << row;
+    }
 }

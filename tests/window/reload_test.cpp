@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMay = "2014年05月現在";
+constexpr YearMonth kMay{2014, 5};
 
 fs::path MaySlipFile(const TempBooks& books) {
     return SlipFilePath(YearFolderPath(books.basicPath(), kMay), kMay);

@@ -17,7 +17,9 @@
 #include <iterator>
 
 #include "drilldown_fixture.h"
+#include "grobal.h"
 #include "slip_window.h"
+#include "window_app.h"
 #include "window_fixture.h"
 #include "write_failure.h"
 
@@ -220,6 +222,57 @@ TEST(SearchWindow, ResultsThatCannotBeWrittenAreToldAndNothingIsLeft) {
     EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(
                            fifo.string(), {WriteFailure::Cause::Fifo, 0, {}, {}})));
     EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+}
+
+// The search follows the books in force: after 帳簿フォルダを開く... opens
+// another folder, the search window searches that folder, offers its
+// accounts, opens its slips and writes its lines as CSV.
+TEST(SearchWindow, AfterAnotherBooksFolderIsOpenedItSearchesThatFolder) {
+    TempBooks first, second;
+    WriteSearchBooks(first);
+    const std::vector<SlipLine> otherSlip{
+        Line("2014/05/09", "3,000", "現金", "別の帳簿の入金", "雑収入", "3,000")};
+    second.accounts({{"現金", "0", ""}, {"雑収入", "1", ""}});
+    second.slips("2014:05", otherSlip);
+    EnsureWindowApp();
+    Grobal::gBasicPath = first.basicPath();
+    MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
+                                    PickMiddleMonth};
+    environment.chooseBooksFolder = [&second](QWidget*) {
+        return std::optional<std::string>(second.basicPath());
+    };
+    Mototyou window(std::move(environment));
+    AttachLedgerWindow(window, UnexpectedPageSetup);
+    window.Event_Open();
+    SearchWindow* search = OpenSearch(window);
+    ASSERT_NE(search, nullptr);
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("4件"));
+    search->close();
+
+    window._FileOpenBooks_Action();
+    search = OpenSearch(window);
+    ASSERT_NE(search, nullptr);
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
+    EXPECT_EQ(ResultRow(*search, 0)[6], "別の帳簿の入金");
+    ASSERT_EQ(search->Account->count(), 3);
+    EXPECT_EQ(search->Account->itemText(1), QStringLiteral("現金"));
+    EXPECT_EQ(search->Account->itemText(2), QStringLiteral("雑収入"));
+
+    QTest::mouseClick(search->Results->viewport(), Qt::LeftButton, {}, RowCentre(*search, 0));
+    QTest::keyClick(search->Results, Qt::Key_Return);
+    SlipWindow* slipWindow = ShownSlipWindow(window);
+    ASSERT_NE(slipWindow, nullptr);
+    EXPECT_EQ(ShownLines(*slipWindow), SlipColumns(otherSlip));
+
+    const std::filesystem::path file = second.base().parent_path() / "found.csv";
+    search->chooseCsvFile = [&](QWidget*, const QString&) {
+        return QString::fromStdString(file.string());
+    };
+    QTest::mouseClick(search->ExportButton, Qt::LeftButton);
+    std::ifstream in(file, std::ios::binary);
+    const std::string csv{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(csv.find("別の帳簿の入金"), std::string::npos);
+    EXPECT_EQ(csv.find("ｻﾄｳ"), std::string::npos);
 }
 
 TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {

@@ -1,0 +1,40 @@
+#include "ledger_window_state.h"
+
+#include "ledger_builder.h"
+
+void LedgerWindowState::UseBooks(std::shared_ptr<Books> books) {
+    books_ = std::move(books);
+    ledger_.reset();
+    findings_ = {};
+    monthBooks_.reset();
+    unreadableTold_ = false;
+}
+
+void LedgerWindowState::SetMonth(YearMonth month) {
+    month_ = month;
+    ledger_.reset();
+    monthBooks_ = books_->Month(BooksMonthInForce());
+    unreadableTold_ = false;
+}
+
+void LedgerWindowState::ReadMonthAgain() { monthBooks_ = books_->Month(BooksMonthInForce()); }
+
+const Ledger& LedgerWindowState::ShowAccount(ButtonCell button, const std::string& name,
+                                             int accountClass) {
+    account_ = name;
+    button_ = button;
+    monthBooks_ = books_->Month(BooksMonthInForce());
+    ledger_ = BuildLedger({monthBooks_}, name, accountClass);
+    return *ledger_;
+}
+
+const KeptFindings& LedgerWindowState::CheckMonth(std::size_t kept) {
+    findings_ = CheckMonthKeeping(*books_, month_, kept);
+    return findings_;
+}
+
+bool LedgerWindowState::TellUnreadableOnce() {
+    if (unreadableTold_ || monthBooks_->Unreadable().empty()) return false;
+    unreadableTold_ = true;
+    return true;
+}
