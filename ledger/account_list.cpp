@@ -58,15 +58,7 @@ std::string ReadKamoku(const std::string& basicPath, ButtonTables& buttons) {
 }
 
 std::vector<AccountRecord> ReadAccountRecords(const std::string& basicPath, std::string& error) {
-    RecordStream stream(AccountListPath(basicPath));
-    error = stream.error();
-    std::vector<AccountRecord> records;
-    while (!stream.atEnd()) {
-        std::optional<AccountRecord> record = ReadAccountRecord(stream);
-        if (!record) break;
-        records.push_back(std::move(*record));
-    }
-    return records;
+    return ReadRecordsOf(AccountListPath(basicPath), ReadAccountRecord, error);
 }
 
 std::optional<ButtonCell> FindAccountButton(const ButtonTables& buttons,

@@ -3,7 +3,6 @@
 #include "data_records.h"
 #include "ledger_columns.h"
 #include "ledger_row_cells.h"
-#include "record_stream.h"
 
 void ReadTransfer(CellTable& cells, const CarryForwardRow& row, int accountClass) {
     const LedgerRowCells rowCells = CarryForwardCells(row, accountClass);
@@ -22,15 +21,7 @@ std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file) {
 }
 
 std::vector<CarryForwardRecord> ReadCarryForwardFile(const std::string& file, std::string& error) {
-    RecordStream stream(file);
-    error = stream.error();
-    std::vector<CarryForwardRecord> records;
-    while (!stream.atEnd()) {
-        std::optional<CarryForwardRecord> record = ReadCarryForwardRecord(stream);
-        if (!record) break;
-        records.push_back(std::move(*record));
-    }
-    return records;
+    return ReadRecordsOf(file, ReadCarryForwardRecord, error);
 }
 
 void ClearTransfer(std::array<std::string, Grobal::kAccountSlots + 1>& kamoku,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "filed_amount.h"
 #include "record_stream.h"
@@ -103,6 +104,24 @@ inline constexpr std::size_t kSlipShortTail = 2;
 std::optional<AccountRecord> ReadAccountRecord(RecordStream& stream);
 std::optional<CarryForwardRecord> ReadCarryForwardRecord(RecordStream& stream);
 std::optional<SlipLine> ReadSlipLine(RecordStream& stream);
+
+// Every record of the file at `path` read with `read`, up to the first one cut
+// off by the end of the file; `error` says why a file that is there could not
+// be read (there are then none).
+template <typename Record>
+std::vector<Record> ReadRecordsOf(const std::string& path,
+                                  std::optional<Record> (*read)(RecordStream&),
+                                  std::string& error) {
+    RecordStream stream(path);
+    error = stream.error();
+    std::vector<Record> records;
+    while (!stream.atEnd()) {
+        std::optional<Record> record = read(stream);
+        if (!record) break;
+        records.push_back(std::move(*record));
+    }
+    return records;
+}
 
 // The slip line at the stream's position as stored, for readers that decode
 // only the lines they need; ReadSlipLine is DecodeSlipLine of it.

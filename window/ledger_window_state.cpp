@@ -6,8 +6,8 @@ void LedgerWindowState::UseBooks(std::shared_ptr<Books> books) {
     books_ = std::move(books);
     ledger_.reset();
     findings_ = {};
-    monthBooks_.reset();
     unreadableTold_ = false;
+    monthBooks_ = month_.month == 0 ? nullptr : books_->Month(BooksMonthInForce());
 }
 
 void LedgerWindowState::SetMonth(YearMonth month) {

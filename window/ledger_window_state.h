@@ -19,8 +19,8 @@
 // is read back from them.
 class LedgerWindowState {
   public:
-    // Reads through `books` from now on: the ledger on show, the findings and
-    // the month's books read before go until a month is set.
+    // Reads through `books` from now on: the ledger on show and the findings
+    // go, and the month in force, once there is one, is read from them.
     void UseBooks(std::shared_ptr<Books> books);
     const std::shared_ptr<Books>& books() const { return books_; }
 
@@ -31,7 +31,8 @@ class LedgerWindowState {
     // Makes `month` the month in force and holds its books; the ledger on
     // show goes, the account stays.
     void SetMonth(YearMonth month);
-    // The books of the month in force, as they were read last.
+    // The books of the month in force, as they were read last; there must be
+    // a month in force.
     const MonthBooks& monthBooks() const { return *monthBooks_; }
     // Reads the month in force again: its files have changed.
     void ReadMonthAgain();

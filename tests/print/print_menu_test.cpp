@@ -20,6 +20,7 @@
 #include "grobal.h"
 #include "offscreen_app.h"
 #include "page_setup_text.h"
+#include "pdf_paper.h"
 #include "print_books.h"
 #include "printmenu.h"
 #include "screen_offset.h"
@@ -293,14 +294,7 @@ TEST_F(PrintMenuTest, TheSavedPageSetupShapesThePages) {
                          QPageLayout::Millimeter);
     Grobal::gPrintSettings = PageSetupText(b4);
     PrintThroughDialog(all, answers.environment(), nullptr);
-    QFile file(answers.pdfPath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString content = QString::fromLatin1(file.readAll());
-    const QSize points = b4.fullRectPoints().size();
-    EXPECT_TRUE(content.contains(QStringLiteral("/MediaBox [0 0 %1.000000 %2.000000")
-                                     .arg(points.width())
-                                     .arg(points.height())))
-        << "JIS B4 landscape: " << points.width() << " x " << points.height();
+    EXPECT_TRUE(HasPaperOf(answers.pdfPath, b4)) << "JIS B4 landscape";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "font_check.h"
 #include "grobal.h"
 #include "page_setup_text.h"
+#include "pdf_paper.h"
 #include "period_ledger_model.h"
 #include "period_ledger_window.h"
 #include "shell_command.h"
@@ -261,14 +262,7 @@ TEST(PeriodWindowPrint, UsesThePageSetupAsSavedWhenItPrints) {
     printing.window->PrintButton->click();
     Grobal::gPrintSettings.clear();
     EXPECT_TRUE(printing.told.isEmpty());
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString content = QString::fromLatin1(file.readAll());
-    const QSize points = b4.fullRectPoints().size();
-    EXPECT_TRUE(content.contains(QStringLiteral("/MediaBox [0 0 %1.000000 %2.000000")
-                                     .arg(points.width())
-                                     .arg(points.height())))
-        << "JIS B4 landscape: " << points.width() << " x " << points.height();
+    EXPECT_TRUE(HasPaperOf(pdf, b4)) << "JIS B4 landscape";
 }
 
 // Without a face that can draw Japanese the window refuses to print, saying
