@@ -105,15 +105,11 @@ std::optional<AccountRecord> ReadAccountRecord(RecordStream& stream);
 std::optional<CarryForwardRecord> ReadCarryForwardRecord(RecordStream& stream);
 std::optional<SlipLine> ReadSlipLine(RecordStream& stream);
 
-// Every record of the file at `path` read with `read`, up to the first one cut
-// off by the end of the file; `error` says why a file that is there could not
-// be read (there are then none).
+// Every record of `stream` read with `read`, up to the first one cut off by
+// the end of the file.
 template <typename Record>
-std::vector<Record> ReadRecordsOf(const std::string& path,
-                                  std::optional<Record> (*read)(RecordStream&),
-                                  std::string& error) {
-    RecordStream stream(path);
-    error = stream.error();
+std::vector<Record> ReadRecords(RecordStream& stream,
+                                std::optional<Record> (*read)(RecordStream&)) {
     std::vector<Record> records;
     while (!stream.atEnd()) {
         std::optional<Record> record = read(stream);
@@ -121,6 +117,17 @@ std::vector<Record> ReadRecordsOf(const std::string& path,
         records.push_back(std::move(*record));
     }
     return records;
+}
+
+// The same for the file at `path`; `error` says why a file that is there
+// could not be read (there are then none).
+template <typename Record>
+std::vector<Record> ReadRecordsOf(const std::string& path,
+                                  std::optional<Record> (*read)(RecordStream&),
+                                  std::string& error) {
+    RecordStream stream(path);
+    error = stream.error();
+    return ReadRecords(stream, read);
 }
 
 // The slip line at the stream's position as stored, for readers that decode

@@ -28,27 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads records with `read` until the stream ends or a record is cut off.
-template <typename Record, typename Read>
-std::vector<Record> ReadAll(RecordStream& stream, Read read) {
-    std::vector<Record> records;
-    while (!stream.atEnd()) {
-        std::optional<Record> record = read(stream);
-        if (!record) break;
-        records.push_back(std::move(*record));
-    }
-    return records;
-}
-
 std::vector<AccountRecord> Accounts(RecordStream& stream) {
-    return ReadAll<AccountRecord>(stream, ReadAccountRecord);
+    return ReadRecords(stream, ReadAccountRecord);
 }
 std::vector<CarryForwardRecord> CarryForwards(RecordStream& stream) {
-    return ReadAll<CarryForwardRecord>(stream, ReadCarryForwardRecord);
+    return ReadRecords(stream, ReadCarryForwardRecord);
 }
-std::vector<SlipLine> SlipLines(RecordStream& stream) {
-    return ReadAll<SlipLine>(stream, ReadSlipLine);
-}
+std::vector<SlipLine> SlipLines(RecordStream& stream) { return ReadRecords(stream, ReadSlipLine); }
 
 // ---- The byte stream ----
 
