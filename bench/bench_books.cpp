@@ -124,12 +124,6 @@ void CheckPostingsFitTheGrid(const std::vector<DemoSlip>& slips) {
     }
 }
 
-int DaysOf(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 std::string DateText(int year, int month, int day) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", year, month, day);
@@ -186,7 +180,7 @@ BenchBooks BuildBenchBooks(const BenchOptions& options) {
         books.slips.push_back(maker.Make());
         lines += LineCount(books.slips.back());
     }
-    AssignDays(books.slips, DaysOf(options.year, options.month), random);
+    AssignDays(books.slips, DaysInMonth({options.year, options.month}), random);
     if (options.departments) AssignDepartments(books.slips, options.seed);
     CheckPostingsFitTheGrid(books.slips);
     return books;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar.h"
 #include "data_writer.h"
 #include "demo_chart.h"
 #include "demo_month.h"
@@ -10,12 +11,6 @@
 namespace {
 
 constexpr int kMonthsShown = 12;
-constexpr int kApril = 3;  // month index within the year, January = 0
-
-int FiscalYearStart(int monthIndex) {
-    return monthIndex % 12 >= kApril ? monthIndex - monthIndex % 12 + kApril
-                                     : monthIndex - monthIndex % 12 - 12 + kApril;
-}
 
 std::vector<CarryForwardRecord> CarryForwards(const DemoState& state) {
     std::vector<CarryForwardRecord> records;
@@ -50,17 +45,17 @@ std::vector<SlipLine> Lines(const std::vector<std::vector<SlipLine>>& slips) {
 }  // namespace
 
 DemoBooks BuildDemoBooks(int year, int month, std::uint32_t seed) {
-    const int last = year * 12 + month - 1;
-    const int first = last - kMonthsShown + 1;
-    const int start = FiscalYearStart(first);
+    const YearMonth last{year, month};
+    const YearMonth first = AddMonths(last, 1 - kMonthsShown);
+    const YearMonth start = FiscalYearStart(first);
     DemoRandom random(seed);
-    DemoState state = OpeningDemoState(start / 12);
+    DemoState state = OpeningDemoState(start.year);
     DemoBooks books{DemoAccountRecords(), {}};
-    for (int index = start; index <= last; ++index) {
-        if (index % 12 == kApril && index != start) StartFiscalYear(state);
-        DemoMonthFiles files{index / 12, index % 12 + 1, {}, CarryForwards(state)};
+    for (YearMonth shown = start; shown <= last; shown = AddMonths(shown, 1)) {
+        if (OpensFiscalYear(shown) && shown != start) StartFiscalYear(state);
+        DemoMonthFiles files{shown.year, shown.month, {}, CarryForwards(state)};
         files.slips = GenerateDemoMonth(state, random, files.year, files.month);
-        if (index >= first) books.months.push_back(std::move(files));
+        if (shown >= first) books.months.push_back(std::move(files));
     }
     return books;
 }
