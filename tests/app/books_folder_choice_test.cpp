@@ -11,6 +11,7 @@
 
 #include "base_folder.h"
 #include "books_fixture.h"
+#include "program_copy.h"
 #include "shell_command.h"
 
 namespace fs = std::filesystem;
@@ -116,14 +117,13 @@ struct Outcome {
 // books lie beside them; run with `configHome` as the user's settings folder.
 Outcome RunCopiedProgram(const fs::path& folder, const fs::path& configHome,
                          const std::string& arguments) {
-    fs::create_directories(folder);
-    fs::copy_file(MOTOTYOU_EXECUTABLE, folder / "mototyou", fs::copy_options::overwrite_existing);
-    fs::copy_file(MOTOTYOU_GUI_LIBRARY, folder / fs::path(MOTOTYOU_GUI_LIBRARY).filename(),
-                  fs::copy_options::overwrite_existing);
+    std::error_code error;
+    const fs::path program = CopyProgramInto(folder, error);
+    EXPECT_FALSE(error) << error.message();
     const fs::path errFile = folder / "err";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" +
-                                configHome.string() + "' '" + (folder / "mototyou").string() +
-                                "' " + arguments + " 2>'" + errFile.string() + "'";
+                                configHome.string() + "' '" + program.string() + "' " + arguments +
+                                " 2>'" + errFile.string() + "'";
     const ShellRun shell = RunShell(command);
     Outcome run{shell.status, shell.out, ""};
     std::ifstream err(errFile);

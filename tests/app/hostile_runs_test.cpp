@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "books_fixture.h"
+#include "other_user_run.h"
 #include "program_run.h"
 #include "write_failure.h"
 
@@ -95,13 +96,11 @@ Standing StandingAt(const fs::path& path) {
     return {static_cast<mode_t>(status.st_mode & S_IFMT), status.st_rdev};
 }
 
-// The books and the folders above them may be read by anyone, and the run
-// folder written.
+// The books and their folder may be read by anyone, and the run folder
+// written; they lie in an OtherUserRun's folder, which anyone can enter.
 void OpenToEveryone(const Books& books) {
-    for (fs::path p = books.base(); p != p.root_path(); p = p.parent_path()) {
-        if (p == fs::temp_directory_path()) break;
-        fs::permissions(p, fs::perms(0755));
-    }
+    fs::permissions(books.base().parent_path(), fs::perms(0755));
+    fs::permissions(books.base(), fs::perms(0755));
     for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
         fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0777) : fs::perms(0644));
     }
@@ -208,22 +207,19 @@ TEST(HostileRuns, AnOutputOnAFullDiskIsToldAsDiskFull) {
 }
 
 TEST(HostileRuns, AnOutputInAFolderTheUserCannotWriteIsToldAsPermissionDenied) {
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    const OtherUserRun nobody;
+    if (!nobody.unavailable().empty()) GTEST_SKIP() << nobody.unavailable();
     for (const char* mode : {"--pdf", "--csv"}) {
         SCOPED_TRACE(mode);
-        Books books;
+        Books books(nobody.folder());
         WriteSmallBooks(books);
         OpenToEveryone(books);
         const fs::path locked = RunFolder(books) / "locked";
         fs::create_directory(locked);
         fs::permissions(locked, fs::perms(0755));
-        ProgramSetup setup;
-        setup.user = nobody->pw_uid;
-        setup.group = nobody->pw_gid;
         const fs::path target = locked / "out";
         const ProgramResult run =
-            RunOn(books, {"--month", "2014-05", mode, target.string()}, setup);
+            RunOn(books, {"--month", "2014-05", mode, target.string()}, nobody.Setup());
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "mototyou: " +
                                WriteFailureMessage(target.string(), SystemFailure(EACCES)) + "\n");
@@ -441,19 +437,16 @@ TEST(HostileRuns, AnAccountListBeyondThePathLimitIsNamed) {
 }
 
 TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    const OtherUserRun nobody;
+    if (!nobody.unavailable().empty()) GTEST_SKIP() << nobody.unavailable();
     for (const DataPath& data : kDataPaths) {
         SCOPED_TRACE(data.name);
-        Books books;
+        Books books(nobody.folder());
         WriteSmallBooks(books);
         // Everything may be read by anyone but the one file.
         OpenToEveryone(books);
         fs::permissions(data.path(books), fs::perms::none);
-        ProgramSetup setup;
-        setup.user = nobody->pw_uid;
-        setup.group = nobody->pw_gid;
-        const ProgramResult run = RunOn(books, data.arguments, setup);
+        const ProgramResult run = RunOn(books, data.arguments, nobody.Setup());
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err,
                   "mototyou: cannot read " + data.path(books).string() + ": Permission denied\n");
