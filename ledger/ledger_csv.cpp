@@ -69,8 +69,8 @@ std::string PostingCsvRecord(const LedgerPosting& posting, int accountClass,
     std::vector<std::string> fields = TextFields(
         accountName, posting.date, month,
         {posting.counterAccount, posting.departmentCode, posting.description, posting.supplement});
-    fields.push_back(PlainAmount(FiledCell(posting.debitText, posting.debit)));
-    fields.push_back(PlainAmount(FiledCell(posting.creditText, posting.credit)));
+    fields.push_back(SpreadsheetField(PlainAmount(FiledCell(posting.debitText, posting.debit))));
+    fields.push_back(SpreadsheetField(PlainAmount(FiledCell(posting.creditText, posting.credit))));
     fields.push_back(CsvCellFigure(ShownBalance(posting.balance, accountClass)));
     return CsvRecord(fields);
 }
@@ -128,6 +128,10 @@ std::string SpreadsheetText(const std::string& field) {
         return field;
     }
     return "'" + field;
+}
+
+std::string SpreadsheetField(const std::string& field) {
+    return IsWholeNumber(RemoveString(field, ",")) ? field : SpreadsheetText(field);
 }
 
 std::string PeriodLedgerCsvRows(const PeriodLedger& ledger, const std::string& accountName) {

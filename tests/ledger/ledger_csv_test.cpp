@@ -5,6 +5,8 @@
 #include "books_fixture.h"
 #include "grobal.h"
 #include "ledger_load.h"
+#include "period_ledger.h"
+#include "search_csv.h"
 
 namespace {
 
@@ -209,6 +211,62 @@ TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
         EXPECT_EQ(csv[4][6], PlainAmount(allKari));
         EXPECT_EQ(csv[4][7], PlainAmount(allKasi));
     }
+}
+
+// A filed amount the ledger shows as filed is a figure in the CSV when it is
+// a whole number, and is kept from spreadsheet formulas when it is not: in
+// the month's CSV, the period's and the search's alike.
+TEST(CsvFields, FiledAmountsThatAreNoWholeNumberAreGuarded) {
+    struct Case {
+        const char* filed;
+        std::string ledger;  // as the month's and the period's CSV write it
+        std::string search;  // as the search's CSV writes it
+    };
+    const Case cases[] = {
+        {"=2+5", "'=2+5", "'=2+5"},
+        {"@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
+        {"+5", "'+5", "'+5"},
+        {"-2+3", "'-2+3", "'-2+3"},
+        {"-1,000", "-1000", "\"-1,000\""},
+        {"1,000", "1000", "\"1,000\""},
+        {"nan", "nan", "nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filed);
+        Books books;
+        books.slips("2014:05", {Line("2014/05/07", c.filed, "現金", "入金", "売上", c.filed)});
+        CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+        CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
+        std::string kari, kasi, allKari, allKasi;
+        LedgerView view{cells, kari, kasi, allKari, allKasi};
+        const AccountLedger ledger =
+            LoadLedger(view, records, books.basicPath(), LedgerMonth{{2014, 5}, 0}, "現金", 1);
+        const std::string posting = ",入金,," + c.ledger + ",";
+        EXPECT_NE(LedgerCsvRows(ledger, "現金").find(posting), std::string::npos)
+            << LedgerCsvRows(ledger, "現金");
+        const std::string period = PeriodLedgerCsvRows(BuildPeriodLedger({ledger}), "現金");
+        EXPECT_NE(period.find(posting), std::string::npos) << period;
+
+        SlipSearchHit hit;
+        hit.month = {2014, 5};
+        hit.lineNumber = 1;
+        hit.line = Line("2014/05/07", c.filed, "現金", "入金", "売上", c.filed);
+        const std::string found = SearchResultsCsv({hit});
+        EXPECT_EQ(found.substr(found.find("\r\n") + 2),
+                  "2014-05,1,2014/05/07,現金," + c.search + ",売上," + c.search + ",入金,,\r\n");
+    }
+}
+
+// Every field of a line found is filed text: none reaches a spreadsheet as a
+// formula.
+TEST(SearchResultsCsv, FiledTextsAreGuardedFromFormulas) {
+    SlipSearchHit hit;
+    hit.month = {2014, 5};
+    hit.lineNumber = 3;
+    hit.line = Line("=1", "2", "+現金", "@入金", "=売上", "3", "-補助", "=4");
+    EXPECT_EQ(SearchResultsCsv({hit}),
+              "年月,行,日付,借方科目,借方金額,貸方科目,貸方金額,摘要,補助,部門\r\n"
+              "2014-05,3,'=1,'+現金,2,'=売上,3,'@入金,'-補助,'=4\r\n");
 }
 
 }  // namespace
