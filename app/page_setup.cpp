@@ -49,5 +49,6 @@ void FilePageSetup(const std::string& basicPath, std::string& printSettings,
     const std::optional<std::string> folder = SettingsFolder(basicPath);
     if (!folder) return;
     // A failed write is not told: the setup holds for this run all the same.
-    ReplaceFileWhole(*folder + kPageSetupFileName, QByteArray::fromStdString(printSettings));
+    ReplaceFileWhole(*folder + kPageSetupFileName, QByteArray::fromStdString(printSettings),
+                     OutputRules{{}, true});
 }

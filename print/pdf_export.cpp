@@ -67,7 +67,8 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
 // Prints into a temporary file beside `path` with `print`, lets `finish`
 // rework the pages it wrote (a failure when it cannot) and renames the file
 // into place; nothing is written when no ledger printed.
-PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
+PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
+                   const std::string& pageSetup,
                    const std::function<void(QPrinter&)>& name,
                    const std::function<PrinterOutcome(QPrinter&)>& print,
                    const std::function<std::optional<WriteFailure>(const QString&)>& finish) {
@@ -78,7 +79,7 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
             WriteFailure::Cause::NoJapaneseFont, 0, kJapaneseFontPackages, {}};
         return {WriteFailureMessage(path, noFont), {}, false};
     }
-    OutputFile output(path);
+    OutputFile output(path, OutputRules{booksFolder});
     if (output.failure()) return {WriteFailureMessage(path, *output.failure()), {}, false};
     int folder = -1;
     const QString pages = QtFileName(output.temporaryPath(), folder);
@@ -164,19 +165,21 @@ std::vector<OutlineEntry> PeriodOutline(const Period& period,
 }  // namespace
 
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            PrintChoice choice, LedgerPrintSource& source) {
+                            PrintChoice choice, LedgerPrintSource& source,
+                            const std::string& booksFolder) {
     return WritePdf(
-        path, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
+        path, booksFolder, pageSetup, [&](QPrinter& printer) { NameJob(printer, source); },
         [&](QPrinter& printer) { return PrintOnPrinter(printer, choice, source); },
         [](const QString&) { return std::optional<WriteFailure>(); });
 }
 
 PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                                  const PeriodBooks& books, const PeriodChoice& choice) {
+                                  const PeriodBooks& books, const PeriodChoice& choice,
+                                  const std::string& booksFolder) {
     std::vector<PeriodLedgerPrinted> printed;
     std::optional<PdfPlacement> placement;
     return WritePdf(
-        path, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        path, booksFolder, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
         [&](QPrinter& printer) {
             PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
             printed = std::move(outcome.result.printed);

@@ -142,6 +142,39 @@ TEST(CsvExportTest, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     }
 }
 
+// The save dialog may name a file of the open books, by any path: it is
+// refused, named as the books' file, and stays as it was.
+TEST(CsvExportTest, AFileOfTheBooksIsNeverWrittenOver) {
+    Books books;
+    WriteMayBooks(books);
+    const fs::path slips = books.yearFolder("2014:05") / "振伝2014:05";
+    const fs::path link = books.base().parent_path() / "link.csv";
+    fs::create_symlink(books.base() / "設定" / "勘定科目", link);
+    struct Case {
+        const char* name;
+        fs::path path, file;
+        std::string booksFile;
+    };
+    const Case cases[] = {
+        {"the month's slip file", slips, slips, "振替伝票データ/2014/振伝2014:05"},
+        {"a link to the account list", link, books.base() / "設定" / "勘定科目", "設定/勘定科目"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadWhole(c.file);
+        Answers answers;
+        answers.csvTarget = CsvTarget{QString::fromStdString(c.path.string()), CsvEncoding::Utf8};
+        auto window = OpenAnswered(books, answers);
+        ClickAccount(*window, 1, 1);
+        ExportCsv();
+        ASSERT_EQ(answers.messages.size(), 1);
+        EXPECT_EQ(answers.messages[0],
+                  QString::fromStdString(WriteFailureMessage(
+                      c.path.string(), {WriteFailure::Cause::BooksFile, 0, c.booksFile, {}})));
+        EXPECT_EQ(ReadWhole(c.file), before);
+    }
+}
+
 // The folder and encoding of a CSV written are where the next save dialog
 // opens; before any choice it opens at home in UTF-8.
 TEST(CsvExportTest, TheNextSaveDialogOpensWithTheLastFolderAndEncoding) {

@@ -192,39 +192,46 @@ TEST(PageSetupTest, AReadOnlySettingsFolderKeepsTheEarlierFileByteForByte) {
     EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
 }
 
-// The save never replaces what is not a file of its own: a FIFO or a socket
-// in the file's place stays as it was, and a link stays a link, the file it
-// names taking the new setup.
-TEST(PageSetupTest, TheSaveReplacesOnlyARegularFile) {
+// The save never replaces what is not a file of its own: a FIFO in the
+// file's place stays as it was. A link in its place is replaced by the file
+// itself, so that nothing is ever written through it: the file it names
+// stays as it was, and a link to nothing makes no file where it pointed.
+TEST(PageSetupTest, TheSaveReplacesOnlyARegularFileAndNeverWritesThroughALink) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        bool saved;  // the file the path names holds the new setup
+        fs::file_type after;                  // what stands at the path after the save
+        std::optional<std::string> realAfter;  // the file "real" beside it, if there
     };
     const Case cases[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, false},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+         fs::file_type::fifo, std::nullopt},
         {"a link to a file",
          [](const fs::path& p) {
              WriteWhole(p.parent_path() / "real", "earlier");
              fs::create_symlink("real", p);
          },
-         true},
-        {"a link to nothing yet", [](const fs::path& p) { fs::create_symlink("real", p); }, true},
+         fs::file_type::regular, "earlier"},
+        {"a link to nothing yet", [](const fs::path& p) { fs::create_symlink("real", p); },
+         fs::file_type::regular, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Books books;
         fs::create_directories(SettingsFile(books).parent_path());
         c.make(SettingsFile(books));
-        const fs::file_type before = fs::symlink_status(SettingsFile(books)).type();
         PageSetupSeam seam;
         auto window = OpenWithPageSetup(books, seam);
         ChoosePageSetup();
-        EXPECT_EQ(fs::symlink_status(SettingsFile(books)).type(), before);
+        EXPECT_EQ(fs::symlink_status(SettingsFile(books)).type(), c.after);
         EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
-        if (c.saved) {
-            EXPECT_EQ(ReadWhole(SettingsFile(books).parent_path() / "real"),
-                      PageSetupText(kB4Landscape));
+        if (c.after == fs::file_type::regular) {
+            EXPECT_EQ(ReadWhole(SettingsFile(books)), PageSetupText(kB4Landscape));
+        }
+        const fs::path real = SettingsFile(books).parent_path() / "real";
+        EXPECT_EQ(fs::exists(real), c.realAfter.has_value());
+        if (c.realAfter) {
+            EXPECT_EQ(ReadWhole(real), *c.realAfter);
         }
     }
 }

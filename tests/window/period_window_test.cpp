@@ -196,3 +196,28 @@ TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     EXPECT_EQ(told[1], QString::fromStdString(WriteFailureMessage(
                            none + "元帳_現金_2014年04月-2014年06月.csv", SystemFailure(ENOENT))));
 }
+
+// Neither of the window's files takes the place of a file of its books.
+TEST(PeriodWindowFiles, AFileOfTheBooksIsNeverWrittenOver) {
+    EnsureWindowApp();
+    Books books;
+    WriteQuarter(books);
+    const std::filesystem::path accounts = books.base() / "設定" / "勘定科目";
+    std::ifstream in(accounts, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    PeriodWindowEnvironment environment;
+    environment.chooseFile = [&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString(accounts.string());
+    };
+    QStringList told;
+    environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
+    PeriodLedgerWindow window(nullptr, books.basicPath(), 0, PeriodAccount{"現金", 1},
+                              YearMonth{2014, 6}, std::string(), environment);
+    window.PdfButton->click();
+    window.CsvButton->click();
+    const QString refused = QString::fromStdString(WriteFailureMessage(
+        accounts.string(), {WriteFailure::Cause::BooksFile, 0, "設定/勘定科目", {}}));
+    EXPECT_EQ(told, QStringList({refused, refused}));
+    std::ifstream after(accounts, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+}

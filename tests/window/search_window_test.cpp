@@ -222,6 +222,31 @@ TEST(SearchWindow, ResultsThatCannotBeWrittenAreToldAndNothingIsLeft) {
     EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
 }
 
+TEST(SearchWindow, ResultsNeverTakeThePlaceOfAFileOfTheBooks) {
+    Books books;
+    WriteSearchBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    const std::filesystem::path slips = books.yearFolder("2014:05") / "振伝2014:05";
+    std::ifstream in(slips, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    search->chooseCsvFile = [&](QWidget*, const QString&) {
+        return QString::fromStdString(slips.string());
+    };
+    QStringList told;
+    search->showMessage = [&](QWidget*, const QString& message) { told << message; };
+    TypeInto(search->Words, QStringLiteral("ﾀｸｼｰ"));
+    QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
+    QTest::mouseClick(search->ExportButton, Qt::LeftButton);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(
+                           slips.string(), {WriteFailure::Cause::BooksFile, 0,
+                                            "振替伝票データ/2014/振伝2014:05", {}})));
+    std::ifstream after(slips, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+}
+
 TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
     Books books;
     WriteSearchBooks(books);
