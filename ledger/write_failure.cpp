@@ -88,9 +88,12 @@ WriteFailure SystemFailure(int errorNumber) {
     return {WriteFailure::Cause::System, errorNumber, {}, {}};
 }
 
-std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure) {
+std::string WriteFailureReason(const WriteFailure& failure) {
     const Telling telling = Tell(failure);
-    const std::string reason =
-        telling.systemText ? "（" + telling.reason + "）" : "。" + telling.reason;
-    return "「" + path + "」を書き出せませんでした" + reason + "。" + telling.advice + "。";
+    return telling.systemText ? "（" + telling.reason + "）" : "。" + telling.reason;
+}
+
+std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure) {
+    return "「" + path + "」を書き出せませんでした" + WriteFailureReason(failure) + "。" +
+           Tell(failure).advice + "。";
 }
