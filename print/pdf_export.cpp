@@ -1,6 +1,8 @@
 #include "pdf_export.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -34,9 +36,20 @@ QString QtFileName(const std::string& path, int& folder) {
            QString::fromStdString(path.substr(slash + 1));
 }
 
+// True when the file at `path` has grown to the file-size limit (ulimit -f),
+// where every write beyond it fails.
+bool AtFileSizeLimit(const std::string& path) {
+    rlimit limit{};
+    struct stat status {};
+    return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           stat(path.c_str(), &status) == 0 &&
+           static_cast<rlim_t>(status.st_size) >= limit.rlim_cur;
+}
+
 // Qt's PDF writer does not tell why a write failed; a file system with no
-// room left is the one cause worth naming.
+// room left and a file-size limit reached are the causes worth naming.
 WriteFailure FailureReason(const std::string& path, WriteFailure::Cause otherwise) {
+    if (AtFileSizeLimit(path)) return SystemFailure(EFBIG);
     struct statvfs room {};
     const std::size_t slash = path.rfind('/');
     if (statvfs(path.substr(0, slash).c_str(), &room) == 0 &&

@@ -419,8 +419,21 @@ bool HasTemporaryFile(const fs::path& folder, const std::string& prefix) {
 }
 
 TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOne) {
-    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
-    for (const int signalNumber : signals) {
+    struct Case {
+        int signalNumber;
+        // The print support ignores it (CUPS's client library ignores
+        // SIGPIPE): the PDF goes on and is written whole.
+        bool ignored;
+    };
+    // Every signal that ends a program unless the program handles it.
+    const Case cases[] = {
+        {SIGTERM, false}, {SIGINT, false},  {SIGHUP, false},    {SIGQUIT, false},
+        {SIGUSR1, false}, {SIGUSR2, false}, {SIGALRM, false},   {SIGPIPE, true},
+        {SIGPROF, false}, {SIGXCPU, false}, {SIGVTALRM, false}, {SIGPOLL, false},
+        {SIGPWR, false},  {SIGSYS, false},  {SIGTRAP, false},   {SIGSTKFLT, false},
+        {SIGRTMIN + 1, false},
+    };
+    for (const auto& [signalNumber, ignored] : cases) {
         SCOPED_TRACE(strsignal(signalNumber));
         Books books;
         WriteLargeBooks(books);
@@ -437,10 +450,39 @@ TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOn
         const ProgramResult run =
             RunOn(books, {"--month", "2014-05", "--pdf", target.string(), "--print", "all"}, setup);
         ASSERT_TRUE(sent) << "the PDF was done before it could be interrupted";
-        EXPECT_FALSE(run.exited);
-        EXPECT_EQ(run.status, signalNumber);
-        EXPECT_EQ(ReadWhole(target), "earlier ledgers");
+        EXPECT_EQ(run.exited, ignored);
+        EXPECT_EQ(run.status, ignored ? 0 : signalNumber);
+        if (ignored) {
+            EXPECT_EQ(ReadWhole(target).substr(0, 4), "%PDF");
+        } else {
+            EXPECT_EQ(ReadWhole(target), "earlier ledgers");
+        }
         EXPECT_FALSE(HasTemporaryFile(RunFolder(books), ".ledgers.pdf."));
+        for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
+            EXPECT_NE(entry.path().filename().string().rfind(".ledgers", 0), 0u) << entry.path();
+        }
+    }
+}
+
+// A file-size limit (ulimit -f) stops the write, not the program: the output
+// is told as too large, the earlier file stays and no temporary file is left.
+TEST(HostileRuns, AFileSizeLimitIsToldAsSuchAndLeavesNothing) {
+    for (const char* mode : {"--pdf", "--csv"}) {
+        SCOPED_TRACE(mode);
+        Books books;
+        WriteLargeBooks(books);
+        const fs::path target = RunFolder(books) / "ledgers";
+        WriteText(target, "earlier ledgers");
+        ProgramSetup setup;
+        // Far below the output, above the one line on stderr.
+        setup.fileSize = 8192;
+        const ProgramResult run =
+            RunOn(books, {"--month", "2014-05", mode, target.string(), "--print", "all"}, setup);
+        EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "mototyou: " +
+                               WriteFailureMessage(target.string(), SystemFailure(EFBIG)) + "\n");
+        EXPECT_EQ(ReadWhole(target), "earlier ledgers");
         for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
             EXPECT_NE(entry.path().filename().string().rfind(".ledgers", 0), 0u) << entry.path();
         }
