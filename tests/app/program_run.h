@@ -31,6 +31,7 @@
 enum class StandardOutput { File, DiskFull, Closed, Drained };
 
 struct ProgramSetup {
+    std::string executable = MOTOTYOU_EXECUTABLE;
     std::vector<std::string> arguments;  // after the program's name
     std::filesystem::path folder;        // where stdout.txt and stderr.txt go
     StandardOutput out = StandardOutput::File;
@@ -99,11 +100,11 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
         setgroups(0, nullptr);
         if (setgid(setup.group) != 0 || setuid(setup.user) != 0) _exit(125);
     }
-    std::vector<char*> argv{const_cast<char*>(MOTOTYOU_EXECUTABLE)};
+    std::vector<char*> argv{const_cast<char*>(setup.executable.c_str())};
     for (const std::string& argument : setup.arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    execv(MOTOTYOU_EXECUTABLE, argv.data());
+    execv(setup.executable.c_str(), argv.data());
     _exit(127);
 }
 

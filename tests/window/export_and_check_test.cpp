@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -40,8 +39,7 @@ struct Answers {
 
 // The user's settings, where the CSV choice is kept, in the test's own folder.
 void KeepSettingsIn(const Books& books) {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString((books.base().parent_path() / "settings").string()));
+    setenv("XDG_CONFIG_HOME", (books.base().parent_path() / "settings").c_str(), 1);
 }
 
 std::unique_ptr<Mototyou> OpenAnswered(const Books& books, Answers& answers) {
