@@ -855,6 +855,14 @@ TEST(HostileRuns, AMissingDisplayOrPlatformIsOneLineAndExit1) {
          {},
          {{"DISPLAY", ":85"}},
          "mototyou: cannot open the display :85\n"},
+        {"a display with no server beside a Wayland display",
+         {},
+         {{"DISPLAY", ":85"}, {"WAYLAND_DISPLAY", "wayland-85"}},
+         "mototyou: cannot open the display :85 nor the Wayland display wayland-85\n"},
+        {"a Wayland display alone",
+         {},
+         {{"WAYLAND_DISPLAY", "wayland-85"}},
+         "mototyou: cannot open the display (none) nor the Wayland display wayland-85\n"},
         {"an unknown platform",
          {"-platform", "nosuch"},
          {},
@@ -892,6 +900,32 @@ TEST(HostileRuns, AFolderWhoseNameIsNotUtf8TakesTheOutputs) {
         const ProgramResult run = RunOn(books, {"--month", "2014-05", mode, target.string()});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ReadWhole(target).substr(0, Beginning(mode).size()), Beginning(mode));
+    }
+}
+
+// Arguments the program names back in a message reach the terminal as
+// characters: bytes that make none are shown as U+FFFD, as control
+// characters are.
+TEST(HostileRuns, ArgumentBytesThatAreNotUtf8AreShownAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"an account",
+         {"--month", "2014-05", "--ledger", "\x8C\xBB\xFF"},
+         "mototyou: no account button is named \"\uFFFD\uFFFD\uFFFD\"\n"},
+        {"a month", {"--month", "2014-\xFF", "--ledger", "現金"},
+         "mototyou: malformed month: 2014-\uFFFD (expected YYYY-MM, month 01 to 12)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books books;
+        WriteSmallBooks(books);
+        const ProgramResult run = RunOn(books, c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 
