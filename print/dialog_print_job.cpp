@@ -13,6 +13,7 @@
 #include "grobal.h"
 #include "ledger_walk.h"
 #include "page_setup_text.h"
+#include "queue_job_check.h"
 #include "saved_paper_guard.h"
 #include "write_failure.h"
 
@@ -69,11 +70,25 @@ PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
         ShowMessage(environment, parent, *refusal);
         return {};
     }
+    std::optional<QueueJobCheck> queue;
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        queue.emplace(printer.printerName().toStdString());
+        if (!queue->Refusal().empty()) {
+            ShowMessage(environment, parent, QString::fromStdString(queue->Refusal()));
+            return {};
+        }
+    }
     KeepSavedPaper(printer,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
-    const PrinterOutcome outcome = print(printer);
-    if (outcome.booksChanged) {
+    PrinterOutcome outcome = print(printer);
+    const std::string notPrinted = queue && outcome.finished && outcome.tally.pages > 0
+                                       ? queue->JobFailure(printer.docName().toStdString())
+                                       : std::string();
+    if (!notPrinted.empty()) {
+        ShowMessage(environment, parent, QString::fromStdString(notPrinted));
+        outcome.finished = false;
+    } else if (outcome.booksChanged) {
         ShowMessage(environment, parent,
                     QString::fromStdString(BooksChangedWhilePrinting(outcome.tally.ledgers)));
     } else if (!outcome.finished) {
