@@ -58,9 +58,9 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
                      [&window] { new AboutWindow(&window); });
     QObject::connect(menu.Item(QStringLiteral("FilePageSetup")), &QAction::triggered, &window,
                      [&window, runPageSetup = std::move(runPageSetup)] {
-                         if (const std::optional<std::string> told = FilePageSetup(
-                                 Grobal::gBasicPath, Grobal::gPrintSettings,
-                                 runPageSetup ? runPageSetup : RunPageSetupDialog)) {
+                         if (const std::optional<std::string> told =
+                                 FilePageSetup(Grobal::gBasicPath, Grobal::gPrintSettings,
+                                               runPageSetup ? runPageSetup : RunPageSetupDialog)) {
                              window.Tell(QString::fromStdString(*told));
                          }
                      });

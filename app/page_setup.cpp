@@ -40,7 +40,8 @@ std::optional<std::string> SavePageSetup(const std::string& basicPath,
     if (!folder) return std::nullopt;
     const std::string file = *folder + kPageSetupFileName;
     const std::optional<WriteFailure> failure =
-        ReplaceFileWhole(file, QByteArray::fromStdString(settings), OutputRules{{}, true});
+        ReplaceFileWhole(file, QByteArray::fromStdString(settings),
+                         OutputRules{.booksFolder = "", .replaceLink = true});
     if (!failure) return std::nullopt;
     return "用紙設定を「" + file + "」に保存できませんでした" + WriteFailureReason(*failure) +
            "。この用紙設定は終了するまで使いますが、次に起動したときは前の設定に戻ります。";

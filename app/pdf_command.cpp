@@ -31,8 +31,8 @@ int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std:
              return ReportPdf(pdf, path, what, err);
          },
          [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
-             const PdfExport pdf = PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books,
-                                                           choice, basicPath);
+             const PdfExport pdf =
+                 PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, choice, basicPath);
              return ReportPdf(pdf, path, what, err);
          }});
 }

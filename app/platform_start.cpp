@@ -40,8 +40,9 @@ std::string Environment(const char* name) {
 std::string WhatWentWrong() {
     if (gStart.pluginMissing) return "no such platform: " + gStart.platform;
     if (gStart.platform == "xcb") {
-        const std::string wayland =
-            gStart.waylandDisplay.empty() ? "" : " nor the Wayland display " + gStart.waylandDisplay;
+        const std::string wayland = gStart.waylandDisplay.empty()
+                                        ? ""
+                                        : " nor the Wayland display " + gStart.waylandDisplay;
         return "cannot open the display " + (gStart.display.empty() ? "(none)" : gStart.display) +
                wayland;
     }

@@ -34,8 +34,7 @@ std::optional<Identity> IdentityOf(const std::string& path) {
 // Calls `visit` with each entry of the data tree under `folder` (its path
 // relative to the books folder, and what it leads to) until `visit` returns
 // true; true then.
-bool WalkDataTree(const std::string& folder, const std::string& relative, int depth,
-                  int& entries,
+bool WalkDataTree(const std::string& folder, const std::string& relative, int depth, int& entries,
                   const std::function<bool(const std::string&, const Identity&, bool)>& visit) {
     if (depth > kDeepestDataFolder) return false;
     DIR* listing = opendir(folder.c_str());

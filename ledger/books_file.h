@@ -12,5 +12,4 @@
 // a file that exists is compared by device and inode, a new one by its
 // folder's device and inode and its name. A new name in a folder of the data
 // tree is the books' as well: it would become a file of the books.
-std::optional<std::string> BooksFileAt(const std::string& basicPath,
-                                       const std::string& outputPath);
+std::optional<std::string> BooksFileAt(const std::string& basicPath, const std::string& outputPath);

@@ -81,8 +81,7 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
 // rework the pages it wrote (a failure when it cannot) and renames the file
 // into place; nothing is written when no ledger printed.
 PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
-                   const std::string& pageSetup,
-                   const std::function<void(QPrinter&)>& name,
+                   const std::string& pageSetup, const std::function<void(QPrinter&)>& name,
                    const std::function<PrinterOutcome(QPrinter&)>& print,
                    const std::function<std::optional<WriteFailure>(const QString&)>& finish) {
     PdfExport result;
@@ -192,7 +191,8 @@ PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pa
     std::vector<PeriodLedgerPrinted> printed;
     std::optional<PdfPlacement> placement;
     return WritePdf(
-        path, booksFolder, pageSetup, [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
+        path, booksFolder, pageSetup,
+        [&](QPrinter& printer) { NamePeriodJob(printer, books.period()); },
         [&](QPrinter& printer) {
             PeriodPrinterOutcome outcome = PrintPeriodOnPrinter(printer, books, choice);
             printed = std::move(outcome.result.printed);

@@ -1,6 +1,5 @@
 #include "whole_file.h"
 
-
 std::optional<WriteFailure> ReplaceFileWhole(const std::string& path, const QByteArray& bytes,
                                              const OutputRules& rules) {
     OutputFile file(path, rules);

@@ -4,9 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "write_failure.h"
-
 #include "output_file.h"
+#include "write_failure.h"
 
 // Replaces the file at `path` (bytes, as the file system takes them) with
 // `bytes`, or leaves it as it was: the bytes go to a temporary file beside it,

@@ -28,7 +28,8 @@ CsvTarget LastCsvChoice() {
 void RememberCsvChoice(const CsvTarget& target) {
     SetUserSettings(
         {{kFolderKey, QFileInfo(target.path).absolutePath()},
-         {kEncodingKey, target.encoding == CsvEncoding::Cp932 ? kCp932Name : QStringLiteral("utf-8")}});
+         {kEncodingKey,
+          target.encoding == CsvEncoding::Cp932 ? kCp932Name : QStringLiteral("utf-8")}});
 }
 
 std::optional<CsvTarget> ChooseCsvFileInDialog(QWidget* parent, const QString& suggested) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -75,7 +76,7 @@ int DigitValue(char digit, int base) {
 // of no meaning gives the character escaped.
 char32_t EscapedCharacter(std::string_view raw, std::size_t& at) {
     static const std::pair<char, char> kNamed[] = {
-        {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'},  {'t', '\t'},
+        {'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
         {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     for (const auto& [code, character] : kNamed) {
         if (raw[at] == code) return static_cast<unsigned char>(character);
@@ -84,7 +85,8 @@ char32_t EscapedCharacter(std::string_view raw, std::size_t& at) {
     std::size_t next = base == 16 ? at + 1 : at;
     char32_t value = 0;
     for (; next < raw.size() && DigitValue(raw[next], base) >= 0 && value < 0x110000; ++next) {
-        value = value * static_cast<char32_t>(base) + static_cast<char32_t>(DigitValue(raw[next], base));
+        value = value * static_cast<char32_t>(base) +
+                static_cast<char32_t>(DigitValue(raw[next], base));
     }
     if (next == (base == 16 ? at + 1 : at)) return static_cast<unsigned char>(raw[at]);
     at = next - 1;
@@ -205,5 +207,6 @@ std::optional<WriteFailure> SetUserSettings(
     const std::string path = SettingsPath();
     std::error_code ignored;  // a folder that cannot be made fails the write, which says why
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return ReplaceFileWhole(path, QByteArray::fromStdString(text), OutputRules{{}, true});
+    return ReplaceFileWhole(path, QByteArray::fromStdString(text),
+                            OutputRules{.booksFolder = "", .replaceLink = true});
 }

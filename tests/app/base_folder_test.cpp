@@ -66,8 +66,8 @@ TEST(FindBooksFolder, TakesTheFirstSourceThatAnswers) {
     const Case cases[] = {
         {"--base wins over books beside the program", option.base().string(),
          beside.base().string(), remembered.base().string(), option.basicPath(), false},
-        {"--base is taken even without books", option.base().string(), none, "",
-         option.basicPath(), false},
+        {"--base is taken even without books", option.base().string(), none, "", option.basicPath(),
+         false},
         {"the executable's folder with 設定", "", beside.base().string(),
          remembered.base().string(), beside.basicPath(), false},
         {"the executable's folder with 振替伝票データ", "", besideData.base().string(), "",

@@ -6,8 +6,8 @@
 
 #include <QSettings>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -114,8 +114,8 @@ TEST_F(BooksFolderChoice, AtStartABaseFolderWithoutBooksIsToldBeforeAsking) {
 TEST_F(BooksFolderChoice, TheSettingsFileStaysInQtsFormat) {
     const Books books;
     books.accounts({{"現金", "0", ""}});
-    const QString awkward = QString::fromStdString(books.base().string()) +
-                            QStringLiteral(", \"2014\" @=;\\\tA ");
+    const QString awkward =
+        QString::fromStdString(books.base().string()) + QStringLiteral(", \"2014\" @=;\\\tA ");
     {
         QSettings earlier(QString::fromStdString(SettingsFile().string()), QSettings::IniFormat);
         earlier.setValue(QStringLiteral("booksFolder"), awkward);
@@ -270,7 +270,9 @@ TEST_F(BooksFolderChoice, ASettingsFileOfAnotherKindNeitherHangsNorFillsMemory) 
          {"--base", books.base().string(), "--month", "2014-05", "--csv", csv.string()},
          0,
          "mototyou: 1 ledger written to " + csv.string() + "\n"},
-        {"--accounts finding no books", {"--accounts"}, 2,
+        {"--accounts finding no books",
+         {"--accounts"},
+         2,
          std::string("mototyou: ") + kNoBooksFolderLine + "\n"},
     };
     for (const Kind& kind : kinds) {
@@ -283,9 +285,8 @@ TEST_F(BooksFolderChoice, ASettingsFileOfAnotherKindNeitherHangsNorFillsMemory) 
             setup.executable = (program / "mototyou").string();
             setup.arguments = run.arguments;
             setup.folder = settingsHome.base();
-            setup.environment = {{"XDG_CONFIG_HOME", config.string()},
-                                 {"DISPLAY", ""},
-                                 {"WAYLAND_DISPLAY", ""}};
+            setup.environment = {
+                {"XDG_CONFIG_HOME", config.string()}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
             setup.timeLimit = std::chrono::seconds(30);
             const ProgramResult result = RunProgram(setup);
             EXPECT_FALSE(result.hung);

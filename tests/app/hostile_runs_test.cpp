@@ -274,7 +274,7 @@ TEST(HostileRuns, AnOutputOverAFileOfTheBooksIsRefused) {
         // The output's path; `run` is the run folder beside the books.
         std::function<fs::path(const Books& books, const fs::path& run)> path;
         fs::path (*file)(const Books&);  // the file of the books it names
-        std::string booksFile;            // as the message names it
+        std::string booksFile;           // as the message names it
     };
     const Case cases[] = {
         {"the month's slip file", [](const Books& b, const fs::path&) { return SlipFile(b); },
@@ -314,9 +314,9 @@ TEST(HostileRuns, AnOutputOverAFileOfTheBooksIsRefused) {
             EXPECT_EQ(run.status, 2);
             // The command line names the file as its absolute path, ".." resolved.
             EXPECT_EQ(run.err, "mototyou: " +
-                                   WriteFailureMessage(target.lexically_normal().string(),
-                                                       {WriteFailure::Cause::BooksFile, 0,
-                                                        c.booksFile, {}}) +
+                                   WriteFailureMessage(
+                                       target.lexically_normal().string(),
+                                       {WriteFailure::Cause::BooksFile, 0, c.booksFile, {}}) +
                                    "\n");
             EXPECT_EQ(ReadWhole(c.file(books)), before);
         }
@@ -332,11 +332,11 @@ TEST(HostileRuns, ALinkToAFileOfTheBooksNotYetThereIsRefused) {
     fs::create_symlink(PageSetupFile(books), link);
     const ProgramResult run = RunOn(books, {"--month", "2014-05", "--csv", link.string()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err,
-              "mototyou: " +
-                  WriteFailureMessage(link.string(), {WriteFailure::Cause::BooksFile, 0,
-                                                      "設定/元帳プリンター設定", {}}) +
-                  "\n");
+    EXPECT_EQ(run.err, "mototyou: " +
+                           WriteFailureMessage(
+                               link.string(),
+                               {WriteFailure::Cause::BooksFile, 0, "設定/元帳プリンター設定", {}}) +
+                           "\n");
     EXPECT_FALSE(fs::exists(PageSetupFile(books)));
 }
 
@@ -381,11 +381,11 @@ TEST(HostileRuns, AFileTheUserMayNotWriteIsNotReplaced) {
             const ProgramResult run =
                 RunOn(books, {"--month", "2014-05", mode, target.string()}, setup);
             EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, "mototyou: " +
-                                   WriteFailureMessage(target.string(),
-                                                       {WriteFailure::Cause::WriteProtected, 0,
-                                                        {}, {}}) +
-                                   "\n");
+            EXPECT_EQ(run.err,
+                      "mototyou: " +
+                          WriteFailureMessage(target.string(),
+                                              {WriteFailure::Cause::WriteProtected, 0, {}, {}}) +
+                          "\n");
             EXPECT_EQ(ReadWhole(RunFolder(books) / "file"), "earlier");
         }
     }
@@ -427,10 +427,10 @@ TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOn
     };
     // Every signal that ends a program unless the program handles it.
     const Case cases[] = {
-        {SIGTERM, false}, {SIGINT, false},  {SIGHUP, false},    {SIGQUIT, false},
-        {SIGUSR1, false}, {SIGUSR2, false}, {SIGALRM, false},   {SIGPIPE, true},
-        {SIGPROF, false}, {SIGXCPU, false}, {SIGVTALRM, false}, {SIGPOLL, false},
-        {SIGPWR, false},  {SIGSYS, false},  {SIGTRAP, false},   {SIGSTKFLT, false},
+        {SIGTERM, false},      {SIGINT, false},  {SIGHUP, false},    {SIGQUIT, false},
+        {SIGUSR1, false},      {SIGUSR2, false}, {SIGALRM, false},   {SIGPIPE, true},
+        {SIGPROF, false},      {SIGXCPU, false}, {SIGVTALRM, false}, {SIGPOLL, false},
+        {SIGPWR, false},       {SIGSYS, false},  {SIGTRAP, false},   {SIGSTKFLT, false},
         {SIGRTMIN + 1, false},
     };
     for (const auto& [signalNumber, ignored] : cases) {
@@ -480,8 +480,8 @@ TEST(HostileRuns, AFileSizeLimitIsToldAsSuchAndLeavesNothing) {
             RunOn(books, {"--month", "2014-05", mode, target.string(), "--print", "all"}, setup);
         EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "mototyou: " +
-                               WriteFailureMessage(target.string(), SystemFailure(EFBIG)) + "\n");
+        EXPECT_EQ(run.err,
+                  "mototyou: " + WriteFailureMessage(target.string(), SystemFailure(EFBIG)) + "\n");
         EXPECT_EQ(ReadWhole(target), "earlier ledgers");
         for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
             EXPECT_NE(entry.path().filename().string().rfind(".ledgers", 0), 0u) << entry.path();
@@ -916,7 +916,8 @@ TEST(HostileRuns, ArgumentBytesThatAreNotUtf8AreShownAsReplacementCharacters) {
         {"an account",
          {"--month", "2014-05", "--ledger", "\x8C\xBB\xFF"},
          "mototyou: no account button is named \"\uFFFD\uFFFD\uFFFD\"\n"},
-        {"a month", {"--month", "2014-\xFF", "--ledger", "現金"},
+        {"a month",
+         {"--month", "2014-\xFF", "--ledger", "現金"},
          "mototyou: malformed month: 2014-\uFFFD (expected YYYY-MM, month 01 to 12)\n"},
     };
     for (const Case& c : cases) {

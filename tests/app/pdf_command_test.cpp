@@ -286,7 +286,8 @@ TEST_F(PdfCommand, AWriteCutShortKeepsTheEarlierFile) {
         run = RunProgram(books, "--month 2014-05 --pdf " + Quoted(pdf.string()));
     }
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "mototyou: " + WriteFailureMessage(pdf.string(), SystemFailure(EFBIG)) + "\n");
+    EXPECT_EQ(run.err,
+              "mototyou: " + WriteFailureMessage(pdf.string(), SystemFailure(EFBIG)) + "\n");
     std::ifstream in(pdf);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier file");
     // Nothing but the books, the earlier file and the captured errors.

@@ -344,8 +344,8 @@ TEST_F(PrintQueue, AJobTheSchedulerDoesNotTakeIsToldAsAFailure) {
 
     std::size_t from = ReadWhole(scheduler->AccessLog()).size();
     ProgramSetup setup;
-    setup.arguments = {"--base", books.base().string(), "--month", kMonth, "--print", "all",
-                       "--printer", queue};
+    setup.arguments = {"--base", books.base().string(), "--month", kMonth, "--print",
+                       "all",    "--printer",           queue};
     setup.folder = books.base().parent_path();
     setup.environment = {{"CUPS_SERVER", scheduler->Socket()},
                          {"DISPLAY", ""},
@@ -422,8 +422,8 @@ TEST(PrinterOption, ASchedulerThatEndsDuringTheJobIsAFailure) {
         return reads >= 2;
     };
     ProgramSetup setup;
-    setup.arguments = {"--base", books.base().string(), "--month", kMonth, "--print", "all",
-                       "--printer", queue};
+    setup.arguments = {"--base", books.base().string(), "--month", kMonth, "--print",
+                       "all",    "--printer",           queue};
     setup.folder = books.base().parent_path();
     setup.environment = {{"CUPS_SERVER", scheduler.Socket()},
                          {"DISPLAY", ""},

@@ -17,7 +17,10 @@ TEST(VisibleText, ReplacesEveryControlCharacterAndByteOfNoCharacterAndKeepsTheRe
         {"characters after C1 kept", "\u00a0\u00a5\u2026", "\u00a0\u00a5\u2026"},
         {"a character beyond the BMP kept", "\U0001F600", "\U0001F600"},
         {"a lone 0xC2 at the end", "a\xC2", "a\uFFFD"},
-        {"bytes that start no character", "a\xFF\xFE\x80" "b", "a\uFFFD\uFFFD\uFFFDb"},
+        {"bytes that start no character",
+         "a\xFF\xFE\x80"
+         "b",
+         "a\uFFFD\uFFFD\uFFFDb"},
         {"Shift_JIS bytes", "\x8C\xBB\x8B\xE0", "\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"a character cut short before the next", "\xE7\x8F現", "\uFFFD\uFFFD現"},
         {"an overlong NUL", "a\xC0\x80", "a\uFFFD\uFFFD"},

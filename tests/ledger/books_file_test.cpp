@@ -34,13 +34,13 @@ TEST(BooksFileAt, NamesTheBooksFileWhateverPathLeadsThere) {
         std::optional<std::string> booksFile;
     };
     const Case cases[] = {
-        {"the month's slip file", [](const Books& b, const fs::path&) { return b.base() / kSlipFile; },
-         kSlipFile},
+        {"the month's slip file",
+         [](const Books& b, const fs::path&) { return b.base() / kSlipFile; }, kSlipFile},
         {"the carry-forward file",
          [](const Books& b, const fs::path&) { return b.base() / kCarryForwardFile; },
          kCarryForwardFile},
-        {"the account list", [](const Books& b, const fs::path&) { return b.base() / kAccountList; },
-         kAccountList},
+        {"the account list",
+         [](const Books& b, const fs::path&) { return b.base() / kAccountList; }, kAccountList},
         {"the page setup", [](const Books& b, const fs::path&) { return b.base() / kPageSetup; },
          kPageSetup},
         {"another year's slip file",
@@ -66,7 +66,9 @@ TEST(BooksFileAt, NamesTheBooksFileWhateverPathLeadsThere) {
          },
          kCarryForwardFile},
         {"a new month's slip file",
-         [](const Books& b, const fs::path&) { return b.base() / "振替伝票データ/2014/振伝2014:07"; },
+         [](const Books& b, const fs::path&) {
+             return b.base() / "振替伝票データ/2014/振伝2014:07";
+         },
          "振替伝票データ/2014/振伝2014:07"},
         {"a new name in the year folder reached through a linked folder",
          [](const Books& b, const fs::path& beside) {

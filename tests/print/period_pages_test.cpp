@@ -175,9 +175,8 @@ TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     WriteQuarter(books);
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("year.pdf")).toStdString();
-    const PdfExport pdf =
-        PrintPeriodLedgersToPdf(path, "", PeriodBooks(books.basicPath(), kQuarter, 0), kBoth,
-                                books.basicPath());
+    const PdfExport pdf = PrintPeriodLedgersToPdf(
+        path, "", PeriodBooks(books.basicPath(), kQuarter, 0), kBoth, books.basicPath());
     ASSERT_EQ(pdf.error, "");
     ASSERT_TRUE(pdf.written);
     EXPECT_EQ(pdf.tally.pages, 3);

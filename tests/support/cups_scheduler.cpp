@@ -117,9 +117,9 @@ std::string CupsScheduler::AddPngOnlyQueue(const std::string& name) {
     const std::string pdfPpd{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     WriteFile(ppd, pdfPpd + "*cupsFilter2: \"image/png image/png 0 -\"\n");
     int status = 0;
-    const std::string said = Run("lpadmin -p " + Quoted(name) + " -E -v cups-pdf:/" + name +
-                                     " -P " + Quoted(ppd) + " 2>&1",
-                                 &status);
+    const std::string said = Run(
+        "lpadmin -p " + Quoted(name) + " -E -v cups-pdf:/" + name + " -P " + Quoted(ppd) + " 2>&1",
+        &status);
     return status == 0 ? std::string() : "lpadmin: " + said;
 }
 

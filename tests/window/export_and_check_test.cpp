@@ -72,6 +72,16 @@ void ExportCsv() {
     Menu::Instance().Item(QStringLiteral("FileExportCsv"))->trigger();
 }
 
+// What the window tells when 現金's ledger is written as CSV to `path`.
+QStringList ToldExportingCashTo(const Books& books, const fs::path& path) {
+    Answers answers;
+    answers.csvTarget = CsvTarget{QString::fromStdString(path.string()), CsvEncoding::Utf8};
+    auto window = OpenAnswered(books, answers);
+    ClickAccount(*window, 1, 1);
+    ExportCsv();
+    return answers.messages;
+}
+
 TEST(CsvExportTest, WritesTheLedgerOnShowUnderTheSuggestedName) {
     Books books;
     WriteMayBooks(books);
@@ -127,14 +137,9 @@ TEST(CsvExportTest, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Answers answers;
-        answers.csvTarget = CsvTarget{QString::fromStdString(c.path.string()), CsvEncoding::Utf8};
-        auto window = OpenAnswered(books, answers);
-        ClickAccount(*window, 1, 1);
-        ExportCsv();
-        ASSERT_EQ(answers.messages.size(), 1);
-        EXPECT_EQ(answers.messages[0],
-                  QString::fromStdString(WriteFailureMessage(c.path.string(), c.failure)));
+        EXPECT_EQ(
+            ToldExportingCashTo(books, c.path),
+            QStringList(QString::fromStdString(WriteFailureMessage(c.path.string(), c.failure))));
         EXPECT_TRUE(fs::is_directory(folder));
         EXPECT_TRUE(fs::is_empty(folder));
     }
@@ -160,15 +165,9 @@ TEST(CsvExportTest, AFileOfTheBooksIsNeverWrittenOver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = ReadWhole(c.file);
-        Answers answers;
-        answers.csvTarget = CsvTarget{QString::fromStdString(c.path.string()), CsvEncoding::Utf8};
-        auto window = OpenAnswered(books, answers);
-        ClickAccount(*window, 1, 1);
-        ExportCsv();
-        ASSERT_EQ(answers.messages.size(), 1);
-        EXPECT_EQ(answers.messages[0],
-                  QString::fromStdString(WriteFailureMessage(
-                      c.path.string(), {WriteFailure::Cause::BooksFile, 0, c.booksFile, {}})));
+        EXPECT_EQ(ToldExportingCashTo(books, c.path),
+                  QStringList(QString::fromStdString(WriteFailureMessage(
+                      c.path.string(), {WriteFailure::Cause::BooksFile, 0, c.booksFile, {}}))));
         EXPECT_EQ(ReadWhole(c.file), before);
     }
 }

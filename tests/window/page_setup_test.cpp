@@ -203,7 +203,7 @@ TEST(PageSetupTest, TheSaveReplacesOnlyARegularFileAndNeverWritesThroughALink) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        fs::file_type after;                  // what stands at the path after the save
+        fs::file_type after;                   // what stands at the path after the save
         std::optional<std::string> realAfter;  // the file "real" beside it, if there
     };
     const Case cases[] = {
@@ -267,11 +267,11 @@ TEST(PageSetupTest, AFailedSaveIsToldAndTheNewSetupHoldsForThisRun) {
             ChoosePageSetup();
         }
         EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
-        EXPECT_EQ(seam.told, QStringList(QString::fromStdString(
-                                 "用紙設定を「" + SettingsFile(books).string() +
-                                 "」に保存できませんでした" + c.reason +
-                                 "。この用紙設定は終了するまで使いますが、"
-                                 "次に起動したときは前の設定に戻ります。")));
+        EXPECT_EQ(seam.told,
+                  QStringList(QString::fromStdString("用紙設定を「" + SettingsFile(books).string() +
+                                                     "」に保存できませんでした" + c.reason +
+                                                     "。この用紙設定は終了するまで使いますが、"
+                                                     "次に起動したときは前の設定に戻ります。")));
     }
 }
 
@@ -294,9 +294,9 @@ TEST(PageSetupTest, APaperNoPrinterHasIsRefusedAndTheSavedSetupKept) {
         const std::string earlier = PageSetupText(DefaultPageLayout());
         WriteWhole(SettingsFile(books), earlier);
         PageSetupSeam seam;
-        seam.chosen = QPageLayout(
-            QPageSize(c.points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        seam.chosen =
+            QPageLayout(QPageSize(c.points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         auto window = OpenWithPageSetup(books, seam);
         ChoosePageSetup();
         EXPECT_EQ(ReadWhole(SettingsFile(books)), earlier);
