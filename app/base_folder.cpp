@@ -41,10 +41,11 @@ bool HoldsBooksFolders(const std::string& folder) {
 
 std::optional<std::string> FindBooksFolder(const std::string& baseOption,
                                            const std::string& executableFolder,
-                                           const std::string& remembered) {
+                                           const std::function<std::string()>& remembered) {
     if (!baseOption.empty()) return BasicPathFor(baseOption);
     if (HoldsBooksFolders(executableFolder)) return FolderText(executableFolder);
-    if (!remembered.empty() && HoldsBooks(remembered)) return FolderText(fs::absolute(remembered));
+    const std::string folder = remembered();
+    if (!folder.empty() && HoldsBooks(folder)) return FolderText(fs::absolute(folder));
     return std::nullopt;
 }
 

@@ -27,10 +27,11 @@ int RunCsvCommand(const CommandLine& options, const std::string& basicPath, std:
     return RunOnChosenLedgers(
         options, basicPath, err,
         {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
-             return ReportCsv(WriteLedgersCsv(path, encoding, choice, ledger), path, what, err);
+             return ReportCsv(WriteLedgersCsv(path, encoding, choice, ledger, basicPath), path,
+                              what, err);
          },
          [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
-             return ReportCsv(WritePeriodLedgersCsv(path, encoding, books, choice), path, what,
-                              err);
+             return ReportCsv(WritePeriodLedgersCsv(path, encoding, books, choice, basicPath), path,
+                              what, err);
          }});
 }

@@ -68,7 +68,7 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
 // asking: there is nobody to ask.
 int RunWithoutWindow(const CommandLine& options, int argc, char** argv) {
     const std::optional<std::string> books =
-        FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder());
+        FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder);
     if (!books) {
         std::cerr << "mototyou: " << kNoBooksFolderLine << '\n';
         return 2;

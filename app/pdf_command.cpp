@@ -27,12 +27,12 @@ int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std:
         options, basicPath, err,
         {[&](PrintChoice choice, StandaloneLedger& ledger, const std::string& what) {
              const PdfExport pdf =
-                 PrintLedgersToPdf(path, LoadPageSetup(basicPath), choice, ledger);
+                 PrintLedgersToPdf(path, LoadPageSetup(basicPath), choice, ledger, basicPath);
              return ReportPdf(pdf, path, what, err);
          },
          [&](const PeriodChoice& choice, const PeriodBooks& books, const std::string& what) {
              const PdfExport pdf =
-                 PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, choice);
+                 PrintPeriodLedgersToPdf(path, LoadPageSetup(basicPath), books, choice, basicPath);
              return ReportPdf(pdf, path, what, err);
          }});
 }

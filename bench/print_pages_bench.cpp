@@ -98,7 +98,8 @@ void BM_PrintAllLedgersToPdf(benchmark::State& state) {
     const std::string pdf = folder.filePath(QStringLiteral("all.pdf")).toStdString();
     double pages = 0;
     for (auto _ : state) {
-        const PdfExport written = PrintLedgersToPdf(pdf, "", PrintChoice::AllAccounts, *gLedgers);
+        const PdfExport written =
+            PrintLedgersToPdf(pdf, "", PrintChoice::AllAccounts, *gLedgers, "");
         if (!written.written) {
             state.SkipWithError(("no PDF written: " + written.error).c_str());
             return;

@@ -47,8 +47,8 @@ std::optional<std::string> FirstUnencodable(const QTextCodec& codec, const QStri
 // file is made until there is a ledger.
 class CsvFileWriter {
   public:
-    CsvFileWriter(const std::string& path, CsvEncoding encoding)
-        : path_(path), encoding_(encoding) {}
+    CsvFileWriter(const std::string& path, CsvEncoding encoding, const std::string& booksFolder)
+        : path_(path), encoding_(encoding), booksFolder_(booksFolder) {}
 
     // Appends a ledger's rows; false once anything failed (the rest is then
     // not written, and the file never appears).
@@ -78,7 +78,7 @@ class CsvFileWriter {
             codec_ = QTextCodec::codecForName("windows-31j");
             if (codec_ == nullptr) return Fail({WriteFailure::Cause::NoCodePage, 0, {}, {}});
         }
-        output_.emplace(path_);
+        output_.emplace(path_, OutputRules{booksFolder_});
         if (output_->failure()) return Fail(*output_->failure());
         if (encoding_ == CsvEncoding::Utf8 && !Write(QByteArray("\xEF\xBB\xBF"))) return false;
         const std::optional<QByteArray> header = Encoded(LedgerCsvHeader(), {});
@@ -112,6 +112,7 @@ class CsvFileWriter {
 
     std::string path_;
     CsvEncoding encoding_;
+    std::string booksFolder_;
     const QTextCodec* codec_ = nullptr;
     std::optional<OutputFile> output_;
     std::optional<WriteFailure> failure_;
@@ -121,8 +122,8 @@ class CsvFileWriter {
 }  // namespace
 
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
-                          LedgerPrintSource& source) {
-    CsvFileWriter csv(path, encoding);
+                          LedgerPrintSource& source, const std::string& booksFolder) {
+    CsvFileWriter csv(path, encoding, booksFolder);
     ForEachChosenLedger(
         choice, source, [&](const std::string& title, const LedgerPageSource& page) {
             return !page.ledger || csv.Add(title, LedgerCsvRows(*page.ledger, title));
@@ -131,8 +132,9 @@ CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintCh
 }
 
 CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
-                                const PeriodBooks& books, const PeriodChoice& choice) {
-    CsvFileWriter csv(path, encoding);
+                                const PeriodBooks& books, const PeriodChoice& choice,
+                                const std::string& booksFolder) {
+    CsvFileWriter csv(path, encoding, booksFolder);
     const bool unchanged = books.ForEachLedger(choice.accounts, [&](const PeriodLedger& ledger) {
         if (choice.postedOnly && !HasPostings(ledger)) return true;
         return csv.Add(ledger.account, PeriodLedgerCsvRows(ledger, ledger.account));

@@ -32,15 +32,17 @@ struct CsvExport {
 // characters that Mac Japanese and cp932 decode differently from one code
 // (the wave dash 〜 and six more) are written under that code; any other
 // character the code page cannot hold is an error naming it and its account,
-// and nothing is ever written in its place.
+// and nothing is ever written in its place. A path that names a file of the
+// books under `booksFolder` is refused (BooksFileAt).
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, PrintChoice choice,
-                          LedgerPrintSource& source);
+                          LedgerPrintSource& source, const std::string& booksFolder);
 
 // Writes the chosen period ledgers into a CSV file at `path` as
 // WriteLedgersCsv writes month ledgers, with 月計 and 累計 rows after each
 // month (ledger_csv.h).
 CsvExport WritePeriodLedgersCsv(const std::string& path, CsvEncoding encoding,
-                                const PeriodBooks& books, const PeriodChoice& choice);
+                                const PeriodBooks& books, const PeriodChoice& choice,
+                                const std::string& booksFolder);
 
 // The file name offered for the ledger on show: 元帳_NAME_YYYYMM.csv.
 QString DefaultCsvFileName(const LedgerPrintSource& source);

@@ -1,17 +1,21 @@
 #include "dialog_print_job.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <functional>
 
+#include "books_file.h"
 #include "font_check.h"
 #include "grobal.h"
 #include "ledger_walk.h"
 #include "page_setup_text.h"
+#include "queue_job_check.h"
 #include "saved_paper_guard.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -37,6 +41,19 @@ bool FontsReady(const PrintEnvironment& environment, QWidget* parent) {
     return false;
 }
 
+// Why the file the print dialog chose must not be printed into: it is a
+// file of the open books. Nothing for a printer or any other file.
+std::optional<QString> BooksFileRefusal(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return std::nullopt;
+    }
+    const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
+    const std::optional<std::string> file = BooksFileAt(Grobal::gBasicPath, path);
+    if (!file) return std::nullopt;
+    return QString::fromStdString(
+        WriteFailureMessage(path, {WriteFailure::Cause::BooksFile, 0, *file, {}}));
+}
+
 using PrintOn = std::function<PrinterOutcome(QPrinter&)>;
 
 PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
@@ -49,11 +66,29 @@ PrinterOutcome PrintJobThroughDialog(const std::function<void(QPrinter&)>& name,
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
     }
+    if (const std::optional<QString> refusal = BooksFileRefusal(printer)) {
+        ShowMessage(environment, parent, *refusal);
+        return {};
+    }
+    std::optional<QueueJobCheck> queue;
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        queue.emplace(printer.printerName().toStdString());
+        if (!queue->Refusal().empty()) {
+            ShowMessage(environment, parent, QString::fromStdString(queue->Refusal()));
+            return {};
+        }
+    }
     KeepSavedPaper(printer,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
-    const PrinterOutcome outcome = print(printer);
-    if (outcome.booksChanged) {
+    PrinterOutcome outcome = print(printer);
+    const std::string notPrinted = queue && outcome.finished && outcome.tally.pages > 0
+                                       ? queue->JobFailure(printer.docName().toStdString())
+                                       : std::string();
+    if (!notPrinted.empty()) {
+        ShowMessage(environment, parent, QString::fromStdString(notPrinted));
+        outcome.finished = false;
+    } else if (outcome.booksChanged) {
         ShowMessage(environment, parent,
                     QString::fromStdString(BooksChangedWhilePrinting(outcome.tally.ledgers)));
     } else if (!outcome.finished) {

@@ -18,10 +18,12 @@ struct PdfExport {
 // `pageSetup` (A4 portrait when it cannot be read). The file appears whole or
 // not at all: the pages go to a temporary file beside it, renamed into place
 // once the job has ended cleanly and the file ends as a whole PDF does. When
-// no ledger prints, no file is written.
+// no ledger prints, no file is written. A path that names a file of the
+// books under `booksFolder` is refused (BooksFileAt).
 // Needs an application object (the offscreen platform will do).
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            PrintChoice choice, LedgerPrintSource& source);
+                            PrintChoice choice, LedgerPrintSource& source,
+                            const std::string& booksFolder);
 
 // Prints the chosen period ledgers into a PDF file at `path` as
 // PrintLedgersToPdf prints month ledgers, and gives the file an outline: one
@@ -29,4 +31,5 @@ PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetu
 // per month of the period ("YYYY年MM月") opening its page at that month's
 // first row (its 月計 row when it has no posting), at the reader's zoom.
 PdfExport PrintPeriodLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                                  const PeriodBooks& books, const PeriodChoice& choice);
+                                  const PeriodBooks& books, const PeriodChoice& choice,
+                                  const std::string& booksFolder);

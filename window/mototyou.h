@@ -138,6 +138,8 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
     void _ViewSearch_Action();
     // Opens the period ledger of the account on show (mototyou_period.cpp).
     void _ViewPeriodLedger_Action();
+    // Tells the user `message` over the window, as its own failures are told.
+    void Tell(const QString& message);
 
     // --- What the month picker does to this window --------------------------
     void SetMonthText(const QString& text) override;

@@ -3,6 +3,7 @@
 
 #include "csv_export.h"
 #include "csv_file_choice.h"
+#include "grobal.h"
 #include "mototyou.h"
 
 void Mototyou::_FileExportCsv_Action() {
@@ -12,8 +13,9 @@ void Mototyou::_FileExportCsv_Action() {
     if (!target) return;
     // The choice is kept even when the writing fails: the user chose the folder.
     RememberCsvChoice(*target);
-    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
-                                          target->encoding, PrintChoice::AccountOnShow, *this);
+    const CsvExport csv =
+        WriteLedgersCsv(QFile::encodeName(target->path).toStdString(), target->encoding,
+                        PrintChoice::AccountOnShow, *this, Grobal::gBasicPath);
     if (!csv.error.empty()) {
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
     } else if (!csv.written) {

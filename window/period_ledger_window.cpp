@@ -207,7 +207,7 @@ void PeriodLedgerWindow::WritePdf() {
     const QString path = FileFor(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     const PdfExport pdf = PrintPeriodLedgersToPdf(QFile::encodeName(path).toStdString(), pageSetup_,
-                                                  *books_, Choice());
+                                                  *books_, Choice(), basicPath_);
     if (!pdf.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(pdf.error));
 }
@@ -217,7 +217,7 @@ void PeriodLedgerWindow::WriteCsv() {
     const QString path = FileFor(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     const CsvExport csv = WritePeriodLedgersCsv(QFile::encodeName(path).toStdString(),
-                                                CsvEncoding::Utf8, *books_, Choice());
+                                                CsvEncoding::Utf8, *books_, Choice(), basicPath_);
     if (!csv.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
 }

@@ -267,7 +267,8 @@ void SearchWindow::ExportCsv() {
     const QByteArray byteOrderMark("\xEF\xBB\xBF");
     const QByteArray text = QByteArray::fromStdString(SearchResultsCsv(model_->Hits()));
     const std::string file = QFile::encodeName(path).toStdString();
-    if (const std::optional<WriteFailure> failure = ReplaceFileWhole(file, byteOrderMark + text)) {
+    if (const std::optional<WriteFailure> failure =
+            ReplaceFileWhole(file, byteOrderMark + text, OutputRules{basicPath_})) {
         ShowMessage(PrintEnvironment{{}, showMessage, {}}, this,
                     QString::fromStdString(WriteFailureMessage(file, *failure)));
     }

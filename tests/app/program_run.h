@@ -41,6 +41,7 @@ struct ProgramSetup {
     // Variables set ({"NAME", "value"}) or, with an empty value, unset.
     std::vector<std::pair<std::string, std::string>> environment;
     rlim_t addressSpace = 0;  // RLIMIT_AS in bytes; 0 for none
+    rlim_t fileSize = 0;      // RLIMIT_FSIZE in bytes; 0 for none
     uid_t user = 0;           // runs as this user (and its group) unless 0
     gid_t group = 0;
     std::chrono::seconds timeLimit{60};
@@ -99,6 +100,13 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
         const rlimit limit{setup.addressSpace, setup.addressSpace};
         setrlimit(RLIMIT_AS, &limit);
     }
+    if (setup.fileSize != 0) {
+        const rlimit limit{setup.fileSize, setup.fileSize};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    // A signal that dumps core leaves no core file in the test's folder.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     if (setup.user != 0) {
         setgroups(0, nullptr);
         if (setgid(setup.group) != 0 || setuid(setup.user) != 0) {

@@ -32,7 +32,7 @@ TEST(CsvExport, TheLedgerOnShowIsWrittenOnlyWhenAnAccountIsOnShow) {
         const QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("ledger.csv")).toStdString();
         const CsvExport csv =
-            WriteLedgersCsv(path, CsvEncoding::Utf8, PrintChoice::AccountOnShow, source);
+            WriteLedgersCsv(path, CsvEncoding::Utf8, PrintChoice::AccountOnShow, source, "");
         EXPECT_EQ(csv.error, "");
         EXPECT_EQ(csv.written, c.written);
         EXPECT_EQ(csv.ledgers, c.ledgers);

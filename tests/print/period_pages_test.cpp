@@ -175,8 +175,8 @@ TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     WriteQuarter(books);
     const QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("year.pdf")).toStdString();
-    const PdfExport pdf =
-        PrintPeriodLedgersToPdf(path, "", PeriodBooks(books.basicPath(), kQuarter, 0), kBoth);
+    const PdfExport pdf = PrintPeriodLedgersToPdf(
+        path, "", PeriodBooks(books.basicPath(), kQuarter, 0), kBoth, books.basicPath());
     ASSERT_EQ(pdf.error, "");
     ASSERT_TRUE(pdf.written);
     EXPECT_EQ(pdf.tally.pages, 3);
@@ -289,7 +289,7 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
         const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
         const PdfExport pdf = PrintPeriodLedgersToPdf(path, setup.pageSetup,
                                                       PeriodBooks(books.basicPath(), kQuarter, 0),
-                                                      {{{"現金", 1}}, false});
+                                                      {{{"現金", 1}}, false}, books.basicPath());
         ASSERT_EQ(pdf.error, "");
         ASSERT_EQ(pdf.tally.pages, 1);
         const QJsonArray months =
@@ -338,7 +338,7 @@ TEST(PeriodCsv, MonthsWithTheirTotalsAndTheRunningBalance) {
     const std::string path = folder.filePath(QStringLiteral("period.csv")).toStdString();
     const CsvExport csv = WritePeriodLedgersCsv(
         path, CsvEncoding::Utf8, PeriodBooks(books.basicPath(), {{2026, 6}, {2026, 7}}, 0),
-        {{{"売上", 3}}, false});
+        {{{"売上", 3}}, false}, books.basicPath());
     ASSERT_EQ(csv.error, "");
     ASSERT_TRUE(csv.written);
     std::ifstream file(path, std::ios::binary);

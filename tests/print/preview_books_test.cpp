@@ -50,7 +50,7 @@ TEST(PreviewOfBooks, ShowsThePagesThePdfGets) {
     for (const PrintChoice choice : {PrintChoice::PostedAccounts, PrintChoice::AllAccounts}) {
         StandaloneLedger ledger(books.basicPath(), "2014年05月現在");
         const std::string pdf = folder.filePath(QStringLiteral("ledgers.pdf")).toStdString();
-        const PdfExport written = PrintLedgersToPdf(pdf, "", choice, ledger);
+        const PdfExport written = PrintLedgersToPdf(pdf, "", choice, ledger, books.basicPath());
         ASSERT_TRUE(written.written) << written.error;
         EXPECT_EQ(PreviewPages(choice, ledger), written.tally.pages);
     }

@@ -161,7 +161,7 @@ void PrintAndExportFromTheWindow(const Books& books) {
     window->_ViewPreviousMonth_Action();
     window->_ViewNextAccount_Action();
     WriteLedgersCsv((books.base().parent_path() / "window.csv").string(), CsvEncoding::Utf8,
-                    PrintChoice::AccountOnShow, *window);
+                    PrintChoice::AccountOnShow, *window, books.basicPath());
 }
 
 // Every posting row of every account, in each month, opened in the slip
