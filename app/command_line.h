@@ -58,9 +58,6 @@ struct ParsedCommandLine {
 // --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// How to call the program, for --help: the calls, then each option.
-std::string UsageText();
-
 // "2014-05", as the command line has checked it, as the date label shows it.
 std::string MonthTextOfOption(const std::string& month);
 
