@@ -6,6 +6,7 @@
 
 #include "data_file.h"
 #include "page_setup_text.h"
+#include "paper_names.h"
 #include "text_helpers.h"
 #include "whole_file.h"
 
@@ -51,6 +52,7 @@ std::optional<std::string> SavePageSetup(const std::string& basicPath,
 
 bool RunPageSetupDialog(QPrinter& printer) {
     QPageSetupDialog dialog(&printer);
+    NamePapersForJapan(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,7 +13,8 @@ class QPrinter;
 // Shows the page-setup dialog for `printer`; true when the user confirmed.
 using PageSetupDialogFunction = std::function<bool(QPrinter& printer)>;
 
-// Qt's page-setup dialog, shown without a parent window.
+// Qt's page-setup dialog, shown without a parent window, its B papers named
+// as in Japan (paper_names.h).
 bool RunPageSetupDialog(QPrinter& printer);
 
 // The saved page setup under `basicPath`, byte for byte; empty text when the

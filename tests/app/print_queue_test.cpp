@@ -243,7 +243,12 @@ TEST_F(PrintQueue, TheSavedPaperReachesTheJob) {
 // saved paper and OK keeps it; the print dialog's job prints on it.
 TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
     EnsureApp();
-    for (const QPageSize::PageSizeId paper : {QPageSize::A3, QPageSize::JisB4}) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QString shown;  // in the page-setup dialog's list
+    };
+    for (const auto& [paper, shownName] : {Case{QPageSize::A3, QStringLiteral("A3")},
+                                           Case{QPageSize::JisB4, QStringLiteral("B4")}}) {
         SCOPED_TRACE(QPageSize::name(paper).toStdString());
         fs::remove_all(out);
         fs::create_directories(out);
@@ -259,7 +264,7 @@ TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
             dialog->accept();
         });
         FilePageSetup(books.basicPath(), settings, RunPageSetupDialog);
-        EXPECT_EQ(shown, QPageSize::name(paper));
+        EXPECT_EQ(shown, shownName);
         EXPECT_EQ(settings, saved);
         EXPECT_EQ(LoadPageSetup(books.basicPath()), saved);
 
@@ -388,6 +393,31 @@ TEST_F(PrintQueue, AJobEndedUnprintedIsToldAsAFailure) {
     EXPECT_NE(run.err.find("）。lpstat -W completed -o " + pngOnly + " で確かめてください\n"),
               std::string::npos)
         << run.err;
+}
+
+// "B4" picked in the page-setup dialog is the B4 of Japanese offices: the
+// queue is asked for JIS B4.
+TEST_F(PrintQueue, BFourPickedInThePageSetupReachesTheQueueAsJisB4) {
+    EnsureApp();
+    fs::create_directories(out);
+    std::string settings;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* papers = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        papers->setCurrentIndex(papers->findText(QStringLiteral("B4")));
+        dialog->accept();
+    });
+    FilePageSetup(books.basicPath(), settings, RunPageSetupDialog);
+
+    const std::string before = NewestControlFile(scheduler->SpoolFolder());
+    const ProgramRun printed = RunProgram("--print 現金 --printer " + Quoted(queue));
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    ASSERT_TRUE(scheduler->WaitForPdf(queue, out)) << "the queue wrote no PDF";
+    const std::string control = WaitForControlFile(scheduler->SpoolFolder(), before);
+    ASSERT_NE(control, "") << "the scheduler kept no job";
+    EXPECT_EQ(JobMedia(control), "JISB4");
+    EXPECT_EQ(PageSize(DocumentOf(control)), "729 x 1032");
 }
 
 // A queue the scheduler does not know is one line saying what to do, and

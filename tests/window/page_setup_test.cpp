@@ -3,16 +3,22 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "file_size_limit.h"
 #include "grobal.h"
 #include "menu.h"
+#include "page_setup.h"
 #include "page_setup_text.h"
 #include "window_app.h"
 #include "window_fixture.h"
@@ -347,4 +353,70 @@ TEST(PageSetupTest, ABaseFolderWhoseNameIsNotUtf8IsSavedInto) {
     });
     EXPECT_EQ(ReadWhole(base / "設定" / "元帳プリンター設定"), PageSetupText(kB4Landscape));
     EXPECT_EQ(LoadPageSetup(base.string() + "/"), PageSetupText(kB4Landscape));
+}
+
+namespace {
+
+// Runs Qt's page-setup dialog as the page-setup command shows it; `use` is
+// handed the dialog's paper list once it is open, and the dialog is then
+// confirmed.
+void RunRealPageSetup(const Books& books, std::string& settings,
+                      const std::function<void(QComboBox&)>& use) {
+    QTimer::singleShot(0, [&use] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* papers = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_NE(papers, nullptr);
+        use(*papers);
+        dialog->accept();
+    });
+    FilePageSetup(books.basicPath(), settings, RunPageSetupDialog);
+}
+
+}  // namespace
+
+// A Japanese office's B4 is JIS B4: the dialog lists it as "B4", and ISO's B
+// papers under their own name.
+TEST(PageSetupTest, TheDialogNamesJisBPapersBAndIsoBPapersIsoB) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QString shown;
+    };
+    const Case cases[] = {{QPageSize::JisB4, QStringLiteral("B4")},
+                          {QPageSize::JisB5, QStringLiteral("B5")},
+                          {QPageSize::B4, QStringLiteral("ISO B4")},
+                          {QPageSize::B5, QStringLiteral("ISO B5")},
+                          {QPageSize::A4, QStringLiteral("A4")}};
+    Books books;
+    std::string settings;
+    std::map<QPageSize::PageSizeId, QStringList> names;
+    RunRealPageSetup(books, settings, [&names](QComboBox& papers) {
+        for (int item = 0; item < papers.count(); ++item) {
+            const QVariant data = papers.itemData(item);
+            if (data.isValid()) names[data.value<QPageSize>().id()] << papers.itemText(item);
+        }
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString());
+        EXPECT_EQ(names[c.paper], QStringList{c.shown});
+    }
+    // No other paper is named B4 or B5.
+    for (const auto& [paper, shown] : names) {
+        if (paper == QPageSize::JisB4 || paper == QPageSize::JisB5) continue;
+        EXPECT_FALSE(shown.contains(QStringLiteral("B4")) || shown.contains(QStringLiteral("B5")))
+            << QPageSize::name(paper).toStdString();
+    }
+}
+
+TEST(PageSetupTest, PickingB4SavesJisB4) {
+    Books books;
+    std::string settings;
+    QString opened;
+    RunRealPageSetup(books, settings, [&opened](QComboBox& papers) {
+        opened = papers.currentText();
+        papers.setCurrentIndex(papers.findText(QStringLiteral("B4")));
+    });
+    EXPECT_EQ(opened, QStringLiteral("A4"));
+    EXPECT_EQ(RestoredLayout(settings).pageSize().id(), QPageSize::JisB4);
+    EXPECT_EQ(RestoredLayout(LoadPageSetup(books.basicPath())).pageSize().id(), QPageSize::JisB4);
 }
