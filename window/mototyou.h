@@ -216,6 +216,9 @@ class Mototyou : public QMainWindow, public MonthTarget, public LedgerPrintSourc
 
     void CentreOnScreen();
     void ScrollContent(QSize clientSize);
+    // Scrolls the content, when it scrolls, so that `area` of `control` (in
+    // the control's coordinates) is in view.
+    void BringIntoView(const QWidget& control, const QRect& area);
     void ConfigureMainList();
     void ConfigureMainButton();
     void ShowMonthPicker();
