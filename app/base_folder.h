@@ -15,7 +15,9 @@ std::string BasicPathFor(const std::string& baseOption);
 std::string ExecutableFolder();
 
 // True when `folder` holds books: the account list 設定/勘定科目 or the data
-// folder 振替伝票データ.
+// folder 振替伝票データ. One that cannot be looked at (a path too long, a
+// folder that cannot be searched) counts as there, so that reading it says
+// why it cannot be read.
 bool HoldsBooks(const std::string& folder);
 
 // True when the executable's folder `folder` is laid out as the program's

@@ -106,6 +106,8 @@ TEST(HoldsBooks, AccountListOrDataFolder) {
         {"an empty settings folder", settingsOnly.base().string(), false, true},
         {"an empty folder", empty.base().string(), false, false},
         {"no folder at all", (empty.base() / "無い").string(), false, false},
+        {"a name too long to look at", (empty.base() / std::string(300, 'x')).string(), true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -362,6 +362,7 @@ namespace {
 // confirmed.
 void RunRealPageSetup(const Books& books, std::string& settings,
                       const std::function<void(QComboBox&)>& use) {
+    EnsureWindowApp();
     QTimer::singleShot(0, [&use] {
         auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
