@@ -158,52 +158,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return parsed;
 }
 
-std::string UsageText() {
-    return "usage: mototyou [--base DIR] [Qt options]\n"
-           "       mototyou [--base DIR] --accounts\n"
-           "       mototyou [--base DIR] --month YYYY-MM --ledger NAME\n"
-           "       mototyou [--base DIR] --month YYYY-MM --pdf FILE [--print posted|all|NAME]\n"
-           "       mototyou [--base DIR] --month YYYY-MM --printer QUEUE [--print "
-           "posted|all|NAME]\n"
-           "       mototyou [--base DIR] --month YYYY-MM --csv FILE [--print posted|all|NAME]\n"
-           "                [--encoding utf-8|cp932]\n"
-           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --ledger NAME\n"
-           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --pdf FILE|--printer "
-           "QUEUE|--csv "
-           "FILE\n"
-           "                [--print posted|all|NAME]\n"
-           "       mototyou [--base DIR] --month YYYY-MM --check\n"
-           "       mototyou [--base DIR] --search --from YYYY-MM --to YYYY-MM [--date A..B]\n"
-           "                [--amount MIN..MAX] [--account NAME] [--text WORD]... [--department "
-           "N]\n"
-           "       mototyou --help | --version\n"
-           "\n"
-           "Without a mode the window opens on the books in the base folder.\n"
-           "  --base DIR        the books' folder; without it the program's own folder when\n"
-           "                    the books lie there, else the folder last opened in the window\n"
-           "  --accounts        list the account buttons: column, row, name, class\n"
-           "  --ledger NAME     print the month's ledger of NAME as its button shows it\n"
-           "  --pdf FILE        print the month's ledgers into a PDF file\n"
-           "  --printer QUEUE   print the month's ledgers on the system print queue QUEUE\n"
-           "                    (lpstat -p lists them) with the saved page setup\n"
-           "  --csv FILE        write the month's ledgers into a CSV file\n"
-           "  --from, --to      the first and last month of a period inside one fiscal\n"
-           "                    year (April to March): the ledgers run across its months\n"
-           "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
-           "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
-           "  --check           list what is inconsistent in the month's files; exit 1 if any\n"
-           "  --search          list the slip lines of the months --from to --to that meet\n"
-           "                    every condition given; exit 1 if none does\n"
-           "  --date A..B       dated from A to B (YYYY-MM-DD); either end may be left out\n"
-           "  --amount MIN..MAX debit or credit amount in whole yen; either end may be left\n"
-           "                    out, and one amount alone finds that amount\n"
-           "  --account NAME    debit or credit account NAME\n"
-           "  --text WORD       WORD in 摘要 or 補助, width and case aside; may be repeated\n"
-           "  --department N    department code N (1 to 4)\n"
-           "Bad arguments, an option given twice, a data file that is there but cannot be\n"
-           "read and an output that cannot be written print one line on stderr and exit 2.\n";
-}
-
 bool PrintsText(const CommandLine& options) {
     return options.accounts || options.ledger || options.check || options.search;
 }

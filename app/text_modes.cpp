@@ -4,6 +4,8 @@
 
 #include "check_command.h"
 #include "headless_commands.h"
+#include "help_texts.h"
+#include "message_language.h"
 #include "search_command.h"
 #include "standard_output.h"
 #include "version.h"
@@ -12,7 +14,7 @@ namespace {
 
 int PrintText(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
     if (options.help) {
-        out << UsageText();
+        out << HelpPrintout(MototyouHelp(CommandLineLanguage()));
         return 0;
     }
     if (options.version) {
