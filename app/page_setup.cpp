@@ -16,9 +16,17 @@ const char* const kPageSetupFileName = "元帳プリンター設定";
 // A saved setup is one line of some 80 bytes.
 constexpr std::size_t kLongestPageSetup = 64 * 1024;
 
+const char* const kSettingsFolder = "設定";
+
 // The settings folder, made when missing; nothing when it cannot be named.
 std::optional<std::string> SettingsFolder(const std::string& basicPath) {
-    return MakeFolder(basicPath + "設定");
+    return MakeFolder(basicPath + kSettingsFolder);
+}
+
+// The saved setup's file, named without making its folder: reading it
+// creates nothing in the books.
+std::string PageSetupFile(const std::string& basicPath) {
+    return CollapseSeparators(basicPath + kSettingsFolder + "/") + kPageSetupFileName;
 }
 
 // A length in points as the user reads it: "0.0001", "595", "100000".
@@ -57,11 +65,10 @@ bool RunPageSetupDialog(QPrinter& printer) {
 }
 
 std::string LoadPageSetup(const std::string& basicPath) {
-    const std::optional<std::string> folder = SettingsFolder(basicPath);
-    if (!folder) return {};
-    // A missing file, a FIFO, folder or device in its place, or one far
-    // longer than any setup this program writes reads as nothing.
-    return ReadSmallFile(*folder + kPageSetupFileName, kLongestPageSetup).value_or("");
+    if (basicPath.empty()) return {};
+    // A missing file or folder, a FIFO, folder or device in its place, or one
+    // far longer than any setup this program writes reads as nothing.
+    return ReadSmallFile(PageSetupFile(basicPath), kLongestPageSetup).value_or("");
 }
 
 std::optional<std::string> FilePageSetup(const std::string& basicPath, std::string& printSettings,

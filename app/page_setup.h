@@ -18,7 +18,8 @@ using PageSetupDialogFunction = std::function<bool(QPrinter& printer)>;
 bool RunPageSetupDialog(QPrinter& printer);
 
 // The saved page setup under `basicPath`, byte for byte; empty text when the
-// file is missing, cannot be read, is no regular file or is longer than 64 KiB.
+// file or its folder is missing, cannot be read, is no regular file or is
+// longer than 64 KiB. Nothing is created: not even the settings folder.
 std::string LoadPageSetup(const std::string& basicPath);
 
 // The page-setup command. Runs `dialog` on a printer restored from
