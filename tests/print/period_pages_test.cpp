@@ -94,9 +94,6 @@ TEST(PeriodPages, HeadingPageNumbersTotalsAndANewPagePerAccount) {
     RecordingPageContext page;
     const PrintResult result = PrintLedgers(page, both);
     EXPECT_EQ(result.tally.ledgers, 2);
-    for (const Text& t : page.texts())
-        if (t.text.find("/") != std::string::npos || t.text.find("計") != std::string::npos)
-            printf("DBG %d %s %.0f\n", t.page, t.text.c_str(), t.y);
     EXPECT_EQ(page.PagesDrawn(), 3);
 
     // Every page is dated with the period and numbered within its account.
