@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account.h"
 #include "books.h"
 #include "search_folding.h"
 #include "slip_reader.h"
@@ -34,9 +35,16 @@ class LineFilter {
         return ParseLeadingNumber(std::string(code)) == *conditions_.department;
     }
 
+    // With an account given, only the amounts on its side count: a line of
+    // it whose other side alone lies in the range is not what was asked for.
     bool AmountMatches(const SlipLineBytes& line) const {
         if (!conditions_.amount) return true;
-        return AmountInRange(line.DebitWhole()) || AmountInRange(line.CreditWhole());
+        return (OnAccountsSide(line.debitAccount) && AmountInRange(line.DebitWhole())) ||
+               (OnAccountsSide(line.creditAccount) && AmountInRange(line.CreditWhole()));
+    }
+
+    bool OnAccountsSide(std::string_view accountField) const {
+        return !conditions_.account || SameAccount(*conditions_.account, DecodedField(accountField));
     }
 
     bool AmountInRange(const std::optional<std::int64_t>& amount) const {

@@ -35,9 +35,10 @@ struct SlipSearchConditions {
     // field names (DayOfSlipDate). A line whose day cannot be read matches no
     // date condition.
     std::optional<SearchRange<CalendarDate>> date;
-    // Whole yen: the debit or the credit amount lies in the range. An amount
-    // is read as filed ("-" and "," allowed); an empty field, or one that is
-    // not a whole number, is no amount.
+    // Whole yen: the debit or the credit amount lies in the range; with an
+    // account given, the amount on the account's side. An amount is read as
+    // filed ("-" and "," allowed); an empty field, or one that is not a whole
+    // number, is no amount.
     std::optional<SearchRange<std::int64_t>> amount;
     // The debit or the credit account is this one (SameAccount).
     std::optional<std::string> account;

@@ -165,6 +165,47 @@ TEST(SearchCommand, FindsTheLinesThatMeetEveryCondition) {
     }
 }
 
+// A 売掛金 line of 208,670 whose other side is 189,700 (a discount on its
+// own line): searched with the account, only the account's side counts.
+TEST(SearchCommand, WithAnAccountTheAmountIsTheOneOnItsSide) {
+    const TempBooks books;
+    books.slips("2025:04",
+                {Line("2025/04/10", "189,700", "普通預金", "入金", "売掛金", "208,670"),
+                 Line("2025/04/10", "18,970", "売上値引", "値引", "", ""),
+                 Line("2025/04/20", "150", "現金", "振替", "現金", "150,000")});
+    struct Case {
+        const char* name;
+        std::vector<std::string> conditions;
+        Places found;
+    };
+    const Case cases[] = {
+        {"the account's side is outside the range",
+         {"--account", "売掛金", "--amount", "100000..200000"},
+         {}},
+        {"the account's side is inside it",
+         {"--account", "売掛金", "--amount", "208670"},
+         {"2025-04:1"}},
+        {"the other account, on the other side",
+         {"--account", "普通預金", "--amount", "100000..200000"},
+         {"2025-04:1"}},
+        {"without an account either side counts",
+         {"--amount", "100000..200000"},
+         {"2025-04:1", "2025-04:3"}},
+        {"an account on both sides: either side counts",
+         {"--account", "現金", "--amount", "150000"},
+         {"2025-04:3"}},
+        {"an account on both sides, neither amount in range",
+         {"--account", "現金", "--amount", "1000..2000"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"--search", "--from", "2025-04", "--to", "2025-04"};
+        arguments.insert(arguments.end(), c.conditions.begin(), c.conditions.end());
+        EXPECT_EQ(Found(RunSearch(books, arguments).out), c.found);
+    }
+}
+
 TEST(SearchCommand, PrintsTheFieldsAsFiledTrimmedWithControlsShown) {
     const TempBooks books;
     WriteSearchBooks(books);
