@@ -5,12 +5,6 @@
 
 namespace {
 
-Yen Add(Yen a, Yen b) {
-    std::int64_t sum = 0;
-    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
-    return sum;
-}
-
 Yen Subtract(Yen a, Yen b) {
     std::int64_t difference = 0;
     if (!a || !b || __builtin_sub_overflow(*a, *b, &difference)) return std::nullopt;
@@ -60,7 +54,7 @@ Yen RunningBalance::Post(double debit, double credit) {
             step = creditSide_ ? Subtract(YenOf(credit), YenOf(debit))
                                : Subtract(YenOf(debit), YenOf(credit));
         }
-        balance_ = Add(balance_, step);
+        balance_ = SumOf(balance_, step);
     }
     monthBalanceShown_ = shown;
     return balance_;
@@ -75,5 +69,6 @@ LedgerTotals RunningBalance::CumulativeTotals() const {
         return {YenOf(carriedDebit_ + monthDebit_), YenOf(carriedCredit_ + monthCredit_)};
     }
     const LedgerTotals month = MonthTotals();
-    return {Add(cumulativeBefore_.debit, month.debit), Add(cumulativeBefore_.credit, month.credit)};
+    return {SumOf(cumulativeBefore_.debit, month.debit),
+            SumOf(cumulativeBefore_.credit, month.credit)};
 }

@@ -44,7 +44,8 @@ class LineFilter {
     }
 
     bool OnAccountsSide(std::string_view accountField) const {
-        return !conditions_.account || SameAccount(*conditions_.account, DecodedField(accountField));
+        return !conditions_.account ||
+               SameAccount(*conditions_.account, DecodedField(accountField));
     }
 
     bool AmountInRange(const std::optional<std::int64_t>& amount) const {
@@ -93,7 +94,23 @@ void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>&
     }
 }
 
+// `sum` plus the whole yen of `amount`, which counts only when it is a
+// whole number.
+Yen Added(Yen sum, const SlipAmount& amount) {
+    const std::optional<std::int64_t> yen = AmountOfField(amount.text());
+    return yen ? SumOf(sum, yen) : sum;
+}
+
 }  // namespace
+
+SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits) {
+    SearchSums sums;
+    for (const SlipSearchHit* hit : hits) {
+        sums.debit = Added(sums.debit, hit->line.debitAmount);
+        sums.credit = Added(sums.credit, hit->line.creditAmount);
+    }
+    return sums;
+}
 
 std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
                                        const SlipSearchConditions& conditions) {

@@ -14,6 +14,7 @@
 #include "month_books.h"
 #include "month_slips.h"
 #include "posting_sources.h"
+#include "yen.h"
 
 class Books;
 
@@ -67,6 +68,15 @@ struct SearchMonth {
     // The month's books, kept read while a search holds them.
     std::shared_ptr<const MonthBooks> books = nullptr;
 };
+
+// The sums of the debit and of the credit amounts of lines found: every
+// amount that is a whole number (AmountOfField) counts; a sum beyond what
+// 64 bits hold is unknown.
+struct SearchSums {
+    Yen debit = 0;
+    Yen credit = 0;
+};
+SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits);
 
 // The whole company's slips of every month of `books` from `first` to `last`
 // (none when `last` comes before `first`), the months without a slip file

@@ -64,7 +64,10 @@ Telling Tell(const WriteFailure& failure) {
         case Cause::NoCodePage:
             return {"cp932 の文字コード表が使えません", "UTF-8 で書き出してください"};
         case Cause::Unencodable:
-            return {failure.ledger + " の元帳の " + failure.detail + " は cp932 で書けません",
+            return {failure.where + " の元帳の " + failure.detail + " は cp932 で書けません",
+                    "UTF-8 で書き出すか、その文字を直してください"};
+        case Cause::UnencodableLine:
+            return {failure.where + "の " + failure.detail + " は cp932 で書けません",
                     "UTF-8 で書き出すか、その文字を直してください"};
         case Cause::BooksChanged:
             return {"書き出している間に帳簿のファイルが書き換えられました",

@@ -15,7 +15,8 @@ struct WriteFailure {
         PdfNotMade,       // the PDF writer could not make the pages
         NoJapaneseFont,   // no face can draw the ledgers; `detail` names the packages
         NoCodePage,       // the cp932 code page is not available
-        Unencodable,      // cp932 cannot hold `detail` ("U+2122 '™'") in `ledger`'s rows
+        Unencodable,      // cp932 cannot hold `detail` ("U+2122 '™'") in `where`'s ledger
+        UnencodableLine,  // cp932 cannot hold `detail` in the slip line `where` names
         OutlineNotAdded,  // the PDF's outline could not be added; `detail` says why
         BooksChanged,     // the books' files changed while the ledgers were read
         BooksFile,        // the path names `detail`, a file of the open books
@@ -24,7 +25,10 @@ struct WriteFailure {
     Cause cause = Cause::System;
     int errorNumber = 0;
     std::string detail;
-    std::string ledger;
+    // Where a character cp932 cannot hold stands: the account of the ledger
+    // (Unencodable), or a slip line found ("振伝2014:05 の 3 行目",
+    // UnencodableLine).
+    std::string where;
 };
 
 // A failed call's failure.

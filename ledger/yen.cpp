@@ -33,6 +33,12 @@ Yen YenOf(double value) {
     return static_cast<std::int64_t>(whole);
 }
 
+Yen SumOf(Yen a, Yen b) {
+    std::int64_t sum = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
+    return sum;
+}
+
 double YenValue(Yen yen) {
     return yen ? static_cast<double>(*yen) : std::numeric_limits<double>::quiet_NaN();
 }

@@ -15,6 +15,9 @@ using Yen = std::optional<std::int64_t>;
 // from zero); nothing when it is not exact (NaN and infinities included).
 Yen YenOf(double value);
 
+// `a` plus `b`; unknown when either is or the sum leaves 64 bits.
+Yen SumOf(Yen a, Yen b);
+
 // The figure as a double for the ledger's sums: NaN when unknown.
 double YenValue(Yen yen);
 
