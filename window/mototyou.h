@@ -160,7 +160,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
 
   protected:
     // Return or Enter, unmodified, shows the slip behind the row the grid's
-    // cursor is on; other keys go on as before.
+    // cursor is on, once a row of the ledger on show was chosen; the up and
+    // down arrows move the cursor; other keys go on as before.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -185,6 +186,9 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void CreateScrollKeys();
     void ConnectDrillDown();
     void ConnectBooksInForce();
+    // Whether the grid's cursor may move a row up (-1) or down (+1): it stays
+    // on the rows of the ledger on show (mototyou_drilldown.cpp).
+    bool CursorMayMove(int step) const;
     // Shows the slip behind the posting on grid row `row` in the slip window,
     // made at the first drill-down; the carry-forward row and rows without a
     // posting show nothing.
