@@ -225,7 +225,8 @@ void CheckCarryForwards(Books& books, YearMonth month,
         findings.push_back({kCarryForwardMismatch, fileName + " " + name,
                             AmountsText(forward.first, forward.second) + "、" +
                                 MonthTitle(previousMonth) + "の累計は" +
-                                AmountsText(totals.first, totals.second)});
+                                AmountsText(totals.first, totals.second),
+                            std::nullopt, name});
     }
 }
 

@@ -198,6 +198,9 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void ShowSlip(const std::vector<SlipLine>& lines, std::size_t highlighted);
     // Shows the slip a finding of the month check is about.
     void ShowSlipOfFinding(SlipPlace place);
+    // Shows the ledger of the month in force of the account a finding is
+    // about (mototyou_check.cpp).
+    void ShowLedgerOfFinding(const QString& account);
     // The slip window shows a slip of the ledger on show; when that ledger
     // goes, the window goes with it.
     void CloseSlipWindow();
