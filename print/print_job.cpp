@@ -39,6 +39,7 @@ PrintResult PrintLedgers(PageContext& page, ChosenLedgers& chosen) {
     PrintResult result;
     // The engine holds the drawing offsets for this job only.
     PrintEngine engine;
+    engine.companyNames = chosen.company();
     const bool ownPage = !chosen.OnShow();
     result.booksChanged = !chosen.ForEach([&](const Ledger& ledger) {
         return chosen.form() == LedgerForm::Month
@@ -53,7 +54,7 @@ PrintResult PrintLedgers(PageContext& page, ChosenLedgers& chosen) {
 PrinterOutcome PrintOnPrinter(QPrinter& printer, ChosenLedgers& chosen) {
     PrinterOutcome outcome;
     PainterPageContext page(printer);
-    const PageExtent extent = LedgerPageExtent(page);
+    const PageExtent extent = LedgerPageExtent(page, chosen.company());
     page.FitToPrintableArea(QSizeF(extent.width, extent.height));
     outcome.scale = page.FitScale();
     outcome.result = PrintLedgers(page, chosen);

@@ -8,6 +8,7 @@
 
 #include "books_in_force.h"
 #include "button_tables.h"
+#include "company_names.h"
 #include "calendarwindow.h"
 #include "consistency_check.h"
 #include "csv_export.h"
@@ -51,6 +52,11 @@ struct MototyouEnvironment {
     // "/"); nothing when the user cancels. 帳簿フォルダを開く... stays
     // disabled when empty.
     std::function<std::optional<std::string>(QWidget* parent)> chooseBooksFolder = {};
+    // Asks for the company's names, showing `current`; the 会社名 dialog when
+    // empty. Nothing when the user cancels.
+    std::function<std::optional<CompanyNames>(QWidget* parent,
+                                              const std::optional<CompanyNames>& current)>
+        askCompanyNames = {};
 };
 
 // Told when CSV書き出し finds no ledger to write.
@@ -122,6 +128,9 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void _FileExportCsv_Action();
     // Asks for another books folder and opens it (mototyou_books.cpp).
     void _FileOpenBooks_Action();
+    // Asks for the company's names and keeps them in the open books
+    // (mototyou_company.cpp).
+    void _FileCompanyNames_Action();
     // Whether another books folder can be asked for: the window was given a
     // folder dialog.
     bool CanOpenBooks() const;
@@ -181,6 +190,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void CheckMonthInForce();
     // Shows the state's month in the date label.
     void ShowMonth();
+    // The title, with the company the books in force name.
+    void ShowTitle();
     void CheckMark_Action();
     void ConnectHandlers();
     void CreateScrollKeys();

@@ -144,6 +144,27 @@ TEST_F(PdfCommand, PrintsTheChosenLedgersWithTheirTextsAndPages) {
     }
 }
 
+// Books that name their company in 設定/会社名 print its names on every page,
+// of a month's ledgers and of a period's alike.
+TEST_F(PdfCommand, PagesNameTheCompanyTheBooksName) {
+    std::ofstream(books.base() / "設定" / "会社名") << "合同会社みなせ商事\nMinase Trading LLC\n";
+    for (const char* period : {"--month 2014-05", "--from 2014-04 --to 2014-05"}) {
+        SCOPED_TRACE(period);
+        const fs::path pdf = Pdf("named.pdf");
+        const ProgramRun run = RunProgram(
+            books, std::string(period) + " --pdf " + Quoted(pdf.string()) + " --print 現金");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = PdfText(pdf);
+        for (const char* name : {"合同会社", "みなせ商事", "MinaseTradingLLC"}) {
+            EXPECT_NE(text.find(name), std::string::npos) << name;
+        }
+        for (const char* usual : {"朝霧工房", "Asagiri"}) {
+            EXPECT_EQ(text.find(usual), std::string::npos) << usual;
+        }
+        fs::remove(pdf);
+    }
+}
+
 // An unnamed record of the account list leaves an empty button between two
 // accounts: the PDF and the CSV of every account and of the posted ones
 // still hold the accounts after it.
