@@ -1,6 +1,7 @@
 #include "ledger_text.h"
 
 #include "ledger_row_cells.h"
+#include "messages.h"
 #include "month_titles.h"
 #include "period_rows.h"
 #include "visible_text.h"
@@ -42,10 +43,11 @@ void WritePeriodRow(const Ledger& ledger, const PeriodRow& row, std::ostream& ou
 void ReportBreaks(const Ledger& ledger, std::ostream& err) {
     for (const LedgerMonth& month : ledger.months) {
         if (month.followsOn) continue;
-        err << "mototyou: ⚠ " << PeriodMonthTitle(month.month) << ": the carry-forward of "
-            << VisibleText(ledger.account)
-            << " differs from the 累計 of the months before it; the running figures go on from "
-            << PeriodMonthTitle(ledger.period.first) << '\n';
+        err << "mototyou: "
+            << Say(Message::CarryForwardBreak,
+                   {PeriodMonthTitle(month.month), VisibleText(ledger.account),
+                    PeriodMonthTitle(ledger.period.first)})
+            << '\n';
     }
 }
 

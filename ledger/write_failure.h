@@ -34,12 +34,13 @@ struct WriteFailure {
 // A failed call's failure.
 WriteFailure SystemFailure(int errorNumber);
 
-// Why the file was not written, as WriteFailureMessage tells it after its
-// first sentence: "。" and the reason, or the system's own text in brackets.
+// Why the file was not written, as the window's Japanese sentences tell it
+// after their first one: "。" and the reason, or the system's own text in
+// brackets.
 std::string WriteFailureReason(const WriteFailure& failure);
 
-// One line telling the user, in Japanese, that the file at `path` was not
-// written, why, and what to do about it. A full disk keeps the words "disk
-// full"; a cause without a Japanese reason of its own gives the system's
-// text.
+// One line telling the user, in the language the process speaks
+// (messages.h), that the file at `path` was not written, why, and what to do
+// about it. A full disk keeps the words "disk full"; a cause without a
+// reason of ours gives the system's text.
 std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure);

@@ -359,9 +359,9 @@ TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
     ClickAccount(*window, 1, 2);
     ClickAccount(*window, 1, 1);
     ASSERT_EQ(answers.messages.size(), 1);
-    EXPECT_EQ(answers.messages[0].toStdString(),
-              "この月のデータファイルを読めませんでした。\ncannot read " + slipFile.string() +
-                  ": it is a FIFO");
+    EXPECT_EQ(answers.messages[0].toStdString(), "この月のデータファイルを読めませんでした。\n" +
+                                                     slipFile.string() +
+                                                     " を読めません: FIFO です");
 
     EXPECT_FALSE(window->CheckMark->isHidden());
     QTest::mouseClick(window->CheckMark, Qt::LeftButton);
@@ -369,7 +369,7 @@ TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FindingList->count(), 1);
     EXPECT_EQ(list->FindingList->item(0)->text(),
-              QStringLiteral("読めないファイル　振伝2014:05\n　it is a FIFO"));
+              QStringLiteral("読めないファイル　振伝2014:05\n　FIFO です"));
 }
 
 }  // namespace
