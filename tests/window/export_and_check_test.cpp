@@ -207,6 +207,17 @@ TEST(CsvExportTest, TheNextSaveDialogOpensWithTheLastFolderAndEncoding) {
     EXPECT_EQ(fileType, QStringLiteral("CSV Shift_JIS cp932 (*.csv)"));
 }
 
+// The list of findings of the month after the one in force, as the month key
+// and a click on the mark bring it up; null when there is no mark.
+CheckWindow* FindingsOfTheNextMonth(Mototyou& window) {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
+    if (window.CheckMark->isHidden()) return nullptr;
+    QTest::mouseClick(window.CheckMark, Qt::LeftButton);
+    return window.findChild<CheckWindow*>();
+}
+
 TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
     TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
@@ -289,12 +300,7 @@ TEST(CheckMarkTest, AClickOnACarryForwardFindingShowsThatAccountsLedger) {
     books.slips("2014:06", {Line("2014/06/02", "300", "普通預金", "入金", "売上", "300")});
     Answers answers;
     auto window = OpenAnswered(books, answers);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
-    ASSERT_FALSE(window->CheckMark->isHidden());
-    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
-    CheckWindow* list = window->findChild<CheckWindow*>();
+    CheckWindow* list = FindingsOfTheNextMonth(*window);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FindingList->count(), 1);
     EXPECT_EQ(list->FindingList->item(0)->text().toStdString(),
@@ -332,12 +338,7 @@ TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
     WriteMayBooks(books);
     Answers answers;
     auto window = OpenAnswered(books, answers);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
-    ASSERT_FALSE(window->CheckMark->isHidden());
-    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
-    const CheckWindow* list = window->findChild<CheckWindow*>();
+    const CheckWindow* list = FindingsOfTheNextMonth(*window);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FindingList->count(), 1);
     EXPECT_EQ(list->FindingList->item(0)->text(),

@@ -194,32 +194,6 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
     EXPECT_NE(text.find("現金,,,,累計,,11100,2000,\r\n"), std::string::npos);
 }
 
-// The period window's pages name the company the books name, as every
-// other path's pages do.
-TEST(PeriodWindowFiles, ThePdfNamesTheCompanyTheBooksName) {
-    EnsureWindowApp();
-    TempBooks books;
-    WriteQuarter(books);
-    std::ofstream(books.base() / "設定" / "会社名") << "合同会社みなせ商事\nMinase Trading LLC\n";
-    const QTemporaryDir folder;
-    PeriodWindowEnvironment environment;
-    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
-        return folder.filePath(suggested);
-    };
-    const auto inForce = InForce(books);
-    PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
-                              YearMonth{2014, 6}, environment);
-    window.PdfButton->click();
-    const std::string text = WithoutWhiteSpace(Output(
-        "pdftotext -enc UTF-8 " +
-        Quoted(
-            folder.filePath(QStringLiteral("元帳_現金_2014年04月-2014年06月.pdf")).toStdString()) +
-        " -"));
-    EXPECT_NE(text.find("みなせ商事"), std::string::npos) << text;
-    EXPECT_NE(text.find("MinaseTradingLLC"), std::string::npos);
-    EXPECT_EQ(text.find("朝霧工房"), std::string::npos);
-}
-
 namespace {
 
 // What the window of 現金's quarter tells when its PDF and then its CSV are
@@ -241,6 +215,25 @@ QStringList ToldWritingBothFiles(const TempBooks& books,
 }
 
 }  // namespace
+
+// The period window's pages name the company the books name, as every
+// other path's pages do.
+TEST(PeriodWindowFiles, ThePdfNamesTheCompanyTheBooksName) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteQuarter(books);
+    std::ofstream(books.base() / "設定" / "会社名") << "合同会社みなせ商事\nMinase Trading LLC\n";
+    const QTemporaryDir folder;
+    EXPECT_TRUE(ToldWritingBothFiles(books, [&](const QString& suggested) {
+                    return folder.filePath(suggested);
+                }).isEmpty());
+    const QString pdf = folder.filePath(QStringLiteral("元帳_現金_2014年04月-2014年06月.pdf"));
+    const std::string text =
+        WithoutWhiteSpace(Output("pdftotext -enc UTF-8 " + Quoted(pdf.toStdString()) + " -"));
+    EXPECT_NE(text.find("みなせ商事"), std::string::npos) << text;
+    EXPECT_NE(text.find("MinaseTradingLLC"), std::string::npos);
+    EXPECT_EQ(text.find("朝霧工房"), std::string::npos);
+}
 
 TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     EnsureWindowApp();

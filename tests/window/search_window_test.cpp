@@ -115,6 +115,14 @@ QPoint RowCentre(const SearchWindow& search, int row) {
     return search.Results->visualRect(search.Results->model()->index(row, 6)).center();
 }
 
+// The slip window after a click on result `row` and Return; null when no
+// slip shows.
+SlipWindow* SlipOfResult(const Mototyou& window, const SearchWindow& search, int row) {
+    QTest::mouseClick(search.Results->viewport(), Qt::LeftButton, {}, RowCentre(search, row));
+    QTest::keyClick(search.Results, Qt::Key_Return);
+    return ShownSlipWindow(window);
+}
+
 TEST(SearchWindow, ATypedSearchFindsTheLineAndOpensItsSlip) {
     TempBooks books;
     WriteSearchBooks(books);
@@ -136,9 +144,7 @@ TEST(SearchWindow, ATypedSearchFindsTheLineAndOpensItsSlip) {
               (std::vector<std::string>{"2014-06", "2014/06/20", "", "", "普通預金", "55,000",
                                         "サトウ工業 支払", "", "02"}));
 
-    QTest::mouseClick(search->Results->viewport(), Qt::LeftButton, {}, RowCentre(*search, 0));
-    QTest::keyClick(search->Results, Qt::Key_Return);
-    SlipWindow* slipWindow = ShownSlipWindow(*window);
+    SlipWindow* slipWindow = SlipOfResult(*window, *search, 0);
     ASSERT_NE(slipWindow, nullptr);
     EXPECT_EQ(ShownLines(*slipWindow), SlipColumns(kPaymentSlip));
     EXPECT_EQ(HighlightedLines(*slipWindow), std::vector<int>{1});
@@ -294,9 +300,7 @@ TEST(SearchWindow, AClickOnAHeaderSortsTheResultsWithTheirSumsUnderThem) {
     ASSERT_TRUE(ShowsSoon(search->Count, QStringLiteral("3件")));
     EXPECT_EQ(search->Sums->text(), QStringLiteral("借方合計 55,000　貸方合計 165,000"));
     EXPECT_EQ(debitColumn(), (std::vector<std::string>{"55,000", "", ""}));
-    QTest::mouseClick(search->Results->viewport(), Qt::LeftButton, {}, RowCentre(*search, 0));
-    QTest::keyClick(search->Results, Qt::Key_Return);
-    SlipWindow* slipWindow = ShownSlipWindow(*window);
+    SlipWindow* slipWindow = SlipOfResult(*window, *search, 0);
     ASSERT_NE(slipWindow, nullptr);
     EXPECT_EQ(HighlightedLines(*slipWindow), std::vector<int>{0});
 }
@@ -400,9 +404,7 @@ TEST(SearchWindow, AfterAnotherBooksFolderIsOpenedItSearchesThatFolder) {
     EXPECT_EQ(search->Account->itemText(1), QStringLiteral("現金"));
     EXPECT_EQ(search->Account->itemText(2), QStringLiteral("雑収入"));
 
-    QTest::mouseClick(search->Results->viewport(), Qt::LeftButton, {}, RowCentre(*search, 0));
-    QTest::keyClick(search->Results, Qt::Key_Return);
-    SlipWindow* slipWindow = ShownSlipWindow(window);
+    SlipWindow* slipWindow = SlipOfResult(window, *search, 0);
     ASSERT_NE(slipWindow, nullptr);
     EXPECT_EQ(ShownLines(*slipWindow), SlipColumns(otherSlip));
 
