@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include "books_fixture.h"
 #include "font_check.h"
 #include "grobal.h"
+#include "month_field.h"
 #include "page_setup_text.h"
 #include "pdf_paper.h"
 #include "period_ledger_model.h"
@@ -41,6 +43,24 @@ void WriteQuarter(const TempBooks& books) {
     books.slips("2014:05", {Line("2014/05/10", "10,000", "現金", "売上入金", "売上", "12,000"),
                             Line("2014/05/10", "4,000", "普通預金", "預入", "現金", "2,000")});
     books.carryForwards("2014:06", {{"現金", "999", "0"}});
+}
+
+// The user's settings, where the CSV choice is kept, in `folder`.
+void KeepSettingsIn(const QTemporaryDir& folder) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       folder.filePath(QStringLiteral("settings")));
+}
+
+// Writes the CSV as UTF-8 to `folder`, or its "none" folder, and notes the
+// name offered.
+PeriodWindowEnvironment::CsvChoice CsvInto(const QTemporaryDir& folder, QStringList& offered,
+                                           const QString& under = {}) {
+    KeepSettingsIn(folder);
+    return [&folder, &offered, under](QWidget*, const QString& suggested) {
+        offered << suggested;
+        return std::optional<CsvTarget>(
+            CsvTarget{folder.filePath(under + suggested), CsvEncoding::Utf8});
+    };
 }
 
 // The books in force over `books`, as the ledger window opens them.
@@ -179,6 +199,7 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
         offered << suggested;
         return folder.filePath(suggested);
     };
+    environment.chooseCsvFile = CsvInto(folder, offered);
     const auto inForce = InForce(books);
     PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
                               YearMonth{2014, 6}, environment);
@@ -202,6 +223,8 @@ TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
         return folder.filePath(QStringLiteral("none/") + suggested);
     };
+    QStringList offered;
+    environment.chooseCsvFile = CsvInto(folder, offered, QStringLiteral("none/"));
     QStringList told;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
     const auto inForce = InForce(books);
@@ -310,9 +333,8 @@ TEST(PeriodWindowFollowsTheBooks, ASavedMonthIsShownWithinASecondWhereItWasScrol
     books.slips("2014:05", {Line("2014/05/10", "100", "現金", "五月の入金", "売上", "100")});
     const QTemporaryDir folder;
     PeriodWindowEnvironment environment;
-    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
-        return folder.filePath(suggested);
-    };
+    QStringList offered;
+    environment.chooseCsvFile = CsvInto(folder, offered);
     const auto inForce = InForce(books);
     PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
                               YearMonth{2014, 6}, environment);
