@@ -248,4 +248,6 @@ class Mototyou : public QMainWindow, public MonthTarget {
     SearchWindow* searchWindow_ = nullptr;
     // The period window while one is open; it deletes itself when closed.
     QPointer<PeriodLedgerWindow> periodWindow_;
+    // The period last chosen in a print dialog; nothing for the month on show.
+    std::optional<Period> printPeriod_;
 };
