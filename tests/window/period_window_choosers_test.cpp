@@ -1,5 +1,5 @@
-// The period window's account chooser, month fields, amounts, ⚠ notes and
-// CSV encodings, and the ledger window's Ctrl+L bringing it forward.
+// The period window's account chooser, month fields, amounts and CSV
+// encodings, and the ledger window's Ctrl+L bringing it forward.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -164,7 +164,10 @@ TEST_F(PeriodWindowChoosers, AnotherPeriodIsShownFromItsFirstRow) {
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"the last month", [&] { window->LastMonth->SetMonth({2026, 7}); }},
+        {"the last month",
+         [&] {
+             window->LastMonth->SetMonth({2026, 7});
+         }},
         {"the last month stepped", [&] { window->LastMonth->stepUp(); }},
     };
     for (const auto& c : cases) {
@@ -233,61 +236,6 @@ TEST_F(PeriodWindowChoosers, CsvIsWrittenInTheEncodingChosen) {
     EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(LastCsvChoice().encoding, CsvEncoding::Cp932);
     EXPECT_EQ(LastCsvChoice().path, folder.path());
-}
-
-namespace {
-
-// 現金 April to June 2014; June's carry-forward (999 / 0) is not May's 累計.
-void WriteBrokenQuarter(const TempBooks& books) {
-    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"普通預金", "0", ""}});
-    books.carryForwards("2014:04", {{"現金", "1000", "0"}});
-    books.slips("2014:04", {Line("2014/04/10", "100", "現金", "四月の入金", "売上", "100")});
-    books.carryForwards("2014:05", {{"現金", "1100", "0"}});
-    books.slips("2014:05", {Line("2014/05/10", "10,000", "現金", "売上入金", "売上", "12,000"),
-                            Line("2014/05/10", "4,000", "普通預金", "預入", "現金", "2,000")});
-    books.carryForwards("2014:06", {{"現金", "999", "0"}});
-    books.slips("2014:06", {Line("2014/06/02", "5", "現金", "入金", "売上", "5")});
-}
-
-}  // namespace
-
-// A month marked ⚠ says which carry-forward file differs and by how much, in
-// its rows' tooltips and under the table.
-TEST(PeriodWindowNotes, AMarkedMonthSaysWhyInItsTooltipAndUnderTheTable) {
-    EnsureWindowApp();
-    TempBooks books;
-    WriteBrokenQuarter(books);
-    BooksInForce inForce;
-    inForce.Open(books.basicPath());
-    PeriodLedgerWindow window(nullptr, inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
-                              YearMonth{2014, 6});
-    const QString june = QStringLiteral(
-        "⚠ 2014年06月の繰越ファイルは前月までの累計と 借方 -10,101・貸方 -2,000 違います"
-        "（繰越ファイル 借方 999・貸方 0、累計 借方 11,100・貸方 2,000）。"
-        "表の数字は2014年04月からの累計で続けています。");
-    EXPECT_FALSE(window.Notes->isHidden());
-    EXPECT_EQ(window.Notes->text(), june);
-    const struct {
-        const char* name;
-        int row;
-        const char* tooltip;
-    } cases[] = {
-        {"June's posting", 8, "june"},
-        {"June's 累計", 10, "june"},
-        {"a May posting", 5, ""},
-        {"the carry-forward row", 0, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const int column : {0, 4, 8}) {
-            const QString tooltip =
-                window.Model().index(c.row, column).data(Qt::ToolTipRole).toString();
-            EXPECT_EQ(tooltip, std::string(c.tooltip) == "june" ? june : QString()) << column;
-        }
-    }
-
-    window.LastMonth->SetMonth({2014, 5});
-    EXPECT_TRUE(window.Notes->isHidden());
 }
 
 // Ctrl+L with a period window open brings that window forward showing the

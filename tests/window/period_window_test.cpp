@@ -129,6 +129,38 @@ TEST_F(PeriodWindowTest, RowsShowTheirMonthTheTotalsAndTheBreak) {
     EXPECT_EQ(Cell(*window, 7, 7), QStringLiteral("2,000"));
 }
 
+// A month marked ⚠ says which carry-forward file differs and by how much, in
+// its rows' tooltips and under the table.
+TEST_F(PeriodWindowTest, AMarkedMonthSaysWhyInItsTooltipAndUnderTheTable) {
+    const QString june = QStringLiteral(
+        "⚠ 2014年06月の繰越ファイルは前月までの累計と 借方 -10,101・貸方 -2,000 違います"
+        "（繰越ファイル 借方 999・貸方 0、累計 借方 11,100・貸方 2,000）。"
+        "表の数字は2014年04月からの累計で続けています。");
+    EXPECT_FALSE(window->Notes->isHidden());
+    EXPECT_EQ(window->Notes->text(), june);
+    const struct {
+        const char* name;
+        int row;
+        bool marked;
+    } cases[] = {
+        {"June's 月計", 8, true},
+        {"June's 累計", 9, true},
+        {"a May posting", 5, false},
+        {"the carry-forward row", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int column : {0, 4, 8}) {
+            EXPECT_EQ(window->Model().index(c.row, column).data(Qt::ToolTipRole).toString(),
+                      c.marked ? june : QString())
+                << column;
+        }
+    }
+
+    window->LastMonth->SetMonth({2014, 5});
+    EXPECT_TRUE(window->Notes->isHidden());
+}
+
 TEST_F(PeriodWindowTest, ReturnOnAPostingShowsItsSlipAndNothingElseDoes) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
