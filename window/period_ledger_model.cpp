@@ -21,10 +21,18 @@ constexpr const char* kBreakMark = "⚠ ";
 constexpr QRgb kMonthTotalBackground = 0xE8EEF6;
 constexpr QRgb kCumulativeBackground = 0xD6E0EE;
 
-// A posting's cell; its amounts as figures with ",", blank for zero.
+// An amount as its figure with ",", blank for zero; a filed fraction as
+// filed, since its whole yen would not add up to the totals that count it.
+QString AmountText(const std::string& filed, Yen figure) {
+    if (figure && filed.find('.') != std::string::npos) {
+        return QString::fromStdString(filed).trimmed();
+    }
+    return QString::fromStdString(YenTotal(figure));
+}
+
 QString PostingText(const LedgerPosting& posting, std::size_t cell, int accountClass) {
-    if (cell == kDebitColumn - 1) return QString::fromStdString(YenTotal(posting.debit));
-    if (cell == kCreditColumn - 1) return QString::fromStdString(YenTotal(posting.credit));
+    if (cell == kDebitColumn - 1) return AmountText(posting.debitText, posting.debit);
+    if (cell == kCreditColumn - 1) return AmountText(posting.creditText, posting.credit);
     return QString::fromStdString(PostingCells(posting, accountClass)[cell]).trimmed();
 }
 

@@ -11,7 +11,7 @@
 // to, then the ledger's eight columns. Texts are made when the view asks for
 // the rows it shows, so tens of thousands of rows cost only their index.
 // Amounts read as a bookkeeper reads them: every figure with ",", the side a
-// posting does not touch blank. The rows of a month whose carry-forward does
+// posting does not touch blank; a filed fraction stands as filed. The rows of a month whose carry-forward does
 // not follow on are marked ⚠ and say why in their tooltip.
 class PeriodLedgerModel : public QAbstractTableModel {
     Q_OBJECT

@@ -30,8 +30,9 @@
 namespace {
 
 // 現金 over the fiscal year 2026: forty receipts in April filed without ",",
-// one payment into 普通預金; 当座預金 gets one from 普通預金. An inert button
-// and an unnamed one stand between the accounts.
+// one payment into 普通預金 and a receipt of half a yen; 当座預金 gets one
+// from 普通預金. An inert button and an unnamed one stand between the
+// accounts.
 void WriteBooks(const TempBooks& books) {
     books.accounts({{"現金", "0", ""},
                     {"***", "0", ""},
@@ -48,6 +49,7 @@ void WriteBooks(const TempBooks& books) {
         april.push_back(Line(date, "16170", "現金", "入金 " + std::to_string(i), "売上", "16170"));
     }
     april.push_back(Line("2026/04/30", "2500", "普通預金", "預入", "現金", "2500"));
+    april.push_back(Line("2026/04/30", "0.5", "現金", "端数", "売上", "0.5"));
     april.push_back(Line("2026/04/30", "300", "当座預金", "振替", "普通預金", "300"));
     books.slips("2026:04", april);
 }
@@ -191,7 +193,7 @@ TEST_F(PeriodWindowChoosers, TheLastMonthStepsIntoTheNewYear) {
 }
 
 // Every amount with ",", and the side a posting does not touch blank; the
-// month grid's "0" is not this window's.
+// month grid's "0" is not this window's. Half a yen stays half a yen.
 TEST_F(PeriodWindowChoosers, AmountsReadWithCommasAndTheOtherSideBlank) {
     const struct {
         const char* name;
@@ -204,7 +206,8 @@ TEST_F(PeriodWindowChoosers, AmountsReadWithCommasAndTheOtherSideBlank) {
         {"its balance", 1, 8, "17,170"},
         {"a credit", 41, 7, "2,500"},
         {"the debit side of a credit", 41, 6, ""},
-        {"the 累計", 43, 6, "647,800"},
+        {"a filed fraction, as filed", 42, 6, "0.5"},
+        {"the 累計", 44, 6, "647,801"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
