@@ -146,6 +146,7 @@ void LedgerBuilder::AddMonth(const std::shared_ptr<const MonthBooks>& books, boo
     month.postings.reserve(postings.size());
     for (Collected& collected : postings) {
         collected.posting.balance = balance_.Post(collected.debit, collected.credit);
+        collected.posting.cumulativeTotals = balance_.CumulativeTotals();
         month.postings.push_back(std::move(collected.posting));
     }
     month.monthTotals = balance_.MonthTotals();

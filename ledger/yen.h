@@ -27,6 +27,11 @@ bool FitsAmountCell(Yen yen);
 // or nothing when the cell shows the overflow mark instead.
 Yen CellFigure(Yen yen);
 
+// The sum and the difference of two figures; unknown when either is, or when
+// the result does not fit.
+Yen YenSum(Yen a, Yen b);
+Yen YenDifference(Yen a, Yen b);
+
 // `yen` as the total labels show it: "-,#" unpadded, empty for zero, the
 // overflow mark when it is unknown or beyond 2^53.
 std::string YenTotal(Yen yen);

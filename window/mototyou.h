@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class aList;
 class CellButton;
 class CheckWindow;
 class FramedRectangle;
+class PeriodLedgerWindow;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -136,7 +138,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
     // Opens the search window over the books, or brings it forward
     // (mototyou_search.cpp).
     void _ViewSearch_Action();
-    // Opens the period ledger of the account on show (mototyou_period.cpp).
+    // Opens the period ledger of the account on show, or brings the one open
+    // forward showing that account (mototyou_period.cpp).
     void _ViewPeriodLedger_Action();
     // Tells the user `message` over the window, as its own failures are told.
     void Tell(const QString& message);
@@ -248,4 +251,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
     CheckWindow* checkWindow_ = nullptr;
     // The one search window, a child of this window; made when first asked for.
     SearchWindow* searchWindow_ = nullptr;
+    // The period window while one is open; it deletes itself when closed.
+    QPointer<PeriodLedgerWindow> periodWindow_;
+    // The period last chosen in a print dialog; nothing for the month on show.
+    std::optional<Period> printPeriod_;
 };
