@@ -19,6 +19,7 @@
 #include "month_slips.h"
 #include "month_titles.h"
 #include "record_stream.h"
+#include "slip_rows.h"
 #include "text_helpers.h"
 
 namespace {
@@ -134,14 +135,6 @@ std::string AmountsText(double debit, double credit) {
         return formatted.empty() ? std::string("0") : formatted;
     };
     return "借方 " + text(debit) + " 貸方 " + text(credit);
-}
-
-// The first 摘要 the slip's lines give.
-std::string FirstDescription(const std::vector<SlipLine>& lines) {
-    for (const SlipLine& line : lines) {
-        if (!line.description.empty()) return line.description;
-    }
-    return "";
 }
 
 // A slip as a bookkeeper finds it in the slip book: its date, its first
