@@ -44,3 +44,15 @@ Yen CellFigure(Yen yen) { return FitsAmountCell(yen) ? yen : std::nullopt; }
 std::string YenTotal(Yen yen) {
     return IsExact(yen) ? FormatAmount(static_cast<double>(*yen)) : kAmountOverflowMark;
 }
+
+Yen YenSum(Yen a, Yen b) {
+    std::int64_t sum = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
+    return sum;
+}
+
+Yen YenDifference(Yen a, Yen b) {
+    std::int64_t difference = 0;
+    if (!a || !b || __builtin_sub_overflow(*a, *b, &difference)) return std::nullopt;
+    return difference;
+}

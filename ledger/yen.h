@@ -30,3 +30,8 @@ Yen CellFigure(Yen yen);
 // `yen` as the total labels show it: "-,#" unpadded, empty for zero, the
 // overflow mark when it is unknown or beyond 2^53.
 std::string YenTotal(Yen yen);
+
+// `a` plus `b` and `a` less `b`: nothing when either is unknown or the
+// result leaves 64 bits.
+Yen YenSum(Yen a, Yen b);
+Yen YenDifference(Yen a, Yen b);
