@@ -21,6 +21,7 @@
 #include "record_stream.h"
 #include "slip_rows.h"
 #include "text_helpers.h"
+#include "year_end_rollover.h"
 
 namespace {
 
@@ -222,6 +223,14 @@ void CheckCarryForwards(Books& books, YearMonth month,
     }
 }
 
+void CheckRollover(Books& books, const MonthBooks& april, const std::string& fileName,
+                   Findings& findings) {
+    std::shared_ptr<const MonthBooks> march = books.Month({AddMonths(april.month, -1), 0});
+    if (!HasFiles(*march)) march = nullptr;
+    CheckYearEndRollover(march, april, ListedAccounts(books.AccountButtons(), ButtonWalk::Check),
+                         fileName, [&](const Finding& finding) { findings.push_back(finding); });
+}
+
 }  // namespace
 
 std::vector<Finding> CheckMonth(Books& books, YearMonth month) {
@@ -268,4 +277,5 @@ void CheckMonth(Books& books, YearMonth month, const std::function<void(const Fi
     }
     unknown.Report(findings);
     CheckCarryForwards(books, month, carried, carryName, findings);
+    if (OpensFiscalYear(month)) CheckRollover(books, *monthBooks, carryName, findings);
 }
