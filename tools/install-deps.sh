@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   cups cups-client cups-pdf desktop-file-utils dpkg-dev
   libqpdf-dev qpdf jq
+  ledger hledger
   "$@"
 )
 
