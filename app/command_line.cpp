@@ -46,6 +46,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--pdf", "a file name", &CommandLine::pdf},
     {"--printer", "a print queue name", &CommandLine::printer},
     {"--csv", "a file name", &CommandLine::csv},
+    {"--journal", "a file name", &CommandLine::journal},
     {"--print", "posted, all or an account name", &CommandLine::print},
     {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
     {"--from", "a month YYYY-MM", &CommandLine::from},
@@ -78,9 +79,12 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
         if (!Once(mode, argument, error)) return false;
         return mode = true;
     }
-    if (argument == "--search") {
-        if (!Once(options.search, argument, error)) return false;
-        return options.search = true;
+    if (argument == "--search" || argument == "--trial-balance" || argument == "--monthly") {
+        bool& flag = argument == "--search"          ? options.search
+                     : argument == "--trial-balance" ? options.trialBalance
+                                                     : options.monthly;
+        if (!Once(flag, argument, error)) return false;
+        return flag = true;
     }
     if (argument == "--text") {
         std::string word;
@@ -110,6 +114,8 @@ std::vector<std::string> Modes(const CommandLine& options) {
     if (options.csv) modes.push_back("--csv");
     if (options.check) modes.push_back("--check");
     if (options.search) modes.push_back("--search");
+    if (options.trialBalance) modes.push_back("--trial-balance");
+    if (options.journal) modes.push_back("--journal");
     return modes;
 }
 
@@ -124,7 +130,11 @@ std::string CombinationError(const CommandLine& options) {
         return modes[0] + " needs --month YYYY-MM";
     }
     if (options.month && !needsMonth) {
-        return "--month is used only with --ledger, --pdf, --printer, --csv or --check";
+        return "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
+               "--trial-balance or --journal";
+    }
+    if (options.monthly && !options.trialBalance) {
+        return "--monthly is used only with --trial-balance";
     }
     if (options.print && !options.pdf && !options.printer && !options.csv) {
         return "--print is used only with --pdf, --printer or --csv";
@@ -173,6 +183,11 @@ std::string UsageText() {
            "FILE\n"
            "                [--print posted|all|NAME]\n"
            "       mototyou [--base DIR] --month YYYY-MM --check\n"
+           "       mototyou [--base DIR] --month YYYY-MM --trial-balance [--monthly]\n"
+           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --trial-balance "
+           "[--monthly]\n"
+           "       mototyou [--base DIR] --month YYYY-MM --journal FILE\n"
+           "       mototyou [--base DIR] --from YYYY-MM --to YYYY-MM --journal FILE\n"
            "       mototyou [--base DIR] --search --from YYYY-MM --to YYYY-MM [--date A..B]\n"
            "                [--amount MIN..MAX] [--account NAME] [--text WORD]... [--department "
            "N]\n"
@@ -192,6 +207,14 @@ std::string UsageText() {
            "  --print WHICH     posted (accounts with postings, the default), all, or NAME\n"
            "  --encoding ENC    the CSV file's encoding: utf-8 (with BOM, the default) or cp932\n"
            "  --check           list what is inconsistent in the month's files; exit 1 if any\n"
+           "  --trial-balance   print the trial balance of the month or the period: per\n"
+           "                    account name, class, opening, debits, credits, closing\n"
+           "                    (signed, TAB between), then the line 合計 with the totals\n"
+           "  --monthly         with --trial-balance: per account name, class and each\n"
+           "                    month's closing balance, over --from to --to, or with\n"
+           "                    --month over the fiscal year up to that month\n"
+           "  --journal FILE    write the month's or the period's books as a journal that\n"
+           "                    ledger-cli and hledger read\n"
            "  --search          list the slip lines of the months --from to --to that meet\n"
            "                    every condition given; exit 1 if none does\n"
            "  --date A..B       dated from A to B (YYYY-MM-DD); either end may be left out\n"
@@ -205,5 +228,6 @@ std::string UsageText() {
 }
 
 bool PrintsText(const CommandLine& options) {
-    return options.accounts || options.ledger || options.check || options.search;
+    return options.accounts || options.ledger || options.check || options.search ||
+           options.trialBalance || options.journal;
 }
