@@ -13,6 +13,14 @@ std::string FolderText(const fs::path& folder) {
     return path;
 }
 
+// Whether `path` is a `type`, or may be one: a path that cannot be looked at
+// (a name too long, a folder that cannot be searched) is not surely missing.
+bool MayBe(const fs::path& path, fs::file_type type) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return error ? status.type() != fs::file_type::not_found : status.type() == type;
+}
+
 }  // namespace
 
 std::string BasicPathFor(const std::string& baseOption) {
@@ -26,10 +34,9 @@ std::string ExecutableFolder() {
 }
 
 bool HoldsBooks(const std::string& folder) {
-    std::error_code error;
     const fs::path base(folder);
-    return fs::is_regular_file(base / "設定" / "勘定科目", error) ||
-           fs::is_directory(base / "振替伝票データ", error);
+    return MayBe(base / "設定" / "勘定科目", fs::file_type::regular) ||
+           MayBe(base / "振替伝票データ", fs::file_type::directory);
 }
 
 bool HoldsBooksFolders(const std::string& folder) {
@@ -41,10 +48,11 @@ bool HoldsBooksFolders(const std::string& folder) {
 
 std::optional<std::string> FindBooksFolder(const std::string& baseOption,
                                            const std::string& executableFolder,
-                                           const std::string& remembered) {
+                                           const std::function<std::string()>& remembered) {
     if (!baseOption.empty()) return BasicPathFor(baseOption);
     if (HoldsBooksFolders(executableFolder)) return FolderText(executableFolder);
-    if (!remembered.empty() && HoldsBooks(remembered)) return FolderText(fs::absolute(remembered));
+    const std::string folder = remembered();
+    if (!folder.empty() && HoldsBooks(folder)) return FolderText(fs::absolute(folder));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,7 +15,9 @@ std::string BasicPathFor(const std::string& baseOption);
 std::string ExecutableFolder();
 
 // True when `folder` holds books: the account list 設定/勘定科目 or the data
-// folder 振替伝票データ.
+// folder 振替伝票データ. One that cannot be looked at (a path too long, a
+// folder that cannot be searched) counts as there, so that reading it says
+// why it cannot be read.
 bool HoldsBooks(const std::string& folder);
 
 // True when the executable's folder `folder` is laid out as the program's
@@ -23,11 +26,13 @@ bool HoldsBooksFolders(const std::string& folder);
 
 // The books folder found without asking anyone, as an absolute path ending
 // in "/": the folder --base names; else `executableFolder` when it holds the
-// books' folders; else `remembered`, the folder the user chose last, when it
-// still holds books. Nothing when the user must be asked.
+// books' folders; else the folder the user chose last, which `remembered`
+// gives, when it still holds books. `remembered` is asked only then: the
+// user's settings are read only when nothing else names the books. Nothing
+// when the user must be asked.
 std::optional<std::string> FindBooksFolder(const std::string& baseOption,
                                            const std::string& executableFolder,
-                                           const std::string& remembered);
+                                           const std::function<std::string()>& remembered);
 
 // What is wrong with the folder --base names, in one line: it must be an
 // existing folder (a mistyped name would otherwise show empty books). Empty

@@ -2,18 +2,13 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSettings>
 
 #include "base_folder.h"
+#include "user_settings.h"
 
 namespace {
 
 const QString kBooksFolderKey = QStringLiteral("booksFolder");
-
-QSettings UserSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mototyou"),
-                     QStringLiteral("mototyou"));
-}
 
 void Tell(const BooksFolderPrompts& prompts, QWidget* parent, const QString& message) {
     if (prompts.showMessage) {
@@ -26,13 +21,12 @@ void Tell(const BooksFolderPrompts& prompts, QWidget* parent, const QString& mes
 }  // namespace
 
 std::string RememberedBooksFolder() {
-    return UserSettings().value(kBooksFolderKey).toString().toStdString();
+    return UserSetting(kBooksFolderKey).value_or(QString()).toStdString();
 }
 
 void RememberBooksFolder(const std::string& folder) {
-    QSettings settings = UserSettings();
-    settings.setValue(kBooksFolderKey, QString::fromStdString(folder));
-    settings.sync();
+    // A folder that cannot be remembered is still the one open in this run.
+    SetUserSettings({{kBooksFolderKey, QString::fromStdString(folder)}});
 }
 
 QString NoBooksMessage(const std::string& folder) {
@@ -69,7 +63,7 @@ std::optional<std::string> AskForBooksFolder(QWidget* parent, const BooksFolderP
 std::optional<std::string> BooksFolderAtStart(const std::string& baseOption,
                                               const BooksFolderPrompts& prompts) {
     const std::optional<std::string> found =
-        FindBooksFolder(baseOption, ExecutableFolder(), RememberedBooksFolder());
+        FindBooksFolder(baseOption, ExecutableFolder(), RememberedBooksFolder);
     if (found && (baseOption.empty() || HoldsBooks(*found))) return found;
     if (found) Tell(prompts, nullptr, NoBooksMessage(baseOption));
     return AskForBooksFolder(nullptr, prompts);

@@ -8,8 +8,8 @@
 class QWidget;
 
 // The books folder the user chose last, kept in the user's settings
-// (mototyou/mototyou.conf under ~/.config, or wherever QSettings keeps a
-// user's INI files); empty when none was ever chosen.
+// (user_settings.h); empty when none was ever chosen, or the settings cannot
+// be read.
 std::string RememberedBooksFolder();
 void RememberBooksFolder(const std::string& folder);
 

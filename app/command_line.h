@@ -68,9 +68,6 @@ struct ParsedCommandLine {
 // --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// How to call the program, for --help: the calls, then each option.
-std::string UsageText();
-
 // True for the modes that need no Qt: those that write their result as text
 // on stdout (--accounts, --ledger, --check, --search and --trial-balance)
 // and --journal.

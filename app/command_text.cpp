@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base_folder.h"
 #include "books.h"
 #include "visible_text.h"
 
@@ -34,4 +35,18 @@ int ReportOutcome(const std::string& failure, bool written, const std::string& d
     }
     err << "mototyou: " << (written ? done : nothing) << '\n';
     return 0;
+}
+
+std::string NoBooksLine(const std::string& folder, MessageLanguage language) {
+    return language == MessageLanguage::English ? "no books in " + folder
+                                                : "帳簿がありません: " + folder;
+}
+
+bool ReportNoBooks(const std::string& basicPath, std::ostream& err) {
+    if (HoldsBooks(basicPath)) return false;
+    const std::string folder = basicPath.size() > 1 && basicPath.ends_with('/')
+                                   ? basicPath.substr(0, basicPath.size() - 1)
+                                   : basicPath;
+    err << "mototyou: " << VisibleText(NoBooksLine(folder, CommandLineLanguage())) << '\n';
+    return true;
 }

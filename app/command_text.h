@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "message_language.h"
+
 class Books;
 
 // Pieces of the command line's one-line reports.
@@ -30,3 +32,14 @@ std::vector<std::string> BooksUnreadable(const Books& books, std::vector<std::st
 // write, and then 0.
 int ReportOutcome(const std::string& failure, bool written, const std::string& done,
                   const std::string& nothing, std::ostream& err);
+
+// The line saying that the base folder `folder` holds no books:
+// "帳簿がありません: FOLDER", or "no books in FOLDER" in English.
+std::string NoBooksLine(const std::string& folder, MessageLanguage language);
+
+// The command-line modes run only on a base folder that holds books (the
+// account list 設定/勘定科目 or the data folder 振替伝票データ), as the
+// window's folder dialog takes only such a folder. When `basicPath` holds
+// none, writes NoBooksLine in the command line's language on `err` after
+// "mototyou: ", naming the folder without its closing "/", and returns true.
+bool ReportNoBooks(const std::string& basicPath, std::ostream& err);

@@ -26,6 +26,6 @@ int RunCsvCommand(const CommandLine& options, const std::string& basicPath, std:
     const CsvEncoding encoding = EncodingOf(options);
     return RunOnChosenLedgers(
         options, basicPath, err, [&](ChosenLedgers& chosen, const std::string& what) {
-            return ReportCsv(WriteLedgersCsv(path, encoding, chosen), path, what, err);
+            return ReportCsv(WriteLedgersCsv(path, encoding, chosen, basicPath), path, what, err);
         });
 }

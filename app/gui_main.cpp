@@ -11,6 +11,7 @@
 #include "base_folder.h"
 #include "books_folder_choice.h"
 #include "command_line.h"
+#include "command_text.h"
 #include "csv_command.h"
 #include "font_check.h"
 #include "fonts.h"
@@ -65,14 +66,16 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
 }
 
 // The modes without a window take the books folder that is found without
-// asking: there is nobody to ask.
+// asking: there is nobody to ask. A folder without books is refused before
+// anything is read or made in it.
 int RunWithoutWindow(const CommandLine& options, int argc, char** argv) {
     const std::optional<std::string> books =
-        FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder());
+        FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder);
     if (!books) {
         std::cerr << "mototyou: " << kNoBooksFolderLine << '\n';
         return 2;
     }
+    if (ReportNoBooks(*books, std::cerr)) return 2;
     Grobal::gBasicPath = *books;
     if (PrintsText(options)) return RunTextMode(options, Grobal::gBasicPath);
     if (options.csv) return RunCsvCommand(options, Grobal::gBasicPath, std::cerr);

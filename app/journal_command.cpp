@@ -3,6 +3,7 @@
 #include "books.h"
 #include "command_text.h"
 #include "journal_writer.h"
+#include "message_language.h"
 #include "month_books.h"
 #include "period_options.h"
 #include "visible_text.h"
@@ -25,24 +26,61 @@ std::string AmountText(Yen yen) {
     return text.empty() ? "0" : text;
 }
 
-void ReportNotes(const JournalExport& journal, std::ostream& err) {
+// The lines the notes are told in, in the command line's language.
+std::string RenamedLine(const JournalNames::Change& change, MessageLanguage language) {
+    const std::string listed = VisibleText(change.listed), written = VisibleText(change.written);
+    return language == MessageLanguage::English
+               ? "the account \"" + listed + "\" is written \"" + written + "\" in the journal"
+               : "勘定科目「" + listed + "」は仕訳帳に「" + written + "」と書きました";
+}
+
+std::string EvenedLine(const UnbalancedSlip& slip, MessageLanguage language) {
+    const std::string debit = AmountText(slip.counted.debit);
+    const std::string credit = AmountText(slip.counted.credit);
+    const std::string difference = AmountText(slip.Difference());
+    return VisibleText(SlipNameText(slip)) +
+           (language == MessageLanguage::English
+                ? ": the ledgers count debits " + debit + " and credits " + credit +
+                      "; the difference " + difference + " went to " + kSlipDifferenceAccount
+                : ": 元帳の借方 " + debit + " と貸方 " + credit + " の差 " + difference + " を「" +
+                      kSlipDifferenceAccount + "」に書きました");
+}
+
+std::string LeftOutLine(const UnbalancedSlip& slip, MessageLanguage language) {
+    return VisibleText(SlipNameText(slip)) +
+           (language == MessageLanguage::English
+                ? ": an amount cannot be known; the slip is left out of the journal"
+                : ": 金額が数えられないので仕訳帳に書きませんでした");
+}
+
+std::string UnknownOpeningLine(const std::string& account, MessageLanguage language) {
+    return language == MessageLanguage::English
+               ? "the carry-forward of " + VisibleText(account) +
+                     " cannot be known; it is left out of the openings"
+               : "「" + VisibleText(account) +
+                     "」の繰越高が数えられないので開始仕訳に書きませんでした";
+}
+
+std::string WrittenLine(std::size_t transactions, const std::string& path,
+                        MessageLanguage language) {
+    return language == MessageLanguage::English
+               ? std::to_string(transactions) + " transactions written to " + VisibleText(path)
+               : "仕訳 " + std::to_string(transactions) + " 件を " + VisibleText(path) +
+                     " に書きました";
+}
+
+void ReportNotes(const JournalExport& journal, MessageLanguage language, std::ostream& err) {
     for (const JournalNames::Change& change : journal.renamed) {
-        err << "mototyou: 勘定科目「" << VisibleText(change.listed) << "」は仕訳帳に「"
-            << VisibleText(change.written) << "」と書きました\n";
+        err << "mototyou: " << RenamedLine(change, language) << '\n';
     }
     for (const UnbalancedSlip& slip : journal.evened) {
-        err << "mototyou: " << VisibleText(SlipNameText(slip)) << ": 元帳の借方 "
-            << AmountText(slip.counted.debit) << " と貸方 " << AmountText(slip.counted.credit)
-            << " の差 " << AmountText(slip.Difference()) << " を「" << kSlipDifferenceAccount
-            << "」に書きました\n";
+        err << "mototyou: " << EvenedLine(slip, language) << '\n';
     }
     for (const UnbalancedSlip& slip : journal.leftOut) {
-        err << "mototyou: " << VisibleText(SlipNameText(slip))
-            << ": 金額が数えられないので仕訳帳に書きませんでした\n";
+        err << "mototyou: " << LeftOutLine(slip, language) << '\n';
     }
     for (const std::string& account : journal.unknownOpenings) {
-        err << "mototyou: 「" << VisibleText(account)
-            << "」の繰越高が数えられないので開始仕訳に書きませんでした\n";
+        err << "mototyou: " << UnknownOpeningLine(account, language) << '\n';
     }
 }
 
@@ -54,13 +92,13 @@ int RunJournalCommand(const CommandLine& options, const std::string& basicPath, 
     if (ReportUnreadable(BooksUnreadable(books, UnreadableFiles(months)), err)) return 2;
     const std::string path = AbsolutePath(options.journal.value_or(""));
     const JournalExport journal =
-        WriteJournal(path, months, ListedAccounts(books.AccountButtons()));
+        WriteJournal(path, basicPath, months, ListedAccounts(books.AccountButtons()));
     if (journal.failure) {
         err << "mototyou: " << VisibleText(WriteFailureMessage(path, *journal.failure)) << '\n';
         return 2;
     }
-    ReportNotes(journal, err);
-    err << "mototyou: 仕訳 " << journal.transactions << " 件を " << VisibleText(path)
-        << " に書きました\n";
+    const MessageLanguage language = CommandLineLanguage();
+    ReportNotes(journal, language, err);
+    err << "mototyou: " << WrittenLine(journal.transactions, path, language) << '\n';
     return 0;
 }

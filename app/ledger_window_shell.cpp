@@ -57,9 +57,12 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
     QObject::connect(menu.Item(QStringLiteral("AppleU")), &QAction::triggered, &window,
                      [&window] { new AboutWindow(&window); });
     QObject::connect(menu.Item(QStringLiteral("FilePageSetup")), &QAction::triggered, &window,
-                     [runPageSetup = std::move(runPageSetup)] {
-                         FilePageSetup(Grobal::gBasicPath, Grobal::gPrintSettings,
-                                       runPageSetup ? runPageSetup : RunPageSetupDialog);
+                     [&window, runPageSetup = std::move(runPageSetup)] {
+                         if (const std::optional<std::string> told =
+                                 FilePageSetup(Grobal::gBasicPath, Grobal::gPrintSettings,
+                                               runPageSetup ? runPageSetup : RunPageSetupDialog)) {
+                             window.Tell(QString::fromStdString(*told));
+                         }
                      });
     QObject::connect(&menu, &Menu::EnableMenuItems, &window,
                      [&menu, &window] { EnableItems(menu, window); });

@@ -7,6 +7,7 @@
 
 #include "base_folder.h"
 #include "command_line.h"
+#include "command_text.h"
 #include "grobal.h"
 #include "gui_loader.h"
 #include "text_modes.h"
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     const bool foundWithoutQt = !options.base.empty() || HoldsBooksFolders(ExecutableFolder());
     if (!PrintsText(options) || !foundWithoutQt) return RunGuiLibrary(argc, argv);
     Grobal::gBasicPath = BasicPathFor(options.base);
+    if (ReportNoBooks(Grobal::gBasicPath, std::cerr)) return 2;
     return RunTextMode(options, Grobal::gBasicPath);
 }

@@ -13,6 +13,9 @@ namespace {
 struct StartState {
     std::string platform;  // the plugin's name, without its options
     std::string display;
+    // WAYLAND_DISPLAY, when Qt tries Wayland before the X display: no
+    // platform was chosen.
+    std::string waylandDisplay;
     bool pluginMissing = false;
     QtMessageHandler previous = nullptr;
 };
@@ -37,15 +40,21 @@ std::string Environment(const char* name) {
 std::string WhatWentWrong() {
     if (gStart.pluginMissing) return "no such platform: " + gStart.platform;
     if (gStart.platform == "xcb") {
-        return "cannot open the display " + (gStart.display.empty() ? "(none)" : gStart.display);
+        const std::string wayland = gStart.waylandDisplay.empty()
+                                        ? ""
+                                        : " nor the Wayland display " + gStart.waylandDisplay;
+        return "cannot open the display " + (gStart.display.empty() ? "(none)" : gStart.display) +
+               wayland;
     }
     return "the platform " + gStart.platform + " could not start";
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (message.contains(QStringLiteral("Could not find the Qt platform plugin"))) {
-        gStart.pluginMissing = true;
-    }
+    // Qt may try other plugins first (Wayland's, where WAYLAND_DISPLAY is
+    // set): only the platform's own plugin missing is "no such platform".
+    const QString missing = QStringLiteral("Could not find the Qt platform plugin \"%1\"")
+                                .arg(QString::fromStdString(gStart.platform));
+    if (message.contains(missing)) gStart.pluginMissing = true;
     if (type != QtFatalMsg) return;
     const std::string line = "mototyou: " + WhatWentWrong() + "\n";
     std::fputs(line.c_str(), stderr);
@@ -58,6 +67,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 PlatformStart::PlatformStart(int argc, char** argv) {
     gStart.platform = OptionValue(argc, argv, "platform");
     if (gStart.platform.empty()) gStart.platform = Environment("QT_QPA_PLATFORM");
+    gStart.waylandDisplay = gStart.platform.empty() ? Environment("WAYLAND_DISPLAY") : "";
     if (gStart.platform.empty()) gStart.platform = "xcb";
     gStart.platform = gStart.platform.substr(0, gStart.platform.find(':'));
     gStart.display = OptionValue(argc, argv, "display");

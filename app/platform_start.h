@@ -4,8 +4,9 @@
 // start: a DISPLAY with no server behind it, or a -platform that names no
 // plugin. While a PlatformStart lives (around the application object's
 // construction) that abort becomes one line on stderr, "cannot open the
-// display :85" or "no such platform: nosuch", and exit status 1. Qt's own
-// notes of the attempt are kept off stderr meanwhile.
+// display :85" (with " nor the Wayland display wayland-0" where Qt tried
+// WAYLAND_DISPLAY first) or "no such platform: nosuch", and exit status 1.
+// Qt's own notes of the attempt are kept off stderr meanwhile.
 class PlatformStart {
   public:
     // `argc` and `argv` as the program got them: -platform and -display are

@@ -4,7 +4,9 @@
 
 #include "check_command.h"
 #include "headless_commands.h"
+#include "help_texts.h"
 #include "journal_command.h"
+#include "message_language.h"
 #include "search_command.h"
 #include "standard_output.h"
 #include "trial_balance_command.h"
@@ -14,7 +16,7 @@ namespace {
 
 int PrintText(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
     if (options.help) {
-        out << UsageText();
+        out << HelpPrintout(MototyouHelp(CommandLineLanguage()));
         return 0;
     }
     if (options.version) {

@@ -9,4 +9,4 @@
 // box and --version show it as VersionText gives it.
 
 // "総勘定元帳 3.0.0".
-inline std::string VersionText() { return std::string("総勘定元帳 ") + kProgramVersion; }
+inline std::string VersionText() { return std::string("総勘定元帳 ").append(kProgramVersion); }

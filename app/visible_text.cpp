@@ -1,16 +1,16 @@
 #include "visible_text.h"
 
+#include "utf8.h"
+
 namespace {
 
-constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+bool IsControl(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+}
 
-bool IsC0OrDelete(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
-
-// C1 controls are U+0080 to U+009F, in UTF-8 0xC2 followed by 0x80 to 0x9F.
-bool IsC1At(const std::string& text, std::size_t at) {
-    if (static_cast<unsigned char>(text[at]) != 0xC2 || at + 1 >= text.size()) return false;
-    const auto next = static_cast<unsigned char>(text[at + 1]);
-    return next >= 0x80 && next <= 0x9F;
+// Surrogates and numbers beyond U+10FFFF are no characters.
+bool IsNoCodePoint(char32_t character) {
+    return (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF;
 }
 
 }  // namespace
@@ -18,15 +18,21 @@ bool IsC1At(const std::string& text, std::size_t at) {
 std::string VisibleText(const std::string& text) {
     std::string visible;
     visible.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsC0OrDelete(static_cast<unsigned char>(text[i]))) {
-            visible += kReplacement;
-        } else if (IsC1At(text, i)) {
-            visible += kReplacement;
-            ++i;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = 0;
+        const char32_t character = Utf8CharacterAt(text, at, length);
+        // A byte of no character reads as U+FFFD spanning that one byte; an
+        // overlong form reads as the character it spells, a control or not.
+        const bool noCharacter = character == kReplacementCharacter && length == 1;
+        const bool overlong = length > 1 && (length == 2   ? character < 0x80
+                                             : length == 3 ? character < 0x800
+                                                           : character < 0x10000);
+        if (noCharacter || IsControl(character) || IsNoCodePoint(character) || overlong) {
+            AppendUtf8(visible, kReplacementCharacter);
         } else {
-            visible += text[i];
+            visible.append(text, at, length);
         }
+        at += length;
     }
     return visible;
 }

@@ -56,6 +56,9 @@ class CellButton : public QWidget {
     // click reported. A button that cannot be pressed does nothing.
     void Press(int column, int row);
 
+    // Where the button (column, row) lies in the control.
+    QRect ButtonRect(int column, int row) const { return Geometry().ButtonRect(column, row); }
+
     // The off-screen copy of the grid; null until the first paint or press.
     const QImage& OffScreen() const { return offscrn; }
 

@@ -1,8 +1,10 @@
 // The CSV rows of ledgers: any month's files (a ledger bundle) loaded as the
 // window loads each account, then written as CSV rows. Read back as RFC 4180,
 // every record ends in CR LF and has the header's nine fields, the first
-// being the account's name; there is one record per ledger row and two for
-// the totals; no amount keeps the grid's padding.
+// being the account's name as a spreadsheet must take it (SpreadsheetText);
+// there is one record per ledger row and two for the totals; no amount keeps
+// the grid's padding, and no field but a whole number begins as a
+// spreadsheet formula does.
 
 #include <string>
 #include <string_view>
@@ -62,6 +64,17 @@ std::vector<Record> ParseCsv(std::string_view text) {
     return records;
 }
 
+// True when a spreadsheet would run `field` as a formula: it begins as one
+// does and is no whole number ("-500" is a figure).
+bool RunsAsFormula(const std::string& field) {
+    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string::npos) {
+        return false;
+    }
+    const bool wholeNumber = field.size() > 1 && field.front() == '-' &&
+                             field.find_first_not_of("0123456789", 1) == std::string::npos;
+    return !wholeNumber;
+}
+
 int LedgerRows(const CellTable& cells) {
     int rows = 1;
     while (rows + 1 <= cells.lastRow() && !cells.at(rows + 1, kDescriptionColumn).empty()) ++rows;
@@ -81,7 +94,10 @@ void CheckCsvOf(const std::string& name, int accountClass, const FuzzBooks& book
           "not one record per ledger row and two for the totals");
     for (const Record& record : parsed) {
         Check(record.size() == fields, "a record with another number of fields than the header");
-        Check(record.front() == name, "a record not led by the account's name");
+        Check(record.front() == SpreadsheetText(name), "a record not led by the account's name");
+        for (const std::string& field : record) {
+            Check(!RunsAsFormula(field), "a field a spreadsheet would run as a formula");
+        }
         for (std::size_t amount = fields - 3; amount < fields; ++amount) {
             // The grid's padding never reaches the CSV.
             const std::string& text = record[amount];

@@ -11,7 +11,11 @@
 namespace {
 
 constexpr int kSlots = 8;
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The catchable signals whose default action ends the process, but for the
+// real-time ones (SIGRTMIN to SIGRTMAX, known only at run time) and SIGXFSZ.
+constexpr int kSignals[] = {SIGHUP,    SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                            SIGFPE,    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                            SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS};
 
 // The handler reads these, so they are plain fixed storage: no allocation,
 // and a slot is marked used only once its path is complete.
@@ -33,19 +37,32 @@ extern "C" void RemoveAndRaise(int signalNumber) {
     raise(signalNumber);
 }
 
+// True while `signalNumber` has its default action: a handler of the
+// program's own, or an ignored signal, is kept.
+bool AtDefault(int signalNumber) {
+    struct sigaction current {};
+    sigaction(signalNumber, nullptr, &current);
+    return current.sa_handler == SIG_DFL && (current.sa_flags & SA_SIGINFO) == 0;
+}
+
+// Calls `each` with every signal the handler removes the files on.
+template <typename Each>
+void ForEachEndingSignal(Each each) {
+    for (const int signalNumber : kSignals) each(signalNumber);
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) each(signalNumber);
+}
+
 void InstallHandlersOnce() {
     static const bool installed = [] {
-        for (const int signalNumber : kSignals) {
-            struct sigaction current {};
-            sigaction(signalNumber, nullptr, &current);
-            // A handler of the program's own, or an ignored signal, is kept.
-            if (current.sa_handler != SIG_DFL || (current.sa_flags & SA_SIGINFO) != 0) continue;
-            struct sigaction cleanup {};
-            cleanup.sa_handler = RemoveAndRaise;
-            sigemptyset(&cleanup.sa_mask);
-            for (const int other : kSignals) sigaddset(&cleanup.sa_mask, other);
-            sigaction(signalNumber, &cleanup, nullptr);
-        }
+        struct sigaction cleanup {};
+        cleanup.sa_handler = RemoveAndRaise;
+        sigemptyset(&cleanup.sa_mask);
+        // While one handler runs, no other one starts over it.
+        ForEachEndingSignal([&](int signalNumber) { sigaddset(&cleanup.sa_mask, signalNumber); });
+        ForEachEndingSignal([&](int signalNumber) {
+            if (AtDefault(signalNumber)) sigaction(signalNumber, &cleanup, nullptr);
+        });
+        if (AtDefault(SIGXFSZ)) signal(SIGXFSZ, SIG_IGN);
         return true;
     }();
     (void)installed;

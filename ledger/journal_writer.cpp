@@ -48,8 +48,12 @@ struct DatedText {
 
 class JournalFile {
   public:
-    JournalFile(const std::string& path, const std::vector<ListedAccount>& accounts)
-        : accounts_(accounts), rows_(accounts), names_(NamesOf(accounts)), output_(path) {
+    JournalFile(const std::string& path, const std::string& booksFolder,
+                const std::vector<ListedAccount>& accounts)
+        : accounts_(accounts),
+          rows_(accounts),
+          names_(NamesOf(accounts)),
+          output_(path, OutputRules{booksFolder}) {
         journal_.renamed = names_.Changes();
     }
 
@@ -165,11 +169,11 @@ class JournalFile {
 
 }  // namespace
 
-JournalExport WriteJournal(const std::string& path,
+JournalExport WriteJournal(const std::string& path, const std::string& booksFolder,
                            const std::vector<std::shared_ptr<const MonthBooks>>& months,
                            const std::vector<ListedAccount>& accounts) {
     assert(!months.empty());
-    JournalFile journal(path, accounts);
+    JournalFile journal(path, booksFolder, accounts);
     journal.WriteOpenings(*months.front());
     for (const std::shared_ptr<const MonthBooks>& books : months) journal.WriteMonth(*books);
     return std::move(journal).Finish();

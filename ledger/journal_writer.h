@@ -52,7 +52,8 @@ struct JournalExport {
 
 // Writes the journal of `accounts` over `months` (consecutive months of one
 // department, oldest first, at least one) at `path`. The file appears whole
-// or not at all (OutputFile).
-JournalExport WriteJournal(const std::string& path,
+// or not at all, and never in the place of a file of the books under
+// `booksFolder` (OutputFile).
+JournalExport WriteJournal(const std::string& path, const std::string& booksFolder,
                            const std::vector<std::shared_ptr<const MonthBooks>>& months,
                            const std::vector<ListedAccount>& accounts);

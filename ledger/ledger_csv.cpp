@@ -48,10 +48,12 @@ std::string CsvFigure(Yen yen) {
 std::string CsvCellFigure(Yen yen) { return CsvFigure(CellFigure(yen)); }
 
 // A row's leading fields: the account, the date with its year and the four
-// texts of 科目 to 補助, kept from spreadsheet formulas.
+// texts of 科目 to 補助, all kept from spreadsheet formulas.
 std::vector<std::string> TextFields(const std::string& accountName, const std::string& date,
                                     YearMonth month, const std::vector<std::string>& texts) {
-    std::vector<std::string> fields{SpreadsheetText(accountName), CsvDate(Trim(date), month)};
+    // A date CsvDate keeps as filed is filed text too.
+    std::vector<std::string> fields{SpreadsheetText(accountName),
+                                    SpreadsheetText(CsvDate(Trim(date), month))};
     for (const std::string& text : texts) fields.push_back(SpreadsheetText(Trim(text)));
     return fields;
 }
@@ -71,8 +73,8 @@ std::string PostingCsvRecord(const LedgerPosting& posting, int accountClass,
         accountName, posting.date, month,
         {posting.counterAccount, posting.departmentCode, posting.description, posting.supplement});
     const LedgerRowCells cells = PostingCells(posting, accountClass);
-    fields.push_back(PlainAmount(cells[5]));
-    fields.push_back(PlainAmount(cells[6]));
+    fields.push_back(SpreadsheetField(PlainAmount(cells[5])));
+    fields.push_back(SpreadsheetField(PlainAmount(cells[6])));
     fields.push_back(CsvCellFigure(ShownBalance(posting.balance, accountClass)));
     return CsvRecord(fields);
 }
@@ -132,6 +134,10 @@ std::string SpreadsheetText(const std::string& field) {
         return field;
     }
     return "'" + field;
+}
+
+std::string SpreadsheetField(const std::string& field) {
+    return IsWholeNumber(RemoveString(field, ",")) ? field : SpreadsheetText(field);
 }
 
 std::string PeriodLedgerCsvRows(const Ledger& ledger, const std::string& accountName) {

@@ -10,8 +10,8 @@
 // 当月合計 and 累計 rows. Records end in CR LF. Amounts are the figures the
 // ledger shows as plain integers, without separators or padding; a cell the
 // ledger leaves empty stays empty. A posting's date carries its year
-// (YYYY/MM/DD); text a spreadsheet would run as a formula is led by an
-// apostrophe (SpreadsheetText).
+// (YYYY/MM/DD); text a spreadsheet would run as a formula, in a text field or
+// an amount filed as no number, is led by an apostrophe (SpreadsheetText).
 
 // "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高" and the record end.
 std::string LedgerCsvHeader();
@@ -33,6 +33,11 @@ std::string CsvDate(const std::string& cell, YearMonth month);
 // "=", "+", "-", "@", TAB or CR, which a spreadsheet would run as a formula,
 // is led by an apostrophe ("'=SUM(A1)"); any other is kept as it is.
 std::string SpreadsheetText(const std::string& field);
+
+// A field that may be a figure or filed text (an amount as filed): a whole
+// number, its digits perhaps grouped by "," and led by "-", is kept as it is
+// and stays a figure; any other text goes through SpreadsheetText.
+std::string SpreadsheetField(const std::string& field);
 
 // `fields` joined by "," as one record; a field holding a comma, a double
 // quote, CR or LF is enclosed in double quotes, its double quotes doubled.

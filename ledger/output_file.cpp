@@ -9,23 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#include "books_file.h"
 #include "interrupt_cleanup.h"
+#include "path_parts.h"
 
 namespace {
 
 // More links than this in a row is a loop, as the kernel counts them.
 constexpr int kMostLinks = 40;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // What stands at a path that is not a regular file, as the reason it is not
 // written over.
@@ -62,9 +53,58 @@ Target ResolveTarget(std::string path) {
         const ssize_t size = readlink(path.c_str(), link.data(), link.size());
         if (size < 0) return {{}, false, 0, SystemFailure(errno)};
         const std::string next(link.data(), static_cast<std::size_t>(size));
-        path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+        path = next.front() == '/' ? next : FolderOfPath(path) + "/" + next;
     }
     return {{}, false, 0, SystemFailure(ELOOP)};
+}
+
+// What stands at `path` itself: a symbolic link there counts as no file,
+// to be replaced rather than followed.
+Target TargetAtPath(const std::string& path) {
+    if (path.empty()) return {{}, false, 0, SystemFailure(ENOENT)};
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return {path, false, 0, {}};
+        return {{}, false, 0, SystemFailure(errno)};
+    }
+    if (S_ISREG(status.st_mode)) return {path, true, status.st_mode & 07777, {}};
+    if (S_ISLNK(status.st_mode)) return {path, false, 0, {}};
+    return {{}, false, 0, KindFailure(status.st_mode)};
+}
+
+Target FindTarget(const std::string& path, const OutputRules& rules) {
+    return rules.replaceLink ? TargetAtPath(path) : ResolveTarget(path);
+}
+
+// Whether the user may write the file `path` leads to, asked of the kernel
+// by opening it for writing (without creating or truncating anything): its
+// permissions and the rules it applies to links (protected_symlinks) are
+// those the shell would meet.
+std::optional<WriteFailure> WriteRefusal(const std::string& path) {
+    const int probe = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe >= 0) {
+        close(probe);
+        return std::nullopt;
+    }
+    if (errno == EACCES || errno == EPERM) {
+        return WriteFailure{WriteFailure::Cause::WriteProtected, 0, {}, {}};
+    }
+    if (errno == EROFS) return SystemFailure(EROFS);
+    // Nothing there yet, or a failure the write itself meets and tells.
+    return std::nullopt;
+}
+
+// Why `path`, which leads to `target`, must not be written under `rules`.
+std::optional<WriteFailure> Refusal(const std::string& path, const Target& target,
+                                    const OutputRules& rules) {
+    if (!rules.booksFolder.empty()) {
+        if (const std::optional<std::string> file = BooksFileAt(rules.booksFolder, target.path)) {
+            return WriteFailure{WriteFailure::Cause::BooksFile, 0, *file, {}};
+        }
+    }
+    // A link that is replaced is not written through.
+    if (rules.replaceLink && !target.exists) return std::nullopt;
+    return WriteRefusal(path);
 }
 
 mode_t NewFileMode() {
@@ -104,10 +144,14 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
-OutputFile::OutputFile(const std::string& path) {
-    const Target target = ResolveTarget(path);
+OutputFile::OutputFile(const std::string& path, const OutputRules& rules) : rules_(rules) {
+    const Target target = FindTarget(path, rules_);
     if (target.failure) {
         fail(*target.failure);
+        return;
+    }
+    if (const std::optional<WriteFailure> refusal = Refusal(path, target, rules_)) {
+        fail(*refusal);
         return;
     }
     target_ = target.path;
@@ -115,11 +159,12 @@ OutputFile::OutputFile(const std::string& path) {
     targetMode_ = target.exists ? target.mode : NewFileMode();
     // A name that is not UTF-8 is kept out of the temporary name, which
     // writers that take text paths must be able to name.
-    const std::string name = NameOf(target_);
-    std::string pattern = FolderOf(target_) + "/." + (IsUtf8(name) ? name : "mototyou") + ".XXXXXX";
+    const std::string name = NameInPath(target_);
+    std::string pattern =
+        FolderOfPath(target_) + "/." + (IsUtf8(name) ? name : "mototyou") + ".XXXXXX";
     descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
     if (descriptor_ < 0 && errno == ENAMETOOLONG) {
-        pattern = FolderOf(target_) + "/.mototyou.XXXXXX";
+        pattern = FolderOfPath(target_) + "/.mototyou.XXXXXX";
         descriptor_ = mkostemp(pattern.data(), O_CLOEXEC);
     }
     if (descriptor_ < 0) {
@@ -152,7 +197,7 @@ bool OutputFile::commit() {
     if (closed != 0) return fail(SystemFailure(errno));
     // The target may have been put in place meanwhile: it must still be a
     // regular file, or nothing.
-    const Target now = ResolveTarget(target_);
+    const Target now = FindTarget(target_, rules_);
     if (now.failure) return fail(*now.failure);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(SystemFailure(errno));
     ForgetOnInterrupt(cleanupSlot_);

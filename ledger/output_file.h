@@ -6,6 +6,18 @@
 
 #include "write_failure.h"
 
+// Where a file may be written.
+struct OutputRules {
+    // The open books' folder (ending in "/"): an output that names one of
+    // their files (BooksFileAt) is refused. Empty for a file that belongs to
+    // the books or the user's settings itself.
+    std::string booksFolder;
+    // A symbolic link at the path is replaced by the file itself and never
+    // followed: for the program's own files in the books and the user's
+    // settings, which are written where they are named and nowhere else.
+    bool replaceLink = false;
+};
+
 // A file written for the user (a PDF, a CSV, the saved page setup), which
 // appears whole or not at all: the bytes go to a temporary file beside the
 // file the path names, which takes its place only on commit(). Paths are
@@ -13,15 +25,18 @@
 //
 // Only a regular file is ever replaced. A path that names a folder, a device,
 // a FIFO or a socket (directly or through symbolic links) is refused before
-// anything is created. A symbolic link stays a link: the file it names is
-// what gets replaced, or created when it names nothing yet. A replaced file
-// keeps its permissions; a new one gets 0666 less the umask.
+// anything is created, and so is a file of the open books. Unless the rules
+// replace it, a symbolic link stays a link: the file it names is what gets
+// replaced, or created when it names nothing yet. A file the user may not
+// write (opened for writing as the kernel lets the user, through the link
+// if there is one) is refused as write-protected, as the shell refuses it. A
+// replaced file keeps its permissions; a new one gets 0666 less the umask.
 //
-// While the temporary file exists, SIGINT, SIGTERM or SIGHUP removes it
-// before the process ends as the signal ends it.
+// While the temporary file exists, any signal that ends the process removes
+// it before the process ends as the signal ends it (interrupt_cleanup.h).
 class OutputFile {
   public:
-    explicit OutputFile(const std::string& path);
+    OutputFile(const std::string& path, const OutputRules& rules);
     // Removes the temporary file unless commit() put it in place.
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
@@ -43,6 +58,7 @@ class OutputFile {
     bool fail(const WriteFailure& failure);
     void removeTemporary();
 
+    OutputRules rules_;
     std::string target_;     // the regular file that is replaced or made
     std::string temporary_;  // beside it
     int descriptor_ = -1;

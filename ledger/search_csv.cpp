@@ -9,10 +9,14 @@ std::string SearchResultsCsv(const std::vector<SlipSearchHit>& hits) {
                                  "貸方金額", "摘要", "補助", "部門"});
     for (const SlipSearchHit& hit : hits) {
         const SlipLine& line = hit.line;
-        csv +=
-            CsvRecord({IsoMonthText(hit.month), std::to_string(hit.lineNumber), line.date,
-                       line.debitAccount, line.debitAmount, line.creditAccount, line.creditAmount,
-                       line.description, line.supplement, line.departmentCode});
+        std::vector<std::string> fields{IsoMonthText(hit.month), std::to_string(hit.lineNumber)};
+        for (const std::string* filed :
+             {&line.date, &line.debitAccount, &line.debitAmount.text(), &line.creditAccount,
+              &line.creditAmount.text(), &line.description, &line.supplement,
+              &line.departmentCode}) {
+            fields.push_back(SpreadsheetField(*filed));
+        }
+        csv += CsvRecord(fields);
     }
     return csv;
 }

@@ -69,6 +69,12 @@ Telling Tell(const WriteFailure& failure) {
         case Cause::BooksChanged:
             return {"書き出している間に帳簿のファイルが書き換えられました",
                     "伝票の入力が済んでから、もう一度書き出してください"};
+        case Cause::BooksFile:
+            return {"そこは帳簿のファイル（" + failure.detail + "）で、書き換えません",
+                    kChooseAnotherName};
+        case Cause::WriteProtected:
+            return {"そのファイルは書き込みが禁止されていて、書き換えられません",
+                    "ファイルの権限を確かめるか、" + std::string(kChooseAnotherName)};
         case Cause::OutlineNotAdded:
             return {"PDF に目次を付けられませんでした（" + failure.detail + "）",
                     "もう一度書き出してください"};
@@ -82,9 +88,12 @@ WriteFailure SystemFailure(int errorNumber) {
     return {WriteFailure::Cause::System, errorNumber, {}, {}};
 }
 
-std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure) {
+std::string WriteFailureReason(const WriteFailure& failure) {
     const Telling telling = Tell(failure);
-    const std::string reason =
-        telling.systemText ? "（" + telling.reason + "）" : "。" + telling.reason;
-    return "「" + path + "」を書き出せませんでした" + reason + "。" + telling.advice + "。";
+    return telling.systemText ? "（" + telling.reason + "）" : "。" + telling.reason;
+}
+
+std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure) {
+    return "「" + path + "」を書き出せませんでした" + WriteFailureReason(failure) + "。" +
+           Tell(failure).advice + "。";
 }

@@ -17,7 +17,9 @@ struct WriteFailure {
         NoCodePage,       // the cp932 code page is not available
         Unencodable,      // cp932 cannot hold `detail` ("U+2122 '™'") in `ledger`'s rows
         OutlineNotAdded,  // the PDF's outline could not be added; `detail` says why
-        BooksChanged      // the books' files changed while the ledgers were read
+        BooksChanged,     // the books' files changed while the ledgers were read
+        BooksFile,        // the path names `detail`, a file of the open books
+        WriteProtected    // the user may not write the file the path names
     };
     Cause cause = Cause::System;
     int errorNumber = 0;
@@ -27,6 +29,10 @@ struct WriteFailure {
 
 // A failed call's failure.
 WriteFailure SystemFailure(int errorNumber);
+
+// Why the file was not written, as WriteFailureMessage tells it after its
+// first sentence: "。" and the reason, or the system's own text in brackets.
+std::string WriteFailureReason(const WriteFailure& failure);
 
 // One line telling the user, in Japanese, that the file at `path` was not
 // written, why, and what to do about it. A full disk keeps the words "disk

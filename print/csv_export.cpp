@@ -46,8 +46,8 @@ std::optional<std::string> FirstUnencodable(const QTextCodec& codec, const QStri
 // file is made until there is a ledger.
 class CsvFileWriter {
   public:
-    CsvFileWriter(const std::string& path, CsvEncoding encoding)
-        : path_(path), encoding_(encoding) {}
+    CsvFileWriter(const std::string& path, CsvEncoding encoding, const std::string& booksFolder)
+        : path_(path), encoding_(encoding), booksFolder_(booksFolder) {}
 
     // Appends a ledger's rows; false once anything failed (the rest is then
     // not written, and the file never appears).
@@ -77,7 +77,7 @@ class CsvFileWriter {
             codec_ = QTextCodec::codecForName("windows-31j");
             if (codec_ == nullptr) return Fail({WriteFailure::Cause::NoCodePage, 0, {}, {}});
         }
-        output_.emplace(path_);
+        output_.emplace(path_, OutputRules{booksFolder_});
         if (output_->failure()) return Fail(*output_->failure());
         if (encoding_ == CsvEncoding::Utf8 && !Write(QByteArray("\xEF\xBB\xBF"))) return false;
         const std::optional<QByteArray> header = Encoded(LedgerCsvHeader(), {});
@@ -111,6 +111,7 @@ class CsvFileWriter {
 
     std::string path_;
     CsvEncoding encoding_;
+    std::string booksFolder_;
     const QTextCodec* codec_ = nullptr;
     std::optional<OutputFile> output_;
     std::optional<WriteFailure> failure_;
@@ -119,8 +120,9 @@ class CsvFileWriter {
 
 }  // namespace
 
-CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen) {
-    CsvFileWriter csv(path, encoding);
+CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen,
+                          const std::string& booksFolder) {
+    CsvFileWriter csv(path, encoding, booksFolder);
     const bool unchanged = chosen.ForEach([&](const Ledger& ledger) {
         return csv.Add(ledger.account, chosen.form() == LedgerForm::Month
                                            ? LedgerCsvRows(ledger, ledger.account)

@@ -29,8 +29,10 @@ struct CsvExport {
 // cp932 the characters that Mac Japanese and cp932 decode differently from
 // one code (the wave dash 〜 and six more) are written under that code; any
 // other character the code page cannot hold is an error naming it and its
-// account, and nothing is ever written in its place.
-CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen);
+// account, and nothing is ever written in its place. A path that names a file
+// of the books under `booksFolder` is refused (BooksFileAt).
+CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen,
+                          const std::string& booksFolder);
 
 // The file name offered for the one-month ledger `ledger`:
 // 元帳_NAME_YYYYMM.csv.

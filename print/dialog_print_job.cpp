@@ -6,11 +6,14 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
+#include "books_file.h"
 #include "font_check.h"
 #include "grobal.h"
 #include "ledger_outline.h"
 #include "page_setup_text.h"
+#include "queue_job_check.h"
 #include "saved_paper_guard.h"
 #include "write_failure.h"
 
@@ -53,6 +56,35 @@ void AddOutlineToPdfFile(const QPrinter& printer, const PrinterOutcome& outcome,
                     file, {WriteFailure::Cause::OutlineNotAdded, 0, reason, {}})));
 }
 
+// Why the file the print dialog chose must not be printed into: it is a
+// file of the open books. Nothing for a printer or any other file.
+std::optional<QString> BooksFileRefusal(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return std::nullopt;
+    }
+    const std::string path = QFile::encodeName(printer.outputFileName()).toStdString();
+    const std::optional<std::string> file = BooksFileAt(Grobal::gBasicPath, path);
+    if (!file) return std::nullopt;
+    return QString::fromStdString(
+        WriteFailureMessage(path, {WriteFailure::Cause::BooksFile, 0, *file, {}}));
+}
+
+// Whether the job may go where the dialog sent it: never into a file of the
+// books, and only to a queue that takes jobs, which `queue` then watches.
+// The user is told why not.
+bool OutputAccepted(const QPrinter& printer, std::optional<QueueJobCheck>& queue,
+                    const PrintEnvironment& environment, QWidget* parent) {
+    if (const std::optional<QString> refusal = BooksFileRefusal(printer)) {
+        ShowMessage(environment, parent, *refusal);
+        return false;
+    }
+    if (printer.outputFormat() != QPrinter::NativeFormat) return true;
+    queue.emplace(printer.printerName().toStdString());
+    if (queue->Refusal().empty()) return true;
+    ShowMessage(environment, parent, QString::fromStdString(queue->Refusal()));
+    return false;
+}
+
 void TellOutcome(const PrinterOutcome& outcome, const PrintEnvironment& environment,
                  QWidget* parent) {
     const PrintTally& tally = outcome.result.tally;
@@ -89,10 +121,20 @@ PrinterOutcome PrintThroughDialog(ChosenLedgers& chosen, const PrintEnvironment&
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
     }
+    std::optional<QueueJobCheck> queue;
+    if (!OutputAccepted(printer, queue, environment, parent)) return {};
     KeepSavedPaper(printer,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
-    const PrinterOutcome outcome = PrintOnPrinter(printer, chosen);
+    PrinterOutcome outcome = PrintOnPrinter(printer, chosen);
+    const std::string notPrinted = queue && outcome.finished && outcome.result.tally.pages > 0
+                                       ? queue->JobFailure(printer.docName().toStdString())
+                                       : std::string();
+    if (!notPrinted.empty()) {
+        ShowMessage(environment, parent, QString::fromStdString(notPrinted));
+        outcome.finished = false;
+        return outcome;
+    }
     if (outcome.finished && !outcome.result.booksChanged) {
         AddOutlineToPdfFile(printer, outcome, chosen, environment, parent);
     }

@@ -83,7 +83,7 @@ std::optional<QPageSize> ReadPageSize(const QString& key, const QString& sizeTex
     }
     const QPageSize custom(QSizeF(*width, *height), QPageSize::Point, QString(),
                            QPageSize::ExactMatch);
-    if (!custom.isValid()) return std::nullopt;
+    if (!custom.isValid() || NoPrinterHasPaper(custom)) return std::nullopt;
     return custom;
 }
 
@@ -106,6 +106,14 @@ std::optional<QMarginsF> ReadMargins(const QString& text) {
 }
 
 }  // namespace
+
+bool NoPrinterHasPaper(const QPageSize& page) {
+    const QSizeF points = page.size(QPageSize::Point);
+    const auto outside = [](double side) {
+        return !(side >= kShortestPaperSide && side <= kLongestPaperSide);
+    };
+    return outside(points.width()) || outside(points.height());
+}
 
 std::string PageSetupText(const QPageLayout& layout) {
     const QPageSize page = layout.pageSize();

@@ -13,12 +13,22 @@ class QPrinter;
 // Reading back a text this program wrote gives the same page layout, and
 // writing that layout again gives the same text.
 
+// The sides of paper a printer takes, in points: from half an inch (the
+// narrowest label tape) to 200 inches (the largest page a PDF can hold, and
+// beyond the longest sheet a roll printer cuts).
+inline constexpr double kShortestPaperSide = 36;
+inline constexpr double kLongestPaperSide = 14400;
+
+// True when no printer has paper of `page`'s size: a side shorter or longer
+// than those above.
+bool NoPrinterHasPaper(const QPageSize& page);
+
 // The text for `layout`.
 std::string PageSetupText(const QPageLayout& layout);
 
 // The layout a text describes; nothing when the text was not written by
-// PageSetupText (edited by hand, cut short, from another program). A trailing
-// line end is tolerated.
+// PageSetupText (edited by hand, cut short, from another program) or names
+// paper no printer has. A trailing line end is tolerated.
 std::optional<QPageLayout> PageLayoutFromText(const std::string& text);
 
 // A4 portrait with 10 mm margins: the paper a Japanese company files its

@@ -1,6 +1,8 @@
 #include "pdf_export.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -32,9 +34,20 @@ QString QtFileName(const std::string& path, int& folder) {
            QString::fromStdString(path.substr(slash + 1));
 }
 
+// True when the file at `path` has grown to the file-size limit (ulimit -f),
+// where every write beyond it fails.
+bool AtFileSizeLimit(const std::string& path) {
+    rlimit limit{};
+    struct stat status {};
+    return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+           stat(path.c_str(), &status) == 0 &&
+           static_cast<rlim_t>(status.st_size) >= limit.rlim_cur;
+}
+
 // Qt's PDF writer does not tell why a write failed; a file system with no
-// room left is the one cause worth naming.
+// room left and a file-size limit reached are the causes worth naming.
 WriteFailure FailureReason(const std::string& path, WriteFailure::Cause otherwise) {
+    if (AtFileSizeLimit(path)) return SystemFailure(EFBIG);
     struct statvfs room {};
     const std::size_t slash = path.rfind('/');
     if (statvfs(path.substr(0, slash).c_str(), &room) == 0 &&
@@ -65,8 +78,8 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
 // Prints into a temporary file beside `path` with `print`, lets `finish`
 // rework the pages it wrote (a failure when it cannot) and renames the file
 // into place; nothing is written when no ledger printed.
-PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
-                   const std::function<void(QPrinter&)>& name,
+PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
+                   const std::string& pageSetup, const std::function<void(QPrinter&)>& name,
                    const std::function<PrinterOutcome(QPrinter&)>& print,
                    const std::function<std::optional<WriteFailure>(const QString&)>& finish) {
     PdfExport result;
@@ -76,7 +89,7 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
             WriteFailure::Cause::NoJapaneseFont, 0, kJapaneseFontPackages, {}};
         return {WriteFailureMessage(path, noFont), {}, false};
     }
-    OutputFile output(path);
+    OutputFile output(path, OutputRules{booksFolder});
     if (output.failure()) return {WriteFailureMessage(path, *output.failure()), {}, false};
     int folder = -1;
     const QString pages = QtFileName(output.temporaryPath(), folder);
@@ -123,11 +136,11 @@ PdfExport WritePdf(const std::string& path, const std::string& pageSetup,
 }  // namespace
 
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            ChosenLedgers& chosen) {
+                            ChosenLedgers& chosen, const std::string& booksFolder) {
     PrinterOutcome outcome;
     std::optional<QPageLayout> layout;
     return WritePdf(
-        path, pageSetup, [&](QPrinter& printer) { NameJob(printer, chosen); },
+        path, booksFolder, pageSetup, [&](QPrinter& printer) { NameJob(printer, chosen); },
         [&](QPrinter& printer) {
             outcome = PrintOnPrinter(printer, chosen);
             layout = printer.pageLayout();

@@ -18,7 +18,8 @@ struct PdfExport {
 // not at all: the pages go to a temporary file beside it, renamed into place
 // once the job has ended cleanly and the file ends as a whole PDF does. Ledgers
 // printed in their period form give the file its outline
-// (AppendLedgerOutline). When no ledger prints, no file is written.
+// (AppendLedgerOutline). When no ledger prints, no file is written. A path
+// that names a file of the books under `booksFolder` is refused (BooksFileAt).
 // Needs an application object (the offscreen platform will do).
 PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            ChosenLedgers& chosen);
+                            ChosenLedgers& chosen, const std::string& booksFolder);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "page_setup_text.h"
+#include "queue_job_check.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ std::string UnknownQueue(const std::string& queue) {
            "）。lpstat -p で名前を確かめてください";
 }
 
-std::string QueueNotAnswering(const std::string& queue) {
-    return "印刷キュー " + queue +
-           " に印刷できませんでした。プリンタと CUPS が動いているか lpstat -p " + queue +
-           " で確かめてください";
-}
-
 // A printer on `queue` with the page setup, named by `name` and printed on
 // by `print`.
 QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
@@ -31,6 +26,8 @@ QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
                         const std::function<PrinterOutcome(QPrinter&)>& print) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(queue));
     if (info.isNull()) return {UnknownQueue(queue), {}, false};
+    const QueueJobCheck check(queue);
+    if (!check.Refusal().empty()) return {check.Refusal(), {}, false};
     QPrinter printer(info, QPrinter::HighResolution);
     RestorePageSetup(printer, pageSetup);
     name(printer);
@@ -40,7 +37,9 @@ QueuePrint PrintToQueue(const std::string& queue, const std::string& pageSetup,
         return {BooksChangedWhilePrinting(tally.ledgers), tally, false};
     }
     if (!outcome.finished) return {QueueNotAnswering(queue), tally, false};
-    return {{}, tally, tally.ledgers > 0};
+    if (tally.ledgers == 0) return {{}, tally, false};
+    const std::string failure = check.JobFailure(printer.docName().toStdString());
+    return {failure, tally, failure.empty()};
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ struct QueuePrint {
 
 // Prints the chosen ledgers on the system print queue `queue` with the page
 // setup `pageSetup` (A4 portrait when it cannot be read), as the print
-// dialog's job does but without a dialog. An unknown queue, or one that
-// cannot be opened, is an error and nothing is sent.
+// dialog's job does but without a dialog. An unknown queue, one that
+// refuses jobs or cannot be opened, is an error and nothing is sent; so is a
+// job the scheduler did not take, or aborted or cancelled at once
+// (queue_job_check.h).
 QueuePrint PrintLedgersToQueue(const std::string& queue, const std::string& pageSetup,
                                ChosenLedgers& chosen);

@@ -1,5 +1,6 @@
 #include "demo_command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -50,7 +51,12 @@ std::string Joined(const std::vector<std::string>& arguments, std::size_t first,
 
 DemoOptions ParseDemoCommandLine(const std::vector<std::string>& arguments, int todayYear,
                                  int todayMonth) {
+    const auto asksForHelp = [](const std::string& a) { return a == "--help" || a == "-h"; };
     DemoOptions options;
+    if (std::ranges::any_of(arguments, asksForHelp)) {
+        options.help = true;
+        return options;
+    }
     options.year = todayYear;
     options.month = todayMonth;
     for (std::size_t i = 0; i < arguments.size() && options.error.empty(); ++i) {

@@ -12,7 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
   fonts-morisawa-bizud-mincho fonts-aoyagi-kouzan-t
   poppler-utils
-  cups cups-client cups-pdf desktop-file-utils dpkg-dev
+  cups cups-client cups-pdf libcups2-dev desktop-file-utils dpkg-dev
   libqpdf-dev qpdf jq
   ledger hledger
   "$@"

@@ -1,6 +1,7 @@
 // mototyou-demo DIR [--month YYYY-MM] [--seed N]: writes a small company's
 // books for the twelve months up to the given month (today's by default) into
-// DIR, the folder the ledger program is started with.
+// DIR, the folder the ledger program is started with. --help tells how to call
+// it, in the command line's language.
 
 #include <ctime>
 #include <iostream>
@@ -8,6 +9,8 @@
 
 #include "demo_books.h"
 #include "demo_command_line.h"
+#include "help_texts.h"
+#include "message_language.h"
 
 namespace {
 
@@ -40,8 +43,13 @@ int main(int argc, char* argv[]) {
     const std::tm today = Today();
     const DemoOptions options = ParseDemoCommandLine(
         std::vector<std::string>(argv + 1, argv + argc), today.tm_year + 1900, today.tm_mon + 1);
+    const HelpText help = DemoHelp(CommandLineLanguage());
+    if (options.help) {
+        std::cout << HelpPrintout(help);
+        return 0;
+    }
     if (!options.error.empty()) {
-        std::cerr << "mototyou-demo: " << options.error << "\n" << kDemoUsage << "\n";
+        std::cerr << "mototyou-demo: " << options.error << "\n" << UsagePrintout(help);
         return 2;
     }
     try {

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "user_settings.h"
 
 namespace {
 
@@ -13,29 +14,22 @@ const QString kFolderKey = QStringLiteral("csv/folder");
 const QString kEncodingKey = QStringLiteral("csv/encoding");
 const QString kCp932Name = QStringLiteral("cp932");
 
-QSettings UserSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mototyou"),
-                     QStringLiteral("mototyou"));
-}
-
 }  // namespace
 
 // The remembered path is a folder; the target's path is the file chosen in it.
 CsvTarget LastCsvChoice() {
-    const QSettings settings = UserSettings();
-    QString folder = settings.value(kFolderKey).toString();
+    QString folder = UserSetting(kFolderKey).value_or(QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    const CsvEncoding encoding = settings.value(kEncodingKey).toString() == kCp932Name
-                                     ? CsvEncoding::Cp932
-                                     : CsvEncoding::Utf8;
+    const CsvEncoding encoding =
+        UserSetting(kEncodingKey) == kCp932Name ? CsvEncoding::Cp932 : CsvEncoding::Utf8;
     return {folder, encoding};
 }
 
 void RememberCsvChoice(const CsvTarget& target) {
-    QSettings settings = UserSettings();
-    settings.setValue(kFolderKey, QFileInfo(target.path).absolutePath());
-    settings.setValue(kEncodingKey,
-                      target.encoding == CsvEncoding::Cp932 ? kCp932Name : QStringLiteral("utf-8"));
+    SetUserSettings(
+        {{kFolderKey, QFileInfo(target.path).absolutePath()},
+         {kEncodingKey,
+          target.encoding == CsvEncoding::Cp932 ? kCp932Name : QStringLiteral("utf-8")}});
 }
 
 std::optional<CsvTarget> ChooseCsvFileInDialog(QWidget* parent, const QString& suggested) {

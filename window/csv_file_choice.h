@@ -8,7 +8,7 @@
 class QWidget;
 
 // The folder and encoding of the last CSV file the user chose, kept in the
-// user's settings (QSettings in INI format, under the application's name) so
+// user's settings (user_settings.h) so
 // that the next CSV書き出し opens where the last one was written. The home
 // folder and UTF-8 before any choice.
 CsvTarget LastCsvChoice();

@@ -138,6 +138,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void _ViewSearch_Action();
     // Opens the period ledger of the account on show (mototyou_period.cpp).
     void _ViewPeriodLedger_Action();
+    // Tells the user `message` over the window, as its own failures are told.
+    void Tell(const QString& message);
 
     // --- What the month picker does to this window --------------------------
     void SetMonth(YearMonth month) override;
@@ -201,6 +203,9 @@ class Mototyou : public QMainWindow, public MonthTarget {
 
     void CentreOnScreen();
     void ScrollContent(QSize clientSize);
+    // Scrolls the content, when it scrolls, so that `area` of `control` (in
+    // the control's coordinates) is in view.
+    void BringIntoView(const QWidget& control, const QRect& area);
     void ConfigureMainList();
     void ConfigureMainButton();
     // Fills the account buttons from the account list of the books in force.

@@ -65,6 +65,8 @@ void Mototyou::ShowLedgerOnShow() {
     MainList->aListRefresh();
 }
 
+void Mototyou::Tell(const QString& message) { ShowMessage(environment_.print, this, message); }
+
 // A file that is there but cannot be read shows as an empty ledger, which
 // the month is not: that is said once for the month on show, not at every
 // click.

@@ -3,6 +3,7 @@
 
 #include "csv_export.h"
 #include "csv_file_choice.h"
+#include "grobal.h"
 #include "mototyou.h"
 
 void Mototyou::_FileExportCsv_Action() {
@@ -18,8 +19,8 @@ void Mototyou::_FileExportCsv_Action() {
     // The choice is kept even when the writing fails: the user chose the folder.
     RememberCsvChoice(*target);
     ChosenLedgers onShow(*shown, LedgerForm::Month);
-    const CsvExport csv =
-        WriteLedgersCsv(QFile::encodeName(target->path).toStdString(), target->encoding, onShow);
+    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
+                                          target->encoding, onShow, Grobal::gBasicPath);
     if (!csv.error.empty()) {
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
     }

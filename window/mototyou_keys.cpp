@@ -33,8 +33,13 @@ void Mototyou::ShowMonthAfter(int months) {
     }
 }
 
+// On a screen too small for the window the button may lie outside the
+// scrolled view: it is brought into view, so that the pressed button shows
+// which account is on show.
 void Mototyou::PressAccountButton(std::optional<ButtonCell> cell) {
-    if (cell) MainButton->Press(cell->column, cell->row);
+    if (!cell) return;
+    MainButton->Press(cell->column, cell->row);
+    BringIntoView(*MainButton, MainButton->ButtonRect(cell->column, cell->row));
 }
 
 std::optional<ButtonCell> Mototyou::PressedAccountButton() const {

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kHiddenTop = -100;
+// What is brought into view keeps this much room round it where it can.
+constexpr int kViewMargin = 8;
 
 }  // namespace
 
@@ -82,6 +84,16 @@ void Mototyou::ScrollContent(QSize clientSize) {
     scroller->setWidget(takeCentralWidget());
     setCentralWidget(scroller);
     setFixedSize(clientSize);
+}
+
+// Tab needs nothing of this: the scroll area brings the control it focuses
+// into view itself.
+void Mototyou::BringIntoView(const QWidget& control, const QRect& area) {
+    auto* scroller = qobject_cast<QScrollArea*>(centralWidget());
+    if (scroller == nullptr) return;
+    const QRect shown(control.mapTo(scroller->widget(), area.topLeft()), area.size());
+    scroller->ensureVisible(shown.center().x(), shown.center().y(),
+                            shown.width() / 2 + kViewMargin, shown.height() / 2 + kViewMargin);
 }
 
 // The mask and draw lists have seven entries for eight columns; the grid

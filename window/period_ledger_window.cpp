@@ -207,7 +207,8 @@ void PeriodLedgerWindow::WritePdf() {
     if (path.isEmpty()) return;
     ChosenLedgers shown = Shown();
     const PdfExport pdf =
-        PrintLedgersToPdf(QFile::encodeName(path).toStdString(), Grobal::gPrintSettings, shown);
+        PrintLedgersToPdf(QFile::encodeName(path).toStdString(), Grobal::gPrintSettings, shown,
+                          books_.books()->basicPath());
     if (!pdf.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(pdf.error));
 }
@@ -217,8 +218,8 @@ void PeriodLedgerWindow::WriteCsv() {
     const QString path = FileFor(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     ChosenLedgers shown = Shown();
-    const CsvExport csv =
-        WriteLedgersCsv(QFile::encodeName(path).toStdString(), CsvEncoding::Utf8, shown);
+    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(path).toStdString(), CsvEncoding::Utf8,
+                                          shown, books_.books()->basicPath());
     if (!csv.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
 }

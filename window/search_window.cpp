@@ -296,7 +296,9 @@ void SearchWindow::ExportCsv() {
     const QByteArray byteOrderMark("\xEF\xBB\xBF");
     const QByteArray text = QByteArray::fromStdString(SearchResultsCsv(model_->Hits()));
     const std::string file = QFile::encodeName(path).toStdString();
-    if (const std::optional<WriteFailure> failure = ReplaceFileWhole(file, byteOrderMark + text)) {
+    const OutputRules rules{books_.books()->basicPath()};
+    if (const std::optional<WriteFailure> failure =
+            ReplaceFileWhole(file, byteOrderMark + text, rules)) {
         ShowMessage(PrintEnvironment{{}, showMessage, {}}, this,
                     QString::fromStdString(WriteFailureMessage(file, *failure)));
     }

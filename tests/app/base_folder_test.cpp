@@ -61,24 +61,32 @@ TEST(FindBooksFolder, TakesTheFirstSourceThatAnswers) {
         const char* name;
         std::string base, executable, remembered;
         std::optional<std::string> expected;
+        bool settingsRead;  // the remembered folder was asked for
     };
     const Case cases[] = {
         {"--base wins over books beside the program", option.base().string(),
-         beside.base().string(), remembered.base().string(), option.basicPath()},
-        {"--base is taken even without books", option.base().string(), none, "",
-         option.basicPath()},
+         beside.base().string(), remembered.base().string(), option.basicPath(), false},
+        {"--base is taken even without books", option.base().string(), none, "", option.basicPath(),
+         false},
         {"the executable's folder with 設定", "", beside.base().string(),
-         remembered.base().string(), beside.basicPath()},
+         remembered.base().string(), beside.basicPath(), false},
         {"the executable's folder with 振替伝票データ", "", besideData.base().string(), "",
-         besideData.basicPath()},
+         besideData.basicPath(), false},
         {"the remembered folder when nothing lies beside the program", "", none,
-         remembered.base().string(), remembered.basicPath()},
-        {"a remembered folder that lost its books is passed over", "", none, none, std::nullopt},
-        {"nothing remembered: the user is asked", "", none, "", std::nullopt},
+         remembered.base().string(), remembered.basicPath(), true},
+        {"a remembered folder that lost its books is passed over", "", none, none, std::nullopt,
+         true},
+        {"nothing remembered: the user is asked", "", none, "", std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindBooksFolder(c.base, c.executable, c.remembered), c.expected);
+        bool settingsRead = false;
+        const auto remembered = [&] {
+            settingsRead = true;
+            return c.remembered;
+        };
+        EXPECT_EQ(FindBooksFolder(c.base, c.executable, remembered), c.expected);
+        EXPECT_EQ(settingsRead, c.settingsRead);
     }
 }
 
@@ -98,6 +106,8 @@ TEST(HoldsBooks, AccountListOrDataFolder) {
         {"an empty settings folder", settingsOnly.base().string(), false, true},
         {"an empty folder", empty.base().string(), false, false},
         {"no folder at all", (empty.base() / "無い").string(), false, false},
+        {"a name too long to look at", (empty.base() / std::string(300, 'x')).string(), true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

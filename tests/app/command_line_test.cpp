@@ -205,15 +205,6 @@ TEST(ParseCommandLine, HelpAndVersionGoBeforeTheModes) {
     EXPECT_EQ(ParseCommandLine({"--help", "--colour"}).error, "unknown option: --colour");
 }
 
-TEST(UsageText, NamesEveryOption) {
-    const std::string usage = UsageText();
-    for (const char* option :
-         {"--base", "--accounts", "--month", "--ledger", "--pdf", "--printer", "--csv", "--print",
-          "--encoding", "--check", "--help", "--version", "--from", "--to"}) {
-        EXPECT_NE(usage.find(option), std::string::npos) << option;
-    }
-}
-
 TEST(ParseCommandLine, NotesWhenQtIsToldWhichPlatformToUse) {
     EXPECT_TRUE(ParseCommandLine({"-platform", "offscreen"}).options.platformChosen);
     EXPECT_TRUE(ParseCommandLine({"--platform", "xcb"}).options.platformChosen);

@@ -10,6 +10,7 @@
 
 #include "books_fixture.h"
 #include "command_line.h"
+#include "help_texts.h"
 #include "shell_command.h"
 
 namespace {
@@ -244,7 +245,7 @@ TEST(HeadlessProgram, PrintsWithoutADisplayAndExitsTwoOnBadOptions) {
          "", "mototyou: the period ends before it starts: --to 2014-05 is before --from 2014-06\n"},
         {"a malformed period month", base + " --from 2014-4 --to 2014-05 --ledger 現金", 2, "",
          "mototyou: malformed month: 2014-4 (expected YYYY-MM, month 01 to 12)\n"},
-        {"help", "--help", 0, UsageText(), ""},
+        {"help", "--help", 0, HelpPrintout(MototyouHelp(MessageLanguage::Japanese)), ""},
         {"version", "--version", 0, "総勘定元帳 3.0.0\n", ""},
     };
     for (const Case& c : cases) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "books_fixture.h"
+#include "other_user_run.h"
 #include "program_run.h"
 #include "write_failure.h"
 
@@ -72,8 +73,12 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// How each output begins: a PDF's mark, or the CSV's byte-order mark.
-std::string Beginning(const std::string& mode) { return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF"; }
+// How each output begins: a PDF's mark, the CSV's byte-order mark, or the
+// journal's first date.
+std::string Beginning(const std::string& mode) {
+    if (mode == "--journal") return "2014-05-01 ";
+    return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF";
+}
 
 // A Unix socket bound at `path`; it stays while the test runs.
 void MakeSocket(const fs::path& path) {
@@ -97,13 +102,11 @@ Standing StandingAt(const fs::path& path) {
     return {static_cast<mode_t>(status.st_mode & S_IFMT), status.st_rdev};
 }
 
-// The books and the folders above them may be read by anyone, and the run
-// folder written.
+// The books and their folder may be read by anyone, and the run folder
+// written; they lie in an OtherUserRun's folder, which anyone can enter.
 void OpenToEveryone(const TempBooks& books) {
-    for (fs::path p = books.base(); p != p.root_path(); p = p.parent_path()) {
-        if (p == fs::temp_directory_path()) break;
-        fs::permissions(p, fs::perms(0755));
-    }
+    fs::permissions(books.base().parent_path(), fs::perms(0755));
+    fs::permissions(books.base(), fs::perms(0755));
     for (const auto& entry : fs::recursive_directory_iterator(books.base())) {
         fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0777) : fs::perms(0644));
     }
@@ -170,7 +173,7 @@ TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
          SystemFailure(ELOOP)},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -210,22 +213,19 @@ TEST(HostileRuns, AnOutputOnAFullDiskIsToldAsDiskFull) {
 }
 
 TEST(HostileRuns, AnOutputInAFolderTheUserCannotWriteIsToldAsPermissionDenied) {
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    const OtherUserRun nobody;
+    if (!nobody.unavailable().empty()) GTEST_SKIP() << nobody.unavailable();
     for (const char* mode : {"--pdf", "--csv"}) {
         SCOPED_TRACE(mode);
-        TempBooks books;
+        TempBooks books(nobody.folder());
         WriteSmallBooks(books);
         OpenToEveryone(books);
         const fs::path locked = RunFolder(books) / "locked";
         fs::create_directory(locked);
         fs::permissions(locked, fs::perms(0755));
-        ProgramSetup setup;
-        setup.user = nobody->pw_uid;
-        setup.group = nobody->pw_gid;
         const fs::path target = locked / "out";
         const ProgramResult run =
-            RunOn(books, {"--month", "2014-05", mode, target.string()}, setup);
+            RunOn(books, {"--month", "2014-05", mode, target.string()}, nobody.Setup());
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "mototyou: " +
                                WriteFailureMessage(target.string(), SystemFailure(EACCES)) + "\n");
@@ -240,7 +240,7 @@ TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
     };
     const Case cases[] = {{"a link to a file", true}, {"a link to nothing yet", false}};
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -264,6 +264,133 @@ TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
             ASSERT_EQ(stat(file.c_str(), &status), 0);
             // A replaced file keeps its mode; a new one gets 0666 less the umask.
             EXPECT_EQ(status.st_mode & 0777, c.targetExists ? 0640u : 0644u);
+        }
+    }
+}
+
+// Whatever path names a file of the books (a link, "..", a second name), an
+// output never takes its place: the run says which file of the books it is.
+TEST(HostileRuns, AnOutputOverAFileOfTheBooksIsRefused) {
+    struct Case {
+        const char* name;
+        // The output's path; `run` is the run folder beside the books.
+        std::function<fs::path(const TempBooks& books, const fs::path& run)> path;
+        fs::path (*file)(const TempBooks&);  // the file of the books it names
+        std::string booksFile;               // as the message names it
+    };
+    const Case cases[] = {
+        {"the month's slip file", [](const TempBooks& b, const fs::path&) { return SlipFile(b); },
+         SlipFile, "振替伝票データ/2014/振伝2014:05"},
+        {"a link to the carry-forward file",
+         [](const TempBooks& b, const fs::path& run) {
+             fs::create_symlink(CarryForwardFile(b), run / "link");
+             return run / "link";
+         },
+         CarryForwardFile, "振替伝票データ/2014/繰越2014:05"},
+        {"the account list through ..",
+         [](const TempBooks& b, const fs::path&) {
+             return b.base() / "振替伝票データ" / ".." / "設定" / "勘定科目";
+         },
+         AccountList, "設定/勘定科目"},
+        {"a second name of the page setup",
+         [](const TempBooks& b, const fs::path& run) {
+             fs::create_hard_link(PageSetupFile(b), run / "hard");
+             return run / "hard";
+         },
+         PageSetupFile, "設定/元帳プリンター設定"},
+        {"another month's slip file",
+         [](const TempBooks& b, const fs::path&) {
+             return b.yearFolder("2014:04") / "振伝2014:04";
+         },
+         [](const TempBooks& b) { return b.yearFolder("2014:04") / "振伝2014:04"; },
+         "振替伝票データ/2014/振伝2014:04"},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            TempBooks books;
+            WriteSmallBooks(books);
+            books.slips("2014:04", {Line("2014/04/01", "1", "現金", "入金", "売上", "1")});
+            WriteText(PageSetupFile(books), "paper=A4");
+            const std::string before = ReadWhole(c.file(books));
+            const fs::path target = c.path(books, RunFolder(books));
+            const ProgramResult run = RunOn(books, {"--month", "2014-05", mode, target.string()});
+            EXPECT_EQ(run.status, 2);
+            // The command line names the file as its absolute path, ".." resolved.
+            EXPECT_EQ(run.err, "mototyou: " +
+                                   WriteFailureMessage(
+                                       target.lexically_normal().string(),
+                                       {WriteFailure::Cause::BooksFile, 0, c.booksFile, {}}) +
+                                   "\n");
+            EXPECT_EQ(ReadWhole(c.file(books)), before);
+        }
+    }
+}
+
+// A link to nothing yet in the books' place: following it would create the
+// page setup the next start reads.
+TEST(HostileRuns, ALinkToAFileOfTheBooksNotYetThereIsRefused) {
+    TempBooks books;
+    WriteSmallBooks(books);
+    const fs::path link = RunFolder(books) / "link";
+    fs::create_symlink(PageSetupFile(books), link);
+    const ProgramResult run = RunOn(books, {"--month", "2014-05", "--csv", link.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mototyou: " +
+                           WriteFailureMessage(
+                               link.string(),
+                               {WriteFailure::Cause::BooksFile, 0, "設定/元帳プリンター設定", {}}) +
+                           "\n");
+    EXPECT_FALSE(fs::exists(PageSetupFile(books)));
+}
+
+// A file the user may not write is not replaced, as the shell would not
+// overwrite it: their own file made read-only, or another's file a link in
+// a folder anyone may write leads to.
+TEST(HostileRuns, AFileTheUserMayNotWriteIsNotReplaced) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    struct Case {
+        const char* name;
+        // Makes the file (in `run`) and gives the path the output names.
+        std::function<fs::path(const fs::path& run, uid_t user)> make;
+    };
+    const Case cases[] = {
+        {"the user's own file, mode 0444",
+         [](const fs::path& run, uid_t user) {
+             WriteText(run / "file", "earlier");
+             EXPECT_EQ(chown((run / "file").c_str(), user, static_cast<gid_t>(-1)), 0);
+             fs::permissions(run / "file", fs::perms(0444));
+             return run / "file";
+         }},
+        {"a link to a file of root's",
+         [](const fs::path& run, uid_t user) {
+             WriteText(run / "file", "earlier");
+             fs::permissions(run / "file", fs::perms(0644));
+             fs::create_symlink("file", run / "link");
+             EXPECT_EQ(lchown((run / "link").c_str(), user, static_cast<gid_t>(-1)), 0);
+             return run / "link";
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + mode);
+            TempBooks books;
+            WriteSmallBooks(books);
+            OpenToEveryone(books);
+            const fs::path target = c.make(RunFolder(books), nobody->pw_uid);
+            ProgramSetup setup;
+            setup.user = nobody->pw_uid;
+            setup.group = nobody->pw_gid;
+            const ProgramResult run =
+                RunOn(books, {"--month", "2014-05", mode, target.string()}, setup);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err,
+                      "mototyou: " +
+                          WriteFailureMessage(target.string(),
+                                              {WriteFailure::Cause::WriteProtected, 0, {}, {}}) +
+                          "\n");
+            EXPECT_EQ(ReadWhole(RunFolder(books) / "file"), "earlier");
         }
     }
 }
@@ -296,8 +423,21 @@ bool HasTemporaryFile(const fs::path& folder, const std::string& prefix) {
 }
 
 TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOne) {
-    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
-    for (const int signalNumber : signals) {
+    struct Case {
+        int signalNumber;
+        // The print support ignores it (CUPS's client library ignores
+        // SIGPIPE): the PDF goes on and is written whole.
+        bool ignored;
+    };
+    // Every signal that ends a program unless the program handles it.
+    const Case cases[] = {
+        {SIGTERM, false},      {SIGINT, false},  {SIGHUP, false},    {SIGQUIT, false},
+        {SIGUSR1, false},      {SIGUSR2, false}, {SIGALRM, false},   {SIGPIPE, true},
+        {SIGPROF, false},      {SIGXCPU, false}, {SIGVTALRM, false}, {SIGPOLL, false},
+        {SIGPWR, false},       {SIGSYS, false},  {SIGTRAP, false},   {SIGSTKFLT, false},
+        {SIGRTMIN + 1, false},
+    };
+    for (const auto& [signalNumber, ignored] : cases) {
         SCOPED_TRACE(strsignal(signalNumber));
         TempBooks books;
         WriteLargeBooks(books);
@@ -314,10 +454,39 @@ TEST(HostileRuns, ASignalDuringAWriteRemovesTheTemporaryFileAndKeepsTheEarlierOn
         const ProgramResult run =
             RunOn(books, {"--month", "2014-05", "--pdf", target.string(), "--print", "all"}, setup);
         ASSERT_TRUE(sent) << "the PDF was done before it could be interrupted";
-        EXPECT_FALSE(run.exited);
-        EXPECT_EQ(run.status, signalNumber);
-        EXPECT_EQ(ReadWhole(target), "earlier ledgers");
+        EXPECT_EQ(run.exited, ignored);
+        EXPECT_EQ(run.status, ignored ? 0 : signalNumber);
+        if (ignored) {
+            EXPECT_EQ(ReadWhole(target).substr(0, 4), "%PDF");
+        } else {
+            EXPECT_EQ(ReadWhole(target), "earlier ledgers");
+        }
         EXPECT_FALSE(HasTemporaryFile(RunFolder(books), ".ledgers.pdf."));
+        for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
+            EXPECT_NE(entry.path().filename().string().rfind(".ledgers", 0), 0u) << entry.path();
+        }
+    }
+}
+
+// A file-size limit (ulimit -f) stops the write, not the program: the output
+// is told as too large, the earlier file stays and no temporary file is left.
+TEST(HostileRuns, AFileSizeLimitIsToldAsSuchAndLeavesNothing) {
+    for (const char* mode : {"--pdf", "--csv"}) {
+        SCOPED_TRACE(mode);
+        TempBooks books;
+        WriteLargeBooks(books);
+        const fs::path target = RunFolder(books) / "ledgers";
+        WriteText(target, "earlier ledgers");
+        ProgramSetup setup;
+        // Far below the output, above the one line on stderr.
+        setup.fileSize = 8192;
+        const ProgramResult run =
+            RunOn(books, {"--month", "2014-05", mode, target.string(), "--print", "all"}, setup);
+        EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err,
+                  "mototyou: " + WriteFailureMessage(target.string(), SystemFailure(EFBIG)) + "\n");
+        EXPECT_EQ(ReadWhole(target), "earlier ledgers");
         for (const auto& entry : fs::directory_iterator(RunFolder(books))) {
             EXPECT_NE(entry.path().filename().string().rfind(".ledgers", 0), 0u) << entry.path();
         }
@@ -481,19 +650,16 @@ TEST(HostileRuns, AnAccountListBeyondThePathLimitIsNamed) {
 }
 
 TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() != 0 || nobody == nullptr) GTEST_SKIP() << "needs root and a user nobody";
+    const OtherUserRun nobody;
+    if (!nobody.unavailable().empty()) GTEST_SKIP() << nobody.unavailable();
     for (const DataPath& data : kDataPaths) {
         SCOPED_TRACE(data.name);
-        TempBooks books;
+        TempBooks books(nobody.folder());
         WriteSmallBooks(books);
         // Everything may be read by anyone but the one file.
         OpenToEveryone(books);
         fs::permissions(data.path(books), fs::perms::none);
-        ProgramSetup setup;
-        setup.user = nobody->pw_uid;
-        setup.group = nobody->pw_gid;
-        const ProgramResult run = RunOn(books, data.arguments, setup);
+        const ProgramResult run = RunOn(books, data.arguments, nobody.Setup());
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err,
                   "mototyou: cannot read " + data.path(books).string() + ": Permission denied\n");
@@ -728,6 +894,14 @@ TEST(HostileRuns, AMissingDisplayOrPlatformIsOneLineAndExit1) {
          {},
          {{"DISPLAY", ":85"}},
          "mototyou: cannot open the display :85\n"},
+        {"a display with no server beside a Wayland display",
+         {},
+         {{"DISPLAY", ":85"}, {"WAYLAND_DISPLAY", "wayland-85"}},
+         "mototyou: cannot open the display :85 nor the Wayland display wayland-85\n"},
+        {"a Wayland display alone",
+         {},
+         {{"WAYLAND_DISPLAY", "wayland-85"}},
+         "mototyou: cannot open the display (none) nor the Wayland display wayland-85\n"},
         {"an unknown platform",
          {"-platform", "nosuch"},
          {},
@@ -765,6 +939,33 @@ TEST(HostileRuns, AFolderWhoseNameIsNotUtf8TakesTheOutputs) {
         const ProgramResult run = RunOn(books, {"--month", "2014-05", mode, target.string()});
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(ReadWhole(target).substr(0, Beginning(mode).size()), Beginning(mode));
+    }
+}
+
+// Arguments the program names back in a message reach the terminal as
+// characters: bytes that make none are shown as U+FFFD, as control
+// characters are.
+TEST(HostileRuns, ArgumentBytesThatAreNotUtf8AreShownAsReplacementCharacters) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"an account",
+         {"--month", "2014-05", "--ledger", "\x8C\xBB\xFF"},
+         "mototyou: no account button is named \"\uFFFD\uFFFD\uFFFD\"\n"},
+        {"a month",
+         {"--month", "2014-\xFF", "--ledger", "現金"},
+         "mototyou: malformed month: 2014-\uFFFD (expected YYYY-MM, month 01 to 12)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteSmallBooks(books);
+        const ProgramResult run = RunOn(books, c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
     }
 }
 

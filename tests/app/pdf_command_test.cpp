@@ -271,7 +271,8 @@ TEST_F(PdfCommand, ReplacesAnEarlierFileWhole) {
 }
 
 // Qt's PDF writer does not tell of a write the disk cut short; the file is
-// checked whole before it takes the earlier file's place.
+// checked whole before it takes the earlier file's place. A file-size limit
+// that cut it is named as such.
 TEST_F(PdfCommand, AWriteCutShortKeepsTheEarlierFile) {
     const fs::path whole = Pdf("whole.pdf");
     ASSERT_EQ(RunProgram(books, "--month 2014-05 --pdf " + Quoted(whole.string())).status, 0);
@@ -286,9 +287,7 @@ TEST_F(PdfCommand, AWriteCutShortKeepsTheEarlierFile) {
     }
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "mototyou: " +
-                  WriteFailureMessage(pdf.string(), {WriteFailure::Cause::CutShort, 0, {}, {}}) +
-                  "\n");
+              "mototyou: " + WriteFailureMessage(pdf.string(), SystemFailure(EFBIG)) + "\n");
     std::ifstream in(pdf);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier file");
     // Nothing but the books, the earlier file and the captured errors.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 #include "books.h"
 #include "books_fixture.h"
@@ -27,6 +29,7 @@
 #include "grobal.h"
 #include "page_setup.h"
 #include "page_setup_text.h"
+#include "program_run.h"
 #include "shell_command.h"
 
 namespace fs = std::filesystem;
@@ -241,7 +244,12 @@ TEST_F(PrintQueue, TheSavedPaperReachesTheJob) {
 // saved paper and OK keeps it; the print dialog's job prints on it.
 TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
     EnsureApp();
-    for (const QPageSize::PageSizeId paper : {QPageSize::A3, QPageSize::JisB4}) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QString shown;  // in the page-setup dialog's list
+    };
+    for (const auto& [paper, shownName] : {Case{QPageSize::A3, QStringLiteral("A3")},
+                                           Case{QPageSize::JisB4, QStringLiteral("B4")}}) {
         SCOPED_TRACE(QPageSize::name(paper).toStdString());
         fs::remove_all(out);
         fs::create_directories(out);
@@ -257,7 +265,7 @@ TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
             dialog->accept();
         });
         FilePageSetup(books.basicPath(), settings, RunPageSetupDialog);
-        EXPECT_EQ(shown, QPageSize::name(paper));
+        EXPECT_EQ(shown, shownName);
         EXPECT_EQ(settings, saved);
         EXPECT_EQ(LoadPageSetup(books.basicPath()), saved);
 
@@ -295,6 +303,126 @@ TEST_F(PrintQueue, TheDialogsKeepTheSavedPaper) {
     }
 }
 
+// The print dialog's job on `queue`, its messages kept.
+QStringList PrintThroughDialogOn(const TempBooks& books, const std::string& queue,
+                                 AccountChoice choice = AccountChoice::Posted) {
+    EnsureApp();
+    Grobal::gPrintSettings.clear();
+    Books read(books.basicPath());
+    ChosenLedgers chosen(read, {{{2025, 5}, {2025, 5}}, choice, {}, 0}, LedgerForm::Month);
+    QStringList told;
+    PrintEnvironment environment;
+    environment.choosePrinter = [&queue](QPrinter& printer, QWidget*) {
+        printer.setPrinterName(QString::fromStdString(queue));
+        return true;
+    };
+    environment.showMessage = [&told](QWidget*, const QString& message) { told << message; };
+    PrintThroughDialog(chosen, environment, nullptr);
+    return told;
+}
+
+// A queue that refuses jobs (cupsreject) is told, on the command line and
+// in the window, and nothing is sent to it.
+TEST_F(PrintQueue, AQueueThatRefusesJobsIsToldAndSentNothing) {
+    scheduler->Run("cupsreject " + Quoted(queue));
+    const std::string before = NewestControlFile(scheduler->SpoolFolder());
+    const std::string refusal = "印刷キュー " + queue +
+                                " はジョブを受け付けていません。cupsaccept " + queue +
+                                " で受け付けるようにしてから、もう一度印刷してください";
+    const ProgramRun run = RunProgram("--print 現金 --printer " + Quoted(queue));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "mototyou: " + refusal + "\n");
+    EXPECT_EQ(PrintThroughDialogOn(books, queue), QStringList(QString::fromStdString(refusal)));
+    EXPECT_EQ(NewestControlFile(scheduler->SpoolFolder()), before);
+}
+
+// True once the scheduler's log, past its first `from` bytes, shows that a
+// program asked for a queue's jobs: the check before a job is handed over.
+bool JobsAskedFor(const CupsScheduler& scheduler, std::size_t from) {
+    return ReadWhole(scheduler.AccessLog()).find("Get-Jobs", from) != std::string::npos;
+}
+
+// A queue that stops taking jobs after it was asked, while the pages are
+// drawn, does not take the job: a failure, told on the command line and in
+// the window, not pages reported sent.
+TEST_F(PrintQueue, AJobTheSchedulerDoesNotTakeIsToldAsAFailure) {
+    const std::string told = "印刷キュー " + queue + " はジョブを受け取りませんでした";
+    const std::string reject = "cupsreject " + Quoted(queue);
+    const std::string accept = "cupsaccept " + Quoted(queue);
+
+    std::size_t from = ReadWhole(scheduler->AccessLog()).size();
+    ProgramSetup setup;
+    setup.arguments = {"--base", books.base().string(), "--month", kMonth, "--print",
+                       "all",    "--printer",           queue};
+    setup.folder = books.base().parent_path();
+    setup.environment = {{"CUPS_SERVER", scheduler->Socket()},
+                         {"DISPLAY", ""},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"QT_QPA_PLATFORM", ""}};
+    setup.whileRunning = [&](pid_t) {
+        if (!JobsAskedFor(*scheduler, from)) return true;
+        scheduler->Run(reject);
+        return false;
+    };
+    const ProgramResult run = ::RunProgram(setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("mototyou: " + told, 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("lpstat -p " + queue), std::string::npos) << run.err;
+
+    scheduler->Run(accept);
+    from = ReadWhole(scheduler->AccessLog()).size();
+    std::thread rejecting([&] {
+        for (int tries = 0; tries < 20'000 && !JobsAskedFor(*scheduler, from); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        scheduler->Run(reject);
+    });
+    const QStringList messages = PrintThroughDialogOn(books, queue, AccountChoice::All);
+    rejecting.join();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QString::fromStdString(told))) << messages[0].toStdString();
+}
+
+// A job the scheduler made and then ended unprinted (here: its document was
+// refused) is a failure naming the job, not pages reported sent.
+TEST_F(PrintQueue, AJobEndedUnprintedIsToldAsAFailure) {
+    const std::string pngOnly = queue + "-png";
+    ASSERT_EQ(scheduler->AddPngOnlyQueue(pngOnly), "");
+    const ProgramRun run = RunProgram("--print 現金 --printer " + Quoted(pngOnly));
+    scheduler->RemoveQueue(pngOnly);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("mototyou: 印刷キュー " + pngOnly + " のジョブ ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(" は取り消されました（"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("）。lpstat -W completed -o " + pngOnly + " で確かめてください\n"),
+              std::string::npos)
+        << run.err;
+}
+
+// "B4" picked in the page-setup dialog is the B4 of Japanese offices: the
+// queue is asked for JIS B4.
+TEST_F(PrintQueue, BFourPickedInThePageSetupReachesTheQueueAsJisB4) {
+    EnsureApp();
+    fs::create_directories(out);
+    std::string settings;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* papers = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        papers->setCurrentIndex(papers->findText(QStringLiteral("B4")));
+        dialog->accept();
+    });
+    FilePageSetup(books.basicPath(), settings, RunPageSetupDialog);
+
+    const std::string before = NewestControlFile(scheduler->SpoolFolder());
+    const ProgramRun printed = RunProgram("--print 現金 --printer " + Quoted(queue));
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    ASSERT_TRUE(scheduler->WaitForPdf(queue, out)) << "the queue wrote no PDF";
+    const std::string control = WaitForControlFile(scheduler->SpoolFolder(), before);
+    ASSERT_NE(control, "") << "the scheduler kept no job";
+    EXPECT_EQ(JobMedia(control), "JISB4");
+    EXPECT_EQ(PageSize(DocumentOf(control)), "729 x 1032");
+}
+
 // A queue the scheduler does not know is one line saying what to do, and
 // nothing is printed.
 TEST_F(PrintQueue, AnUnknownQueueIsOneLineAndExitTwo) {
@@ -302,6 +430,52 @@ TEST_F(PrintQueue, AnUnknownQueueIsOneLineAndExitTwo) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "mototyou: 印刷キュー 無い が見つかりません（あるのは " + queue +
                            "）。lpstat -p で名前を確かめてください\n");
+}
+
+// A scheduler that ends while the job is being made never takes it: the run
+// says the queue could not be printed on, instead of reporting pages sent.
+TEST(PrinterOption, ASchedulerThatEndsDuringTheJobIsAFailure) {
+    CupsScheduler scheduler;
+    if (const std::optional<std::string> why = scheduler.Start()) GTEST_SKIP() << *why;
+    TempBooks books;
+    WriteDemoBooks(books.base(), BuildDemoBooks(2025, 5, kDefaultDemoSeed));
+    const std::string queue = "mototyou-ending-" + std::to_string(getpid());
+    ASSERT_EQ(scheduler.AddPdfQueue(queue, (books.base().parent_path() / "out").string(), true),
+              "");
+    const std::string logBefore = ReadWhole(scheduler.AccessLog());
+    // Qt's print support reads the queue's PPD once to find the queue and
+    // once to set up the job's printer; the pages are drawn after that.
+    const auto jobSetUp = [&] {
+        const std::string log = ReadWhole(scheduler.AccessLog()).substr(logBefore.size());
+        std::size_t reads = 0;
+        for (std::size_t at = log.find(".ppd "); at != std::string::npos;
+             at = log.find(".ppd ", at + 1)) {
+            ++reads;
+        }
+        return reads >= 2;
+    };
+    ProgramSetup setup;
+    setup.arguments = {"--base", books.base().string(), "--month", kMonth, "--print",
+                       "all",    "--printer",           queue};
+    setup.folder = books.base().parent_path();
+    setup.environment = {{"CUPS_SERVER", scheduler.Socket()},
+                         {"DISPLAY", ""},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"QT_QPA_PLATFORM", ""}};
+    bool killed = false;
+    setup.whileRunning = [&](pid_t) {
+        if (!jobSetUp()) return true;
+        scheduler.Kill();
+        killed = true;
+        return false;
+    };
+    const ProgramResult run = RunProgram(setup);
+    ASSERT_TRUE(killed);
+    scheduler.RemoveQueue(queue);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("印刷キュー " + queue), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("sent"), std::string::npos) << run.err;
 }
 
 // With no scheduler to ask there is no queue at all, and the line says so.

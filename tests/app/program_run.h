@@ -3,10 +3,11 @@
 // Runs the mototyou executable as a child process under conditions a test
 // sets: its standard output, its environment, a memory cap, another user, a
 // time limit. The child's stderr and stdout are collected in files of the
-// test's folder.
+// test's folder. A run in which the program never started fails the test.
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
@@ -15,7 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,12 +34,14 @@
 enum class StandardOutput { File, DiskFull, Closed, Drained };
 
 struct ProgramSetup {
+    std::filesystem::path executable = MOTOTYOU_EXECUTABLE;
     std::vector<std::string> arguments;  // after the program's name
     std::filesystem::path folder;        // where stdout.txt and stderr.txt go
     StandardOutput out = StandardOutput::File;
     // Variables set ({"NAME", "value"}) or, with an empty value, unset.
     std::vector<std::pair<std::string, std::string>> environment;
     rlim_t addressSpace = 0;  // RLIMIT_AS in bytes; 0 for none
+    rlim_t fileSize = 0;      // RLIMIT_FSIZE in bytes; 0 for none
     uid_t user = 0;           // runs as this user (and its group) unless 0
     gid_t group = 0;
     std::chrono::seconds timeLimit{60};
@@ -57,6 +62,14 @@ struct ProgramResult {
 inline std::string ReadWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Says on the child's stderr which step failed and why (the errno `cause`),
+// and ends the child with `status`: the program was never started.
+[[noreturn]] inline void AbandonChild(int cause, const std::string& step, int status) {
+    const std::string said = "cannot " + step + ": " + std::strerror(cause) + "\n";
+    [[maybe_unused]] const ssize_t written = write(2, said.data(), said.size());
+    _exit(status);
 }
 
 [[noreturn]] inline void ExecChild(const ProgramSetup& setup, int pipeEnd) {
@@ -87,16 +100,37 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
         const rlimit limit{setup.addressSpace, setup.addressSpace};
         setrlimit(RLIMIT_AS, &limit);
     }
+    if (setup.fileSize != 0) {
+        const rlimit limit{setup.fileSize, setup.fileSize};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    // A signal that dumps core leaves no core file in the test's folder.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     if (setup.user != 0) {
         setgroups(0, nullptr);
-        if (setgid(setup.group) != 0 || setuid(setup.user) != 0) _exit(125);
+        if (setgid(setup.group) != 0 || setuid(setup.user) != 0) {
+            const int cause = errno;
+            AbandonChild(cause, "become user " + std::to_string(setup.user), 125);
+        }
     }
-    std::vector<char*> argv{const_cast<char*>(MOTOTYOU_EXECUTABLE)};
+    const std::string executable = setup.executable.string();
+    std::vector<char*> argv{const_cast<char*>(executable.c_str())};
     for (const std::string& argument : setup.arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    execv(MOTOTYOU_EXECUTABLE, argv.data());
-    _exit(127);
+    execv(executable.c_str(), argv.data());
+    const int cause = errno;
+    AbandonChild(cause, "start " + executable, cause == ENOENT ? 127 : 126);
+}
+
+// The child's own 125, or 126 and 127 from exec or the dynamic loader: the
+// exit is not the program's answer, whatever the test expects of it.
+inline void ExpectStarted(const ProgramResult& result) {
+    if (result.exited && result.status >= 125 && result.status <= 127) {
+        ADD_FAILURE() << "the program could not be started (exit " << result.status
+                      << "): " << result.err;
+    }
 }
 
 inline ProgramResult RunProgram(const ProgramSetup& setup) {
@@ -144,5 +178,6 @@ inline ProgramResult RunProgram(const ProgramSetup& setup) {
     result.maxResidentKiB = usage.ru_maxrss;
     result.out = ReadWhole(setup.folder / "stdout.txt");
     result.err = ReadWhole(setup.folder / "stderr.txt");
+    ExpectStarted(result);
     return result;
 }

@@ -28,12 +28,14 @@ std::string ReadWhole(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs the program without a display on the books; its error output goes
-// to a file beside them.
-Outcome RunProgram(const TempBooks& books, const std::string& arguments) {
+// Runs the program without a display on the books, with the variables
+// `environment` sets ("LC_ALL=en_US.UTF-8"); its error output goes to a file
+// beside the books.
+Outcome RunProgram(const TempBooks& books, const std::string& arguments,
+                   const std::string& environment = "") {
     const fs::path errFile = books.base().parent_path() / "mototyou-err";
     const ShellRun run =
-        RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+        RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment + " " +
                  Quoted(MOTOTYOU_EXECUTABLE) + " --base " + Quoted(books.base().string()) + " " +
                  arguments + " 2>" + Quoted(errFile.string()));
     return {run.status, run.out, ReadWhole(errFile)};
@@ -173,6 +175,16 @@ TEST(JournalCommand, WritesTheJournalAndNamesWhatItEvenedOut) {
                   journal.string() + " に書きました\n");
     const std::string opening = "2014-04-01 前期繰越\n    現金  1000\n";
     EXPECT_EQ(ReadWhole(journal).substr(0, opening.size()), opening);
+
+    const Outcome english =
+        RunProgram(books, "--from 2014-04 --to 2014-06 --journal " + Quoted(journal.string()),
+                   "LC_ALL=en_US.UTF-8");
+    EXPECT_EQ(english.status, 0);
+    EXPECT_EQ(english.err,
+              "mototyou: 振伝2014:04 2014/04/28「雑収入入金」（5行目）: the ledgers count debits "
+              "100 and credits 0; the difference 100 went to 貸借差額\n"
+              "mototyou: 9 transactions written to " +
+                  journal.string() + "\n");
 }
 
 // A journal that cannot be written, or books that cannot be read, leave the

@@ -12,12 +12,14 @@
 #include "ledger_builder.h"
 #include "ledger_load.h"
 
-// A company's books in a fresh temporary base folder, written with the
-// companion program's file formats; the folder goes away with the object.
+// A company's books in a fresh temporary base folder (made in `parent`),
+// written with the companion program's file formats; the folder goes away
+// with the object.
 class TempBooks {
   public:
-    TempBooks() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "books-XXXXXX").string();
+    explicit TempBooks(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string pattern = (parent / "books-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         // A base folder whose path holds a space and Japanese text, as real ones do.
         base_ = root_ / "会計 データ";

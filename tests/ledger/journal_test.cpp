@@ -86,7 +86,7 @@ Written WriteBesideTheBooks(const TempBooks& books, const Period& period) {
     const auto months = MonthsOf(read, period);
     const std::vector<ListedAccount> accounts = ListedAccounts(read.AccountButtons());
     const fs::path file = books.base().parent_path() / "books.journal";
-    return {file, WriteJournal(file.string(), months, accounts),
+    return {file, WriteJournal(file.string(), books.basicPath(), months, accounts),
             BuildTrialBalance(months, accounts)};
 }
 

@@ -5,8 +5,23 @@
 #include "books_fixture.h"
 #include "grobal.h"
 #include "ledger_load.h"
+#include "search_csv.h"
 
 namespace {
+
+// 現金's May ledger of `books` as the window loads it: the grid's cells and
+// totals, and the ledger.
+struct CashOfMay {
+    CellTable cells{Grobal::kRecordLastRow, Grobal::kRecordLastColumn};
+    CellTable records{Grobal::kRecordLastRow, Grobal::kRecordLastColumn};
+    std::string kari, kasi, allKari, allKasi;
+    Ledger ledger;
+
+    explicit CashOfMay(const TempBooks& books) {
+        LedgerView view{cells, kari, kasi, allKari, allKasi};
+        ledger = LoadLedger(view, records, books.basicPath(), BooksMonth{{2014, 5}, 0}, "現金", 1);
+    }
+};
 
 TEST(CsvRecord, QuotesOnlyFieldsThatNeedIt) {
     struct Case {
@@ -128,12 +143,8 @@ TEST(LedgerCsvRows, CarryForwardPostingsAndTotalsOfOneAccount) {
     TempBooks books;
     books.accounts({{"現金", "0", ""}});
     WriteMayPostings(books);
-    CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-    CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-    std::string kari, kasi, allKari, allKasi;
-    LedgerView view{cells, kari, kasi, allKari, allKasi};
-    const Ledger ledger =
-        LoadLedger(view, records, books.basicPath(), BooksMonth{{2014, 5}, 0}, "現金", 1);
+    const CashOfMay shown(books);
+    const Ledger& ledger = shown.ledger;
     EXPECT_EQ(LedgerCsvHeader(), "勘定科目,日付,科目,部門,摘要,補助,借方,貸方,残高\r\n");
     EXPECT_EQ(LedgerCsvRows(ledger, "現金"),
               "現金,,,,前　月　繰　越,,100000,,100000\r\n"
@@ -189,12 +200,8 @@ TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
         books.carryForwards("2014:05", {{"現金", c.carriedDebit, "0"}});
         books.slips("2014:05", {Line("2014/05/07", c.amount, "現金", "入金", "売上", c.amount),
                                 Line("2014/05/09", "-500", "売上", "返品", "現金", "-500")});
-        CellTable cells(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-        CellTable records(Grobal::kRecordLastRow, Grobal::kRecordLastColumn);
-        std::string kari, kasi, allKari, allKasi;
-        LedgerView view{cells, kari, kasi, allKari, allKasi};
-        const Ledger ledger =
-            LoadLedger(view, records, books.basicPath(), BooksMonth{{2014, 5}, 0}, "現金", 1);
+        const CashOfMay shown(books);
+        const Ledger& ledger = shown.ledger;
         const auto csv = SplitRecords(LedgerCsvRows(ledger, "現金"));
         ASSERT_EQ(csv.size(), 5u);
         for (int row = 1; row <= 3; ++row) {
@@ -203,14 +210,79 @@ TEST(LedgerCsvRows, AmountsAreTheFiguresTheLedgerShows) {
             ASSERT_EQ(fields.size(), 9u);
             for (int column = 6; column <= 8; ++column) {
                 EXPECT_EQ(fields[static_cast<std::size_t>(column)],
-                          PlainAmount(cells.at(row, column)));
+                          PlainAmount(shown.cells.at(row, column)));
             }
         }
-        EXPECT_EQ(csv[3][6], PlainAmount(kari));
-        EXPECT_EQ(csv[3][7], PlainAmount(kasi));
-        EXPECT_EQ(csv[4][6], PlainAmount(allKari));
-        EXPECT_EQ(csv[4][7], PlainAmount(allKasi));
+        EXPECT_EQ(csv[3][6], PlainAmount(shown.kari));
+        EXPECT_EQ(csv[3][7], PlainAmount(shown.kasi));
+        EXPECT_EQ(csv[4][6], PlainAmount(shown.allKari));
+        EXPECT_EQ(csv[4][7], PlainAmount(shown.allKasi));
     }
+}
+
+// A filed amount the ledger shows as filed is a figure in the CSV when it is
+// a whole number, and is kept from spreadsheet formulas when it is not: in
+// the month's CSV, the period's and the search's alike.
+TEST(CsvFields, FiledAmountsThatAreNoWholeNumberAreGuarded) {
+    struct Case {
+        const char* filed;
+        std::string ledger;  // as the month's and the period's CSV write it
+        std::string search;  // as the search's CSV writes it
+    };
+    const Case cases[] = {
+        {"=2+5", "'=2+5", "'=2+5"},
+        {"@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
+        {"+5", "'+5", "'+5"},
+        {"-2+3", "'-2+3", "'-2+3"},
+        {"-1,000", "-1000", "\"-1,000\""},
+        {"1,000", "1000", "\"1,000\""},
+        {"nan", "nan", "nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filed);
+        TempBooks books;
+        books.slips("2014:05", {Line("2014/05/07", c.filed, "現金", "入金", "売上", c.filed)});
+        const CashOfMay shown(books);
+        const Ledger& ledger = shown.ledger;
+        const std::string posting = ",入金,," + c.ledger + ",";
+        EXPECT_NE(LedgerCsvRows(ledger, "現金").find(posting), std::string::npos)
+            << LedgerCsvRows(ledger, "現金");
+        const std::string period = PeriodLedgerCsvRows(ledger, "現金");
+        EXPECT_NE(period.find(posting), std::string::npos) << period;
+
+        SlipSearchHit hit;
+        hit.month = {2014, 5};
+        hit.lineNumber = 1;
+        hit.line = Line("2014/05/07", c.filed, "現金", "入金", "売上", c.filed);
+        const std::string found = SearchResultsCsv({hit});
+        EXPECT_EQ(found.substr(found.find("\r\n") + 2),
+                  "2014-05,1,2014/05/07,現金," + c.search + ",売上," + c.search + ",入金,,\r\n");
+    }
+}
+
+// A filed date the CSV cannot give its year and month (no day after its
+// last "/") is kept as filed, and kept from formulas as any filed text.
+TEST(LedgerCsvRows, ADateOfNoDayIsGuardedFromFormulas) {
+    TempBooks books;
+    books.slips("2014:05", {Line("=1+1", "1", "現金", "入金", "売上", "1"),
+                            Line("-5", "2", "現金", "入金", "売上", "2")});
+    const CashOfMay shown(books);
+    const Ledger& ledger = shown.ledger;
+    const std::string csv = LedgerCsvRows(ledger, "現金");
+    EXPECT_NE(csv.find("現金,'=1+1,売上,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("現金,'-5,売上,"), std::string::npos) << csv;
+}
+
+// Every field of a line found is filed text: none reaches a spreadsheet as a
+// formula.
+TEST(SearchResultsCsv, FiledTextsAreGuardedFromFormulas) {
+    SlipSearchHit hit;
+    hit.month = {2014, 5};
+    hit.lineNumber = 3;
+    hit.line = Line("=1", "2", "+現金", "@入金", "=売上", "3", "-補助", "=4");
+    EXPECT_EQ(SearchResultsCsv({hit}),
+              "年月,行,日付,借方科目,借方金額,貸方科目,貸方金額,摘要,補助,部門\r\n"
+              "2014-05,3,'=1,'+現金,2,'=売上,3,'@入金,'-補助,'=4\r\n");
 }
 
 }  // namespace

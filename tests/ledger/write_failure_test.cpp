@@ -73,6 +73,14 @@ TEST(WriteFailureMessage, SaysWhatHappenedWhyAndWhatToDo) {
          {Cause::BooksChanged, 0, {}, {}},
          file + "。書き出している間に帳簿のファイルが書き換えられました。"
                 "伝票の入力が済んでから、もう一度書き出してください。"},
+        {"a file of the books",
+         {Cause::BooksFile, 0, "振替伝票データ/2014/振伝2014:05", {}},
+         file + "。そこは帳簿のファイル（振替伝票データ/2014/振伝2014:05）で、書き換えません。"
+                "別の名前か場所を選んでください。"},
+        {"a write-protected file",
+         {Cause::WriteProtected, 0, {}, {}},
+         file + "。そのファイルは書き込みが禁止されていて、書き換えられません。"
+                "ファイルの権限を確かめるか、別の名前か場所を選んでください。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

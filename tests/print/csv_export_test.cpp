@@ -30,7 +30,7 @@ TEST(CsvExport, AFileIsWrittenOnlyForALedgerChosen) {
                                    : books.Choose(AccountChoice::Posted);
         const QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("ledger.csv")).toStdString();
-        const CsvExport csv = WriteLedgersCsv(path, CsvEncoding::Utf8, chosen);
+        const CsvExport csv = WriteLedgersCsv(path, CsvEncoding::Utf8, chosen, "");
         EXPECT_EQ(csv.error, "");
         EXPECT_EQ(csv.written, c.written);
         EXPECT_EQ(csv.ledgers, c.ledgers);

@@ -66,6 +66,10 @@ TEST(PageSetupText, RefusesTextItDidNotWrite) {
         "paper=A4;size=595x842;orientation=portrait;units=mm;margins=nan,10,10,10",
         "paper=A4;size=595x842;orientation=portrait;units=mm;margins=250,10,10,10",
         "paper=Custom;size=0x842;orientation=portrait;units=pt;margins=0,0,0,0",
+        // Sizes no printer has.
+        "paper=Custom;size=0.0001x0.0001;orientation=portrait;units=pt;margins=0,0,0,0",
+        "paper=Custom;size=595x10;orientation=portrait;units=pt;margins=0,0,0,0",
+        "paper=Custom;size=100000x100000;orientation=portrait;units=pt;margins=0,0,0,0",
         "paper=Custom;size=axb;orientation=portrait;units=pt;margins=0,0,0,0",
         "size=595x842;paper=A4;orientation=portrait;units=mm;margins=10,10,10,10",
         "paper=A4;size=595x842;orientation=portrait;units=mm;margins=10,10,10,10;extra=1",

@@ -94,9 +94,6 @@ TEST(PeriodPages, HeadingPageNumbersTotalsAndANewPagePerAccount) {
     RecordingPageContext page;
     const PrintResult result = PrintLedgers(page, both);
     EXPECT_EQ(result.tally.ledgers, 2);
-    for (const Text& t : page.texts())
-        if (t.text.find("/") != std::string::npos || t.text.find("計") != std::string::npos)
-            printf("DBG %d %s %.0f\n", t.page, t.text.c_str(), t.y);
     EXPECT_EQ(page.PagesDrawn(), 3);
 
     // Every page is dated with the period and numbered within its account.
@@ -187,7 +184,7 @@ TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     const std::string path = folder.filePath(QStringLiteral("year.pdf")).toStdString();
     Books read(books.basicPath());
     ChosenLedgers both = Chosen(read, kQuarter, AccountChoice::All);
-    const PdfExport pdf = PrintLedgersToPdf(path, "", both);
+    const PdfExport pdf = PrintLedgersToPdf(path, "", both, books.basicPath());
     ASSERT_EQ(pdf.error, "");
     ASSERT_TRUE(pdf.written);
     EXPECT_EQ(pdf.tally.pages, 3);
@@ -301,7 +298,7 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
         const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
         Books read(books.basicPath());
         ChosenLedgers cash = Chosen(read, kQuarter, AccountChoice::One, "現金");
-        const PdfExport pdf = PrintLedgersToPdf(path, setup.pageSetup, cash);
+        const PdfExport pdf = PrintLedgersToPdf(path, setup.pageSetup, cash, books.basicPath());
         ASSERT_EQ(pdf.error, "");
         ASSERT_EQ(pdf.tally.pages, 1);
         const QJsonArray months =
@@ -351,7 +348,7 @@ TEST(PeriodCsv, MonthsWithTheirTotalsAndTheRunningBalance) {
     const std::string path = folder.filePath(QStringLiteral("period.csv")).toStdString();
     Books read(books.basicPath());
     ChosenLedgers sales = Chosen(read, {{2026, 6}, {2026, 7}}, AccountChoice::One, "売上");
-    const CsvExport csv = WriteLedgersCsv(path, CsvEncoding::Utf8, sales);
+    const CsvExport csv = WriteLedgersCsv(path, CsvEncoding::Utf8, sales, books.basicPath());
     ASSERT_EQ(csv.error, "");
     ASSERT_TRUE(csv.written);
     std::ifstream file(path, std::ios::binary);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QPointer>
@@ -24,6 +25,7 @@
 #include "print_books.h"
 #include "printmenu.h"
 #include "screen_offset.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -295,6 +297,32 @@ TEST_F(PrintMenuTest, TheSavedPageSetupShapesThePages) {
     Grobal::gPrintSettings = PageSetupText(b4);
     PrintThroughDialog(all, answers.environment(), nullptr);
     EXPECT_TRUE(HasPaperOf(answers.pdfPath, b4)) << "JIS B4 landscape";
+}
+
+// The print dialog's file may name a file of the open books: nothing is
+// printed over it, and the user is told which file of the books it is.
+TEST_F(PrintMenuTest, ThePrintDialogsFileNeverTakesThePlaceOfAFileOfTheBooks) {
+    const QString books = folder.filePath(QStringLiteral("books"));
+    const QString slips = books + QStringLiteral("/振替伝票データ/2014/振伝2014:05");
+    ASSERT_TRUE(QDir().mkpath(books + QStringLiteral("/振替伝票データ/2014")));
+    QFile file(slips);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("slips");
+    file.close();
+    Grobal::gBasicPath = QFile::encodeName(books).toStdString() + "/";
+    PrintBooks printed({"現金"});
+    ChosenLedgers all = printed.Choose(AccountChoice::All);
+    Answers answers;
+    answers.pdfPath = slips;
+    const PrinterOutcome outcome = PrintThroughDialog(all, answers.environment(), nullptr);
+    Grobal::gBasicPath.clear();
+    EXPECT_EQ(outcome.result.tally.pages, 0);
+    EXPECT_EQ(answers.messages,
+              QStringList(QString::fromStdString(WriteFailureMessage(
+                  QFile::encodeName(slips).toStdString(),
+                  {WriteFailure::Cause::BooksFile, 0, "振替伝票データ/2014/振伝2014:05", {}}))));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("slips"));
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ std::string CupsPdfConfig(const std::string& queue) {
 
 }  // namespace
 
+void CupsScheduler::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
 CupsScheduler::~CupsScheduler() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
@@ -61,7 +68,8 @@ std::optional<std::string> CupsScheduler::Start() {
         fs::create_directories(root_ + "/" + folder);
     fs::permissions(spool_, fs::perms::all);
     WriteFile(root_ + "/cupsd.conf", "Listen " + socket_ +
-                                         "\nLogLevel warn\nPreserveJobFiles Yes\n"
+                                         "\nLogLevel warn\nAccessLogLevel all\n"
+                                         "PreserveJobFiles Yes\n"
                                          "<Location />\n  Order allow,deny\n  Allow all\n"
                                          "</Location>\n");
     WriteFile(root_ + "/cups-files.conf",
@@ -101,6 +109,18 @@ std::string CupsScheduler::AddPdfQueue(const std::string& name, const std::strin
     if (status != 0) return "lpadmin: " + said;
     if (makeDefault) Run("lpadmin -d " + Quoted(name) + " 2>&1", &status);
     return status == 0 ? std::string() : "lpadmin -d failed";
+}
+
+std::string CupsScheduler::AddPngOnlyQueue(const std::string& name) {
+    const std::string ppd = root_ + "/" + name + ".ppd";
+    std::ifstream in(kCupsPdfPpd);
+    const std::string pdfPpd{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    WriteFile(ppd, pdfPpd + "*cupsFilter2: \"image/png image/png 0 -\"\n");
+    int status = 0;
+    const std::string said = Run(
+        "lpadmin -p " + Quoted(name) + " -E -v cups-pdf:/" + name + " -P " + Quoted(ppd) + " 2>&1",
+        &status);
+    return status == 0 ? std::string() : "lpadmin: " + said;
 }
 
 void CupsScheduler::RemoveQueue(const std::string& name) {

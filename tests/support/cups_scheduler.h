@@ -23,12 +23,21 @@ class CupsScheduler {
     // The socket to give programs as CUPS_SERVER.
     const std::string& Socket() const { return socket_; }
     const std::string& SpoolFolder() const { return spool_; }
+    // The log of every request the scheduler answered.
+    std::string AccessLog() const { return root_ + "/log/access_log"; }
+
+    // Ends the scheduler at once, as a crash would.
+    void Kill();
 
     // Adds a cups-pdf queue that writes its PDFs into `outFolder`; what went
     // wrong, empty when the scheduler took it. `makeDefault` makes it the
     // default queue.
     std::string AddPdfQueue(const std::string& name, const std::string& outFolder,
                             bool makeDefault);
+    // Adds a queue that takes PNG images only: a job's PDF document is
+    // refused after the job was made, and the job ends cancelled. What went
+    // wrong, empty when the scheduler took the queue.
+    std::string AddPngOnlyQueue(const std::string& name);
     void RemoveQueue(const std::string& name);
 
     // Waits (at most `seconds`) until the queue has no job left and a PDF lies

@@ -41,4 +41,16 @@ TEST(ParseDemoCommandLine, FolderMonthAndSeed) {
     }
 }
 
+TEST(ParseDemoCommandLine, HelpGoesBeforeEverythingElse) {
+    const std::vector<std::string> cases[] = {
+        {"--help"}, {"-h"}, {"books", "--help"}, {"--year", "2025", "--help"}, {"a", "b", "-h"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments.front());
+        const DemoOptions options = ParseDemoCommandLine(arguments, 2026, 12);
+        EXPECT_TRUE(options.help);
+        EXPECT_EQ(options.error, "");
+    }
+    EXPECT_FALSE(ParseDemoCommandLine({"books"}, 2026, 12).help);
+}
+
 }  // namespace

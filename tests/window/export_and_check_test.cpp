@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -40,8 +39,7 @@ struct Answers {
 
 // The user's settings, where the CSV choice is kept, in the test's own folder.
 void KeepSettingsIn(const TempBooks& books) {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString((books.base().parent_path() / "settings").string()));
+    setenv("XDG_CONFIG_HOME", (books.base().parent_path() / "settings").c_str(), 1);
 }
 
 std::unique_ptr<Mototyou> OpenAnswered(const TempBooks& books, Answers& answers) {
@@ -72,6 +70,16 @@ std::string ReadWhole(const fs::path& file) {
 void ExportCsv() {
     Menu::Instance().UpdateMenuItems();
     Menu::Instance().Item(QStringLiteral("FileExportCsv"))->trigger();
+}
+
+// What the window tells when 現金's ledger is written as CSV to `path`.
+QStringList ToldExportingCashTo(const TempBooks& books, const fs::path& path) {
+    Answers answers;
+    answers.csvTarget = CsvTarget{QString::fromStdString(path.string()), CsvEncoding::Utf8};
+    auto window = OpenAnswered(books, answers);
+    ClickAccount(*window, 1, 1);
+    ExportCsv();
+    return answers.messages;
 }
 
 TEST(CsvExportTest, WritesTheLedgerOnShowUnderTheSuggestedName) {
@@ -129,16 +137,38 @@ TEST(CsvExportTest, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Answers answers;
-        answers.csvTarget = CsvTarget{QString::fromStdString(c.path.string()), CsvEncoding::Utf8};
-        auto window = OpenAnswered(books, answers);
-        ClickAccount(*window, 1, 1);
-        ExportCsv();
-        ASSERT_EQ(answers.messages.size(), 1);
-        EXPECT_EQ(answers.messages[0],
-                  QString::fromStdString(WriteFailureMessage(c.path.string(), c.failure)));
+        EXPECT_EQ(
+            ToldExportingCashTo(books, c.path),
+            QStringList(QString::fromStdString(WriteFailureMessage(c.path.string(), c.failure))));
         EXPECT_TRUE(fs::is_directory(folder));
         EXPECT_TRUE(fs::is_empty(folder));
+    }
+}
+
+// The save dialog may name a file of the open books, by any path: it is
+// refused, named as the books' file, and stays as it was.
+TEST(CsvExportTest, AFileOfTheBooksIsNeverWrittenOver) {
+    TempBooks books;
+    WriteMayBooks(books);
+    const fs::path slips = books.yearFolder("2014:05") / "振伝2014:05";
+    const fs::path link = books.base().parent_path() / "link.csv";
+    fs::create_symlink(books.base() / "設定" / "勘定科目", link);
+    struct Case {
+        const char* name;
+        fs::path path, file;
+        std::string booksFile;
+    };
+    const Case cases[] = {
+        {"the month's slip file", slips, slips, "振替伝票データ/2014/振伝2014:05"},
+        {"a link to the account list", link, books.base() / "設定" / "勘定科目", "設定/勘定科目"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = ReadWhole(c.file);
+        EXPECT_EQ(ToldExportingCashTo(books, c.path),
+                  QStringList(QString::fromStdString(WriteFailureMessage(
+                      c.path.string(), {WriteFailure::Cause::BooksFile, 0, c.booksFile, {}}))));
+        EXPECT_EQ(ReadWhole(c.file), before);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTest>
 #include <filesystem>
 
@@ -31,8 +30,7 @@ struct Told {
 std::unique_ptr<Mototyou> OpenTold(const TempBooks& books, Told& told) {
     EnsureWindowApp();
     // The CSV choice is kept in the user's settings: here, the test's own.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString((books.base().parent_path() / "settings").string()));
+    setenv("XDG_CONFIG_HOME", (books.base().parent_path() / "settings").c_str(), 1);
     Grobal::gBasicPath = books.basicPath();
     MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
                                     PickMiddleMonth};

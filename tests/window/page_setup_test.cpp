@@ -3,16 +3,22 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "file_size_limit.h"
 #include "grobal.h"
 #include "menu.h"
+#include "page_setup.h"
 #include "page_setup_text.h"
 #include "window_app.h"
 #include "window_fixture.h"
@@ -39,11 +45,13 @@ fs::path SettingsFile(const TempBooks& books) {
 }
 
 // A page-setup dialog that records the layout it was opened on, and either
-// confirms `chosen` or is cancelled after the user changed things anyway.
+// confirms `chosen` or is cancelled after the user changed things anyway;
+// what the window tells is kept.
 struct PageSetupSeam {
     std::optional<QPageLayout> opened;
     QPageLayout chosen = kB4Landscape;
     bool confirm = true;
+    QStringList told;
 
     PageSetupDialogFunction function() {
         return [this](QPrinter& printer) {
@@ -55,7 +63,8 @@ struct PageSetupSeam {
 };
 
 std::unique_ptr<Mototyou> OpenWithPageSetup(const TempBooks& books, PageSetupSeam& seam) {
-    return OpenWindow(books.basicPath(), kMay2014, PickMiddleMonth, kFullHd, seam.function());
+    return OpenWindow(books.basicPath(), kMay2014, PickMiddleMonth, kFullHd, seam.function(),
+                      [&seam](QWidget*, const QString& message) { seam.told << message; });
 }
 
 void ChoosePageSetup() { Menu::Instance().Item(QStringLiteral("FilePageSetup"))->trigger(); }
@@ -194,40 +203,117 @@ TEST(PageSetupTest, AReadOnlySettingsFolderKeepsTheEarlierFileByteForByte) {
     EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
 }
 
-// The save never replaces what is not a file of its own: a FIFO or a socket
-// in the file's place stays as it was, and a link stays a link, the file it
-// names taking the new setup.
-TEST(PageSetupTest, TheSaveReplacesOnlyARegularFile) {
+// The save never replaces what is not a file of its own: a FIFO in the
+// file's place stays as it was. A link in its place is replaced by the file
+// itself, so that nothing is ever written through it: the file it names
+// stays as it was, and a link to nothing makes no file where it pointed.
+TEST(PageSetupTest, TheSaveReplacesOnlyARegularFileAndNeverWritesThroughALink) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
-        bool saved;  // the file the path names holds the new setup
+        fs::file_type after;                   // what stands at the path after the save
+        std::optional<std::string> realAfter;  // the file "real" beside it, if there
     };
     const Case cases[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, false},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
+         fs::file_type::fifo, std::nullopt},
         {"a link to a file",
          [](const fs::path& p) {
              WriteWhole(p.parent_path() / "real", "earlier");
              fs::create_symlink("real", p);
          },
-         true},
-        {"a link to nothing yet", [](const fs::path& p) { fs::create_symlink("real", p); }, true},
+         fs::file_type::regular, "earlier"},
+        {"a link to nothing yet", [](const fs::path& p) { fs::create_symlink("real", p); },
+         fs::file_type::regular, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempBooks books;
         fs::create_directories(SettingsFile(books).parent_path());
         c.make(SettingsFile(books));
-        const fs::file_type before = fs::symlink_status(SettingsFile(books)).type();
         PageSetupSeam seam;
         auto window = OpenWithPageSetup(books, seam);
         ChoosePageSetup();
-        EXPECT_EQ(fs::symlink_status(SettingsFile(books)).type(), before);
+        EXPECT_EQ(fs::symlink_status(SettingsFile(books)).type(), c.after);
         EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
-        if (c.saved) {
-            EXPECT_EQ(ReadWhole(SettingsFile(books).parent_path() / "real"),
-                      PageSetupText(kB4Landscape));
+        if (c.after == fs::file_type::regular) {
+            EXPECT_EQ(ReadWhole(SettingsFile(books)), PageSetupText(kB4Landscape));
         }
+        const fs::path real = SettingsFile(books).parent_path() / "real";
+        EXPECT_EQ(fs::exists(real), c.realAfter.has_value());
+        if (c.realAfter) {
+            EXPECT_EQ(ReadWhole(real), *c.realAfter);
+        }
+    }
+}
+
+// A save that fails is told in the window; the new setup holds until the
+// program ends, and the earlier file stays for the next start.
+TEST(PageSetupTest, AFailedSaveIsToldAndTheNewSetupHoldsForThisRun) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        rlim_t sizeLimit;  // 0 for none
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder in the file's place",
+         [](const fs::path& p) { fs::create_directories(p / "kept"); }, 0,
+         "。そこにはフォルダがあります"},
+        {"a write cut short", [](const fs::path& p) { WriteWhole(p, "earlier"); }, 8,
+         "。ファイルの大きさの上限を超えました"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        c.make(SettingsFile(books));
+        PageSetupSeam seam;
+        auto window = OpenWithPageSetup(books, seam);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit != 0) limit.emplace(c.sizeLimit);
+            ChoosePageSetup();
+        }
+        EXPECT_EQ(Grobal::gPrintSettings, PageSetupText(kB4Landscape));
+        EXPECT_EQ(seam.told,
+                  QStringList(QString::fromStdString("用紙設定を「" + SettingsFile(books).string() +
+                                                     "」に保存できませんでした" + c.reason +
+                                                     "。この用紙設定は終了するまで使いますが、"
+                                                     "次に起動したときは前の設定に戻ります。")));
+    }
+}
+
+// Paper of a size no printer has is refused with the reason: the saved
+// setup stays, in the file and in memory.
+TEST(PageSetupTest, APaperNoPrinterHasIsRefusedAndTheSavedSetupKept) {
+    struct Case {
+        const char* name;
+        QSizeF points;
+        std::string size;  // as the message gives it
+    };
+    const Case cases[] = {
+        {"a ten-thousandth of a point", {0.0001, 0.0001}, "0.0001 × 0.0001"},
+        {"a side of a few points", {595, 10}, "595 × 10"},
+        {"a hundred thousand points", {100000, 100000}, "100000 × 100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        const std::string earlier = PageSetupText(DefaultPageLayout());
+        WriteWhole(SettingsFile(books), earlier);
+        PageSetupSeam seam;
+        seam.chosen =
+            QPageLayout(QPageSize(c.points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        auto window = OpenWithPageSetup(books, seam);
+        ChoosePageSetup();
+        EXPECT_EQ(ReadWhole(SettingsFile(books)), earlier);
+        EXPECT_EQ(Grobal::gPrintSettings, earlier);
+        EXPECT_EQ(seam.told,
+                  QStringList(QString::fromStdString(
+                      "用紙の大きさ " + c.size +
+                      " ポイントのプリンタはありません。各辺を 36 ポイント（12.7 mm）から "
+                      "14400 ポイント（5.08 m）までにしてください。用紙設定は前のままです。")));
     }
 }
 
@@ -269,4 +355,71 @@ TEST(PageSetupTest, ABaseFolderWhoseNameIsNotUtf8IsSavedInto) {
     });
     EXPECT_EQ(ReadWhole(base / "設定" / "元帳プリンター設定"), PageSetupText(kB4Landscape));
     EXPECT_EQ(LoadPageSetup(base.string() + "/"), PageSetupText(kB4Landscape));
+}
+
+namespace {
+
+// Runs Qt's page-setup dialog as the page-setup command shows it; `use` is
+// handed the dialog's paper list once it is open, and the dialog is then
+// confirmed.
+void RunRealPageSetup(const TempBooks& books, std::string& settings,
+                      const std::function<void(QComboBox&)>& use) {
+    EnsureWindowApp();
+    QTimer::singleShot(0, [&use] {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* papers = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_NE(papers, nullptr);
+        use(*papers);
+        dialog->accept();
+    });
+    FilePageSetup(books.basicPath(), settings, RunPageSetupDialog);
+}
+
+}  // namespace
+
+// A Japanese office's B4 is JIS B4: the dialog lists it as "B4", and ISO's B
+// papers under their own name.
+TEST(PageSetupTest, TheDialogNamesJisBPapersBAndIsoBPapersIsoB) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QString shown;
+    };
+    const Case cases[] = {{QPageSize::JisB4, QStringLiteral("B4")},
+                          {QPageSize::JisB5, QStringLiteral("B5")},
+                          {QPageSize::B4, QStringLiteral("ISO B4")},
+                          {QPageSize::B5, QStringLiteral("ISO B5")},
+                          {QPageSize::A4, QStringLiteral("A4")}};
+    TempBooks books;
+    std::string settings;
+    std::map<QPageSize::PageSizeId, QStringList> names;
+    RunRealPageSetup(books, settings, [&names](QComboBox& papers) {
+        for (int item = 0; item < papers.count(); ++item) {
+            const QVariant data = papers.itemData(item);
+            if (data.isValid()) names[data.value<QPageSize>().id()] << papers.itemText(item);
+        }
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString());
+        EXPECT_EQ(names[c.paper], QStringList{c.shown});
+    }
+    // No other paper is named B4 or B5.
+    for (const auto& [paper, shown] : names) {
+        if (paper == QPageSize::JisB4 || paper == QPageSize::JisB5) continue;
+        EXPECT_FALSE(shown.contains(QStringLiteral("B4")) || shown.contains(QStringLiteral("B5")))
+            << QPageSize::name(paper).toStdString();
+    }
+}
+
+TEST(PageSetupTest, PickingB4SavesJisB4) {
+    TempBooks books;
+    std::string settings;
+    QString opened;
+    RunRealPageSetup(books, settings, [&opened](QComboBox& papers) {
+        opened = papers.currentText();
+        papers.setCurrentIndex(papers.findText(QStringLiteral("B4")));
+    });
+    EXPECT_EQ(opened, QStringLiteral("A4"));
+    EXPECT_EQ(RestoredLayout(settings).pageSize().id(), QPageSize::JisB4);
+    EXPECT_EQ(RestoredLayout(LoadPageSetup(books.basicPath())).pageSize().id(), QPageSize::JisB4);
 }

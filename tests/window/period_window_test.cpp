@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -193,14 +194,15 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
     EXPECT_NE(text.find("現金,,,,累計,,11100,2000,\r\n"), std::string::npos);
 }
 
-TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
-    EnsureWindowApp();
-    TempBooks books;
-    WriteQuarter(books);
-    const QTemporaryDir folder;
+namespace {
+
+// What the window of 現金's quarter tells when its PDF and then its CSV are
+// written where `path` puts the file the window suggests.
+QStringList ToldWritingBothFiles(const TempBooks& books,
+                                 const std::function<QString(const QString&)>& path) {
     PeriodWindowEnvironment environment;
     environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
-        return folder.filePath(QStringLiteral("none/") + suggested);
+        return path(suggested);
     };
     QStringList told;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
@@ -209,12 +211,42 @@ TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
                               YearMonth{2014, 6}, environment);
     window.PdfButton->click();
     window.CsvButton->click();
+    return told;
+}
+
+}  // namespace
+
+TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteQuarter(books);
+    const QTemporaryDir folder;
+    const QStringList told = ToldWritingBothFiles(books, [&](const QString& suggested) {
+        return folder.filePath(QStringLiteral("none/") + suggested);
+    });
     const std::string none = folder.filePath(QStringLiteral("none/")).toStdString();
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(
                            none + "元帳_現金_2014年04月-2014年06月.pdf", SystemFailure(ENOENT))));
     EXPECT_EQ(told[1], QString::fromStdString(WriteFailureMessage(
                            none + "元帳_現金_2014年04月-2014年06月.csv", SystemFailure(ENOENT))));
+}
+
+// Neither of the window's files takes the place of a file of its books.
+TEST(PeriodWindowFiles, AFileOfTheBooksIsNeverWrittenOver) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteQuarter(books);
+    const std::filesystem::path accounts = books.base() / "設定" / "勘定科目";
+    std::ifstream in(accounts, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    const QStringList told = ToldWritingBothFiles(
+        books, [&](const QString&) { return QString::fromStdString(accounts.string()); });
+    const QString refused = QString::fromStdString(WriteFailureMessage(
+        accounts.string(), {WriteFailure::Cause::BooksFile, 0, "設定/勘定科目", {}}));
+    EXPECT_EQ(told, QStringList({refused, refused}));
+    std::ifstream after(accounts, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
 }
 
 namespace {

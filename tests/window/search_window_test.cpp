@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "drilldown_fixture.h"
@@ -47,6 +48,11 @@ void WriteSearchBooks(const TempBooks& books) {
     books.slips("2014:05", kTaxiSlip);
     books.slips("2014:06", kPaymentSlip);
     books.slips("2015:04", kNextYearSlip);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The search window Ctrl+F brings up over the ledger window.
@@ -201,27 +207,52 @@ TEST(SearchWindow, ResultsAreWrittenAsCsv) {
               "2014-05,1,2014/05/08,旅費交通費,\"55,000\",現金,\"55,000\",ｻﾄｳ ﾀｸｼｰ,領収書,01\r\n");
 }
 
+// A FIFO is never written into, nor replaced, and a file of the books never
+// taken the place of: each is told, and stays as it was.
 TEST(SearchWindow, ResultsThatCannotBeWrittenAreToldAndNothingIsLeft) {
-    TempBooks books;
-    WriteSearchBooks(books);
-    auto window = OpenWindow(books.basicPath());
-    SearchWindow* search = OpenSearch(*window);
-    ASSERT_NE(search, nullptr);
-    // A FIFO is never written into, nor replaced.
-    const std::filesystem::path fifo = books.base().parent_path() / "found.csv";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    search->chooseCsvFile = [&](QWidget*, const QString&) {
-        return QString::fromStdString(fifo.string());
+    struct Case {
+        const char* name;
+        // Makes what stands at the path and gives the path.
+        std::function<std::filesystem::path(const TempBooks&)> make;
+        WriteFailure failure;
     };
-    QStringList told;
-    search->showMessage = [&](QWidget*, const QString& message) { told << message; };
-    TypeInto(search->Words, QStringLiteral("ﾀｸｼｰ"));
-    QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
-    QTest::mouseClick(search->ExportButton, Qt::LeftButton);
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(
-                           fifo.string(), {WriteFailure::Cause::Fifo, 0, {}, {}})));
-    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    const Case cases[] = {
+        {"a FIFO",
+         [](const TempBooks& books) {
+             const std::filesystem::path fifo = books.base().parent_path() / "found.csv";
+             EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+             return fifo;
+         },
+         {WriteFailure::Cause::Fifo, 0, {}, {}}},
+        {"the month's slip file",
+         [](const TempBooks& books) { return books.yearFolder("2014:05") / "振伝2014:05"; },
+         {WriteFailure::Cause::BooksFile, 0, "振替伝票データ/2014/振伝2014:05", {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteSearchBooks(books);
+        auto window = OpenWindow(books.basicPath());
+        SearchWindow* search = OpenSearch(*window);
+        ASSERT_NE(search, nullptr);
+        const std::filesystem::path path = c.make(books);
+        const std::filesystem::file_type type = std::filesystem::status(path).type();
+        const std::string before = type == std::filesystem::file_type::regular ? ReadAll(path) : "";
+        search->chooseCsvFile = [&](QWidget*, const QString&) {
+            return QString::fromStdString(path.string());
+        };
+        QStringList told;
+        search->showMessage = [&](QWidget*, const QString& message) { told << message; };
+        TypeInto(search->Words, QStringLiteral("ﾀｸｼｰ"));
+        QTRY_COMPARE(search->Count->text(), QStringLiteral("1件"));
+        QTest::mouseClick(search->ExportButton, Qt::LeftButton);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0], QString::fromStdString(WriteFailureMessage(path.string(), c.failure)));
+        EXPECT_EQ(std::filesystem::status(path).type(), type);
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_EQ(ReadAll(path), before);
+        }
+    }
 }
 
 // The search follows the books in force: after 帳簿フォルダを開く... opens

@@ -24,11 +24,16 @@ bool UnexpectedPageSetup(QPrinter&) {
 
 std::unique_ptr<Mototyou> OpenWindow(const std::string& basicPath, QDate today,
                                      std::function<void(CalendarWindow&)> runPicker, QSize screen,
-                                     PageSetupDialogFunction runPageSetup) {
+                                     PageSetupDialogFunction runPageSetup,
+                                     std::function<void(QWidget*, const QString&)> showMessage) {
     EnsureWindowApp();
     Grobal::gBasicPath = basicPath;
     MototyouEnvironment environment{[today] { return today; }, [screen] { return screen; },
                                     std::move(runPicker)};
+    environment.print.showMessage =
+        showMessage ? std::move(showMessage) : [](QWidget*, const QString& message) {
+            ADD_FAILURE() << "told: " << message.toStdString();
+        };
     auto window = std::make_unique<Mototyou>(std::move(environment));
     AttachLedgerWindow(*window, std::move(runPageSetup));
     window->MainList->setAlert(

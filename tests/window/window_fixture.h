@@ -24,11 +24,12 @@ bool UnexpectedPageSetup(QPrinter& printer);
 // as on `today` on a screen of `screen` size. The month picker that ends the
 // opening, and every later one, goes to `runPicker`, and the page-setup dialog
 // to `runPageSetup`. A grid alert fails the test instead of showing a message
-// box.
+// box, and so does a message unless `showMessage` takes it.
 std::unique_ptr<Mototyou> OpenWindow(
     const std::string& basicPath, QDate today = kMay2014,
     std::function<void(CalendarWindow&)> runPicker = PickMiddleMonth, QSize screen = kFullHd,
-    PageSetupDialogFunction runPageSetup = UnexpectedPageSetup);
+    PageSetupDialogFunction runPageSetup = UnexpectedPageSetup,
+    std::function<void(QWidget* parent, const QString& message)> showMessage = {});
 
 // A small company's books for May 2014; the account list holds an inert
 // "***" button and an unnamed one.
