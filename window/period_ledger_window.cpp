@@ -17,40 +17,12 @@
 #include "dialog_print_job.h"
 #include "grobal.h"
 #include "ledger_builder.h"
+#include "month_fields.h"
 #include "month_slips.h"
 #include "month_titles.h"
 #include "pdf_export.h"
 #include "period_ledger_model.h"
 #include "slip_window.h"
-
-namespace {
-
-constexpr const char* kMonthFormat = "yyyy年MM月";
-
-QDate DateOf(YearMonth month) { return QDate(month.year, month.month, 1); }
-
-YearMonth MonthOf(const QDateEdit& field) { return {field.date().year(), field.date().month()}; }
-
-QString ProblemText(PeriodProblem problem) {
-    switch (problem) {
-        case PeriodProblem::None:
-            return {};
-        case PeriodProblem::LastBeforeFirst:
-            return QStringLiteral("終わりの月が始めの月より前です。");
-        case PeriodProblem::CrossesFiscalYear:
-            return QStringLiteral("期間は一つの会計年度（4月〜翌年3月）の中で選んでください。");
-    }
-    return {};
-}
-
-QDateEdit* MonthField(QWidget* parent, YearMonth month) {
-    auto* field = new QDateEdit(DateOf(month), parent);
-    field->setDisplayFormat(QString::fromUtf8(kMonthFormat));
-    field->setCurrentSection(QDateTimeEdit::MonthSection);
-    return field;
-}
-
-}  // namespace
 
 PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                                        Account account, YearMonth shown,
@@ -134,7 +106,7 @@ void PeriodLedgerWindow::Reload() {
     const YearMonth first = MonthOf(*FirstMonth);
     const YearMonth last = MonthOf(*LastMonth);
     const PeriodProblem problem = CheckPeriod(first, last);
-    Problem->setText(ProblemText(problem));
+    Problem->setText(PeriodProblemText(problem));
     const bool usable = problem == PeriodProblem::None;
     for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
         button->setEnabled(usable);
