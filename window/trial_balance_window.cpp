@@ -95,10 +95,11 @@ QWidget* TrialBalanceWindow::CreateTrialBalanceTab() {
     auto* layout = new QVBoxLayout(tab);
     Table = CreateTable(tab);
     Table->setModel(model_);
-    const int widths[] = {300, 120, 120, 120, 120, 160};
-    for (int column = 0; column < TrialBalanceModel::kColumnCount; ++column) {
+    const int widths[] = {260, 120, 120, 120, 120};
+    for (int column = 0; column < TrialBalanceModel::kBreaks; ++column) {
         Table->setColumnWidth(column, widths[column]);
     }
+    Table->horizontalHeader()->setStretchLastSection(true);
     connect(Table, &QTableView::activated, this,
             [this](const QModelIndex& index) { OpenLedgerOfRow(index.row()); });
     layout->addWidget(Table);
