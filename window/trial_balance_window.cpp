@@ -2,9 +2,11 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -12,8 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "csv_file_choice.h"
+#include "dialog_print_job.h"
 #include "month_fields.h"
+#include "month_titles.h"
 #include "trend_model.h"
+#include "trial_balance_csv_export.h"
 #include "trial_balance_model.h"
 
 namespace {
@@ -40,11 +46,13 @@ class KeptScroll {
 }  // namespace
 
 TrialBalanceWindow::TrialBalanceWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
-                                       YearMonth shown, LedgerOpener openLedger)
+                                       YearMonth shown, LedgerOpener openLedger,
+                                       Environment environment)
     : QDialog(parent),
       books_(books),
       departmentIndex_(departmentIndex),
       openLedger_(std::move(openLedger)),
+      environment_(std::move(environment)),
       model_(new TrialBalanceModel(this)),
       trend_(new TrendModel(this)) {
     setWindowTitle(QStringLiteral("残高試算表"));
@@ -77,6 +85,13 @@ void TrialBalanceWindow::CreateControls() {
     Tabs->addTab(CreateTrialBalanceTab(), QStringLiteral("残高試算表"));
     Tabs->addTab(CreateTrendTab(), QStringLiteral("月次推移表"));
     layout->addWidget(Tabs, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    CsvButton = new QPushButton(QStringLiteral("CSV..."), this);
+    CsvButton->setAutoDefault(false);
+    connect(CsvButton, &QPushButton::clicked, this, &TrialBalanceWindow::WriteCsv);
+    buttons->addWidget(CsvButton);
+    layout->addLayout(buttons);
 }
 
 QTableView* TrialBalanceWindow::CreateTable(QWidget* parent) {
@@ -142,6 +157,7 @@ void TrialBalanceWindow::Reload() {
     const PeriodProblem problem = CheckPeriod(period.first, period.last);
     Problem->setText(PeriodProblemText(problem));
     months_.clear();
+    CsvButton->setEnabled(problem == PeriodProblem::None);
     if (problem != PeriodProblem::None) {
         model_->Clear();
         trend_->Clear();
@@ -183,4 +199,21 @@ void TrialBalanceWindow::OpenLedgerOfTrendCell(int row, int column) {
     const std::optional<YearMonth> month = trend_->MonthAt(column);
     const Period period = month ? Period{*month, *month} : trend_->Shown().period;
     openLedger_(trend_->AccountAt(row).account, period);
+}
+
+void TrialBalanceWindow::WriteCsv() {
+    const Period& period = model_->Shown().period;
+    const QString suggested = QString::fromStdString(
+        "残高試算表_" + PeriodMonthTitle(period.first) +
+        (period.first == period.last ? "" : "-" + PeriodMonthTitle(period.last)) + ".csv");
+    const std::optional<CsvTarget> target = environment_.chooseCsvFile
+                                                ? environment_.chooseCsvFile(this, suggested)
+                                                : ChooseCsvFileInDialog(this, suggested);
+    if (!target) return;
+    const CsvExport csv =
+        WriteTrialBalanceCsv(QFile::encodeName(target->path).toStdString(), target->encoding,
+                             model_->Shown(), books_.books()->basicPath());
+    if (!csv.error.empty()) {
+        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
+    }
 }

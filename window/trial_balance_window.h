@@ -3,14 +3,18 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "books_in_force.h"
+#include "csv_export.h"
 #include "listed_rows.h"
 #include "period.h"
+#include "print_environment.h"
 
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
@@ -27,17 +31,26 @@ class TrialBalanceModel;
 // the period, or on a month of the trend over that month. The window
 // follows the books in force: when a month it shows is saved it reads them
 // again where it was scrolled to; when another books folder is opened it
-// closes.
+// closes. Its CSV... writes the trial balance it shows.
 class TrialBalanceWindow : public QDialog {
     Q_OBJECT
   public:
     // Opens the ledger of `account` over `period`.
     using LedgerOpener = std::function<void(const ListedAccount& account, const Period& period)>;
 
+    // What the window takes from its surroundings: how it tells the user
+    // (the platform's message box when empty), and where its CSV goes
+    // (ChooseCsvFileInDialog when empty; nothing cancels).
+    struct Environment {
+        PrintEnvironment print;
+        std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>
+            chooseCsvFile;
+    };
+
     // For the books in force (department `departmentIndex`), the period of
     // the month `shown`.
     TrialBalanceWindow(QWidget* parent, BooksInForce& books, int departmentIndex, YearMonth shown,
-                       LedgerOpener openLedger);
+                       LedgerOpener openLedger, Environment environment = {});
     ~TrialBalanceWindow() override;
 
     // Controls, in creation order.
@@ -49,6 +62,7 @@ class TrialBalanceWindow : public QDialog {
     QRadioButton* ClosingButton = nullptr;   // 月末残高
     QRadioButton* MovementButton = nullptr;  // 月の増減
     QTableView* TrendTable = nullptr;
+    QPushButton* CsvButton = nullptr;
 
     const TrialBalanceModel& Model() const { return *model_; }
     const TrendModel& Trend() const { return *trend_; }
@@ -70,10 +84,12 @@ class TrialBalanceWindow : public QDialog {
     QWidget* CreateTrendTab();
     QTableView* CreateTable(QWidget* parent);
     void ShowFigure();
+    void WriteCsv();
 
     BooksInForce& books_;
     int departmentIndex_;
     LedgerOpener openLedger_;
+    Environment environment_;
     TrialBalanceModel* model_ = nullptr;
     TrendModel* trend_ = nullptr;
     // The fiscal year's months to the period's last, held while shown so that

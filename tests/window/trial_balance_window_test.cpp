@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QBrush>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <iterator>
 
@@ -251,4 +254,71 @@ TEST_F(OpenedFromTheLedgerWindow, AnAccountOpensItsLedgerOverThePeriod) {
     EXPECT_EQ(period->LastMonth->date(), QDate(2014, 6, 1));
     period->close();
     trial->close();
+}
+
+namespace {
+
+std::string FileText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+}  // namespace
+
+// The CSV holds what the window shows, in either encoding, whole; a file
+// of the books is refused and told.
+TEST(TrialBalanceWindowCsv, WritesTheTrialBalanceOnShow) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteTrialBalanceBooks(books);
+    const QTemporaryDir folder;
+    QStringList offered, told;
+    std::optional<CsvTarget> target;
+    TrialBalanceWindow::Environment environment;
+    environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
+    environment.chooseCsvFile = [&](QWidget*, const QString& suggested) {
+        offered << suggested;
+        return target;
+    };
+    const auto inForce = InForce(books);
+    TrialBalanceWindow window(nullptr, *inForce, 0, kJune, {}, environment);
+    window.FirstMonth->setDate(QDate(2014, 4, 1));
+    const std::string expected =
+        "区分,勘定科目,前期繰越,借方,貸方,残高,繰越が続かない月\r\n"
+        "資産,現金,1000,850,1390,460,\r\n"
+        "資産,未使用,0,0,0,0,\r\n"
+        "資産,計,1000,850,1390,460,\r\n"
+        "負債,買掛金,400,1000,0,-600,\r\n";
+    const std::string lines[] = {
+        "売上高,売上,0,0,700,700,2014年06月\r\n",
+        "その他,仮勘定,0,70,0,70,\r\n",
+        "合計,,,2240,2140,,\r\n",
+        "貸借差額,,,,,100,\r\n",
+        "貸借差額,振伝2014:04 2014/04/28「雑収入入金」（5行目）,,100,0,100,\r\n",
+        "当期損益,,,,,430,\r\n",
+        "差額,,,,,30,\r\n",
+    };
+    target = CsvTarget{folder.filePath(QStringLiteral("tb.csv")), CsvEncoding::Utf8};
+    window.CsvButton->click();
+    const std::string text = FileText(target->path);
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF" + expected, 0), 0u) << text;
+    for (const std::string& line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
+
+    target = CsvTarget{folder.filePath(QStringLiteral("tb932.csv")), CsvEncoding::Cp932};
+    window.CsvButton->click();
+    // 資産,現金,1000,850,1390,460, in cp932, without a byte-order mark.
+    EXPECT_NE(
+        FileText(target->path).find("\r\n\x8e\x91\x8eY,\x8c\xbb\x8b\xe0,1000,850,1390,460,\r\n"),
+        std::string::npos);
+    EXPECT_EQ(offered.value(0), QStringLiteral("残高試算表_2014年04月-2014年06月.csv"));
+    EXPECT_TRUE(told.isEmpty());
+
+    const std::string accountList =
+        FileText(QString::fromStdString(books.basicPath()) + QStringLiteral("設定/勘定科目"));
+    target = CsvTarget{QString::fromStdString(books.basicPath()) + QStringLiteral("設定/勘定科目"),
+                       CsvEncoding::Utf8};
+    window.CsvButton->click();
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(FileText(target->path), accountList);
 }
