@@ -50,28 +50,17 @@ PeriodLedgerWindow::~PeriodLedgerWindow() = default;
 void PeriodLedgerWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     auto* months = new QHBoxLayout;
-    FirstMonth = MonthField(this, {2000, 4});
-    LastMonth = MonthField(this, {2000, 4});
     months->addWidget(new QLabel(QString::fromStdString(account_.name), this));
     months->addSpacing(24);
-    months->addWidget(FirstMonth);
-    months->addWidget(new QLabel(QStringLiteral("〜"), this));
-    months->addWidget(LastMonth);
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    months->addWidget(Problem, 1);
+    const PeriodFields fields = AddPeriodFields(this, *months);
+    FirstMonth = fields.first;
+    LastMonth = fields.last;
+    Problem = fields.problem;
     layout->addLayout(months);
 
     Table = new QTableView(this);
     Table->setModel(model_);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Rows of one height let the view place any row without measuring the
-    // ones above it.
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    Table->verticalHeader()->hide();
+    MakeRowList(*Table);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Table->horizontalHeader()->setStretchLastSection(false);
     const int widths[] = {100, 55, 100, 45, 260, 90, 110, 110, 120};

@@ -72,14 +72,10 @@ TrialBalanceWindow::~TrialBalanceWindow() = default;
 void TrialBalanceWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     auto* months = new QHBoxLayout;
-    FirstMonth = MonthField(this, {2000, 4});
-    LastMonth = MonthField(this, {2000, 4});
-    months->addWidget(FirstMonth);
-    months->addWidget(new QLabel(QStringLiteral("〜"), this));
-    months->addWidget(LastMonth);
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    months->addWidget(Problem, 1);
+    const PeriodFields fields = AddPeriodFields(this, *months);
+    FirstMonth = fields.first;
+    LastMonth = fields.last;
+    Problem = fields.problem;
     layout->addLayout(months);
     Tabs = new QTabWidget(this);
     Tabs->addTab(CreateTrialBalanceTab(), QStringLiteral("残高試算表"));
@@ -96,12 +92,7 @@ void TrialBalanceWindow::CreateControls() {
 
 QTableView* TrialBalanceWindow::CreateTable(QWidget* parent) {
     auto* table = new QTableView(parent);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    table->verticalHeader()->hide();
+    MakeRowList(*table);
     return table;
 }
 
