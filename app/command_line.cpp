@@ -46,6 +46,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--pdf", "a file name", &CommandLine::pdf},
     {"--printer", "a print queue name", &CommandLine::printer},
     {"--csv", "a file name", &CommandLine::csv},
+    {"--journal", "a file name", &CommandLine::journal},
     {"--print", "posted, all or an account name", &CommandLine::print},
     {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
     {"--from", "a month YYYY-MM", &CommandLine::from},
@@ -78,9 +79,12 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
         if (!Once(mode, argument, error)) return false;
         return mode = true;
     }
-    if (argument == "--search") {
-        if (!Once(options.search, argument, error)) return false;
-        return options.search = true;
+    if (argument == "--search" || argument == "--trial-balance" || argument == "--monthly") {
+        bool& flag = argument == "--search"          ? options.search
+                     : argument == "--trial-balance" ? options.trialBalance
+                                                     : options.monthly;
+        if (!Once(flag, argument, error)) return false;
+        return flag = true;
     }
     if (argument == "--text") {
         std::string word;
@@ -110,6 +114,8 @@ std::vector<std::string> Modes(const CommandLine& options) {
     if (options.csv) modes.push_back("--csv");
     if (options.check) modes.push_back("--check");
     if (options.search) modes.push_back("--search");
+    if (options.trialBalance) modes.push_back("--trial-balance");
+    if (options.journal) modes.push_back("--journal");
     return modes;
 }
 
@@ -124,7 +130,11 @@ std::string CombinationError(const CommandLine& options) {
         return modes[0] + " needs --month YYYY-MM";
     }
     if (options.month && !needsMonth) {
-        return "--month is used only with --ledger, --pdf, --printer, --csv or --check";
+        return "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
+               "--trial-balance or --journal";
+    }
+    if (options.monthly && !options.trialBalance) {
+        return "--monthly is used only with --trial-balance";
     }
     if (options.print && !options.pdf && !options.printer && !options.csv) {
         return "--print is used only with --pdf, --printer or --csv";
@@ -159,5 +169,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 bool PrintsText(const CommandLine& options) {
-    return options.accounts || options.ledger || options.check || options.search;
+    return options.accounts || options.ledger || options.check || options.search ||
+           options.trialBalance || options.journal;
 }

@@ -27,16 +27,6 @@ std::vector<std::string> UnreadableAccountList(const Books& books) {
     return {books.AccountListError()};
 }
 
-std::vector<std::string> UnreadableFiles(
-    const std::vector<std::shared_ptr<const MonthBooks>>& months) {
-    std::vector<std::string> unreadable;
-    for (const std::shared_ptr<const MonthBooks>& month : months) {
-        const std::vector<std::string> files = month->Unreadable();
-        unreadable.insert(unreadable.end(), files.begin(), files.end());
-    }
-    return unreadable;
-}
-
 // The ledger of the account's first button over `months`; nothing when no
 // button carries the name.
 std::optional<Ledger> ButtonLedger(const Books& books,

@@ -41,11 +41,9 @@ void WritePeriodRow(const Ledger& ledger, const PeriodRow& row, std::ostream& ou
 
 void ReportBreaks(const Ledger& ledger, std::ostream& err) {
     for (const LedgerMonth& month : ledger.months) {
-        if (month.followsOn) continue;
-        err << "mototyou: ⚠ " << PeriodMonthTitle(month.month) << ": the carry-forward of "
-            << VisibleText(ledger.account)
-            << " differs from the 累計 of the months before it; the running figures go on from "
-            << PeriodMonthTitle(ledger.period.first) << '\n';
+        if (!month.followsOn) {
+            ReportCarryForwardBreak(ledger.account, month.month, ledger.period.first, err);
+        }
     }
 }
 
@@ -64,4 +62,12 @@ void WriteMonthLedgerText(const Ledger& ledger, std::ostream& out) {
 void WritePeriodLedgerText(const Ledger& ledger, std::ostream& out, std::ostream& err) {
     for (const PeriodRow& row : PeriodRows(ledger)) WritePeriodRow(ledger, row, out);
     ReportBreaks(ledger, err);
+}
+
+void ReportCarryForwardBreak(const std::string& account, YearMonth month, YearMonth first,
+                             std::ostream& err) {
+    err << "mototyou: ⚠ " << PeriodMonthTitle(month) << ": the carry-forward of "
+        << VisibleText(account)
+        << " differs from the 累計 of the months before it; the running figures go on from "
+        << PeriodMonthTitle(first) << '\n';
 }

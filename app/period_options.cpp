@@ -7,7 +7,8 @@ std::string MalformedMonth(const std::string& text) {
 }
 
 bool HasPeriodMode(const CommandLine& options) {
-    return options.ledger || options.pdf || options.printer || options.csv;
+    return options.ledger || options.pdf || options.printer || options.csv ||
+           options.trialBalance || options.journal;
 }
 
 std::string ProblemText(PeriodProblem problem, const std::string& from, const std::string& to) {
@@ -34,7 +35,8 @@ std::string PeriodOptionsError(const CommandLine& options) {
     if (!options.to) return "--from needs --to YYYY-MM";
     if (!options.from) return "--to needs --from YYYY-MM";
     if (!HasPeriodMode(options))
-        return "--from and --to are used only with --ledger, --pdf, --printer, --csv or --search";
+        return "--from and --to are used only with --ledger, --pdf, --printer, --csv, --search, "
+               "--trial-balance or --journal";
     const std::optional<YearMonth> first = ParseIsoMonth(*options.from);
     if (!first) return MalformedMonth(*options.from);
     const std::optional<YearMonth> last = ParseIsoMonth(*options.to);

@@ -1,12 +1,9 @@
 #include "books.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
 #include "account_list.h"
 #include "data_paths.h"
 #include "departments.h"
+#include "side_by_side.h"
 
 Books::Books(std::string basicPath) : basicPath_(std::move(basicPath)) {
     buttons_.ColCount = kAccountColumns;
@@ -74,20 +71,9 @@ std::vector<std::shared_ptr<const MonthBooks>> Books::Months(
         books[i] = KeptWith(months[i], stamps[i]);
         if (!books[i]) toRead.push_back(i);
     }
-    std::atomic<std::size_t> next{0};
-    const auto readMonths = [&] {
-        for (std::size_t i; (i = next++) < toRead.size();) {
-            books[toRead[i]] = std::make_shared<const MonthBooks>(Read(months[toRead[i]]));
-        }
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < std::min(cores, toRead.size()); ++helper) {
-            helpers.emplace_back(readMonths);
-        }
-        readMonths();
-    }
+    SideBySide(toRead.size(), [&](std::size_t i) {
+        books[toRead[i]] = std::make_shared<const MonthBooks>(Read(months[toRead[i]]));
+    });
     for (const std::size_t i : toRead) Keep(months[i], books[i], stamps[i]);
     return books;
 }

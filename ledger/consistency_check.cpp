@@ -19,7 +19,9 @@
 #include "month_slips.h"
 #include "month_titles.h"
 #include "record_stream.h"
+#include "slip_rows.h"
 #include "text_helpers.h"
+#include "year_end_rollover.h"
 
 namespace {
 
@@ -136,14 +138,6 @@ std::string AmountsText(double debit, double credit) {
     return "借方 " + text(debit) + " 貸方 " + text(credit);
 }
 
-// The first 摘要 the slip's lines give.
-std::string FirstDescription(const std::vector<SlipLine>& lines) {
-    for (const SlipLine& line : lines) {
-        if (!line.description.empty()) return line.description;
-    }
-    return "";
-}
-
 // A slip as a bookkeeper finds it in the slip book: its date, its first
 // 摘要 and its sums, "2014/06/02「入金」借方 300 貸方 100".
 std::string SlipName(const std::vector<SlipLine>& lines, double debit, double credit) {
@@ -229,6 +223,14 @@ void CheckCarryForwards(Books& books, YearMonth month,
     }
 }
 
+void CheckRollover(Books& books, const MonthBooks& april, const std::string& fileName,
+                   Findings& findings) {
+    std::shared_ptr<const MonthBooks> march = books.Month({AddMonths(april.month, -1), 0});
+    if (!HasFiles(*march)) march = nullptr;
+    CheckYearEndRollover(march, april, ListedAccounts(books.AccountButtons(), ButtonWalk::Check),
+                         fileName, [&](const Finding& finding) { findings.push_back(finding); });
+}
+
 }  // namespace
 
 std::vector<Finding> CheckMonth(Books& books, YearMonth month) {
@@ -275,4 +277,5 @@ void CheckMonth(Books& books, YearMonth month, const std::function<void(const Fi
     }
     unknown.Report(findings);
     CheckCarryForwards(books, month, carried, carryName, findings);
+    if (OpensFiscalYear(month)) CheckRollover(books, *monthBooks, carryName, findings);
 }

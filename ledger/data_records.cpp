@@ -34,6 +34,15 @@ double StoredAmountNumber(std::string_view bytes) {
     return ChangeSequence(DecodedField(bytes));
 }
 
+// A plain amount of at most 13 characters decodes to itself and fits its
+// cell, so its figure is its number (SlipAmount reads it so).
+double StoredCellFigure(std::string_view bytes) {
+    if (bytes.size() <= std::size_t{kAmountCellWidth}) {
+        if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
+    }
+    return SlipAmount(DecodedField(bytes)).CellFigure();
+}
+
 std::optional<std::int64_t> StoredAmountWhole(std::string_view bytes) {
     std::string decoded;
     return AmountOfField(DecodedFieldView(bytes, decoded));
@@ -159,6 +168,10 @@ std::optional<std::int64_t> SlipLineBytes::DebitWhole() const {
 std::optional<std::int64_t> SlipLineBytes::CreditWhole() const {
     return StoredAmountWhole(creditAmount);
 }
+
+double SlipLineBytes::DebitCellFigure() const { return StoredCellFigure(debitAmount); }
+
+double SlipLineBytes::CreditCellFigure() const { return StoredCellFigure(creditAmount); }
 
 // Trimming ASCII bytes removes ASCII white space alone, and each of them
 // decodes to one character (0x5C to the yen sign, which is no digit either

@@ -82,6 +82,10 @@ struct SlipLineBytes {
     // (AmountOfField): what the search compares with an amount range.
     std::optional<std::int64_t> DebitWhole() const;
     std::optional<std::int64_t> CreditWhole() const;
+    // SlipAmount::CellFigure of the decoded, trimmed field: the figure a
+    // ledger counts from it.
+    double DebitCellFigure() const;
+    double CreditCellFigure() const;
 };
 
 // Byte sizes of the fixed gaps of the formats.

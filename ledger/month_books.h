@@ -43,6 +43,10 @@ struct MonthBooks {
     std::vector<std::string> Unreadable() const;
 };
 
+// MonthBooks::Unreadable of each of `months`, in their order.
+std::vector<std::string> UnreadableFiles(
+    const std::vector<std::shared_ptr<const MonthBooks>>& months);
+
 // What one reading of a month's files found, to compare with another
 // reading: equal when both found the same bytes in the slip file (by their
 // hash), the same carry-forward records and the same files unreadable.

@@ -15,7 +15,9 @@
 #include "ledger.h"
 #include "ledger_view.h"
 #include "ledger_window_state.h"
+#include "listed_rows.h"
 #include "monthcalendarclass.h"
+#include "period.h"
 #include "print_environment.h"
 #include "screen_centre.h"
 
@@ -141,6 +143,12 @@ class Mototyou : public QMainWindow, public MonthTarget {
     // Opens the period ledger of the account on show, or brings the one open
     // forward showing that account (mototyou_period.cpp).
     void _ViewPeriodLedger_Action();
+    // Opens the trial balance of the books in force over the month in force
+    // (mototyou_trial_balance.cpp).
+    void _ViewTrialBalance_Action();
+    // Opens the ledger of `account`: for a one-month period in this window,
+    // for a longer one in a period ledger window over `period`.
+    void OpenLedgerOver(const ListedAccount& account, const Period& period);
     // Tells the user `message` over the window, as its own failures are told.
     void Tell(const QString& message);
 

@@ -17,6 +17,7 @@
 #include "grobal.h"
 #include "ledger_builder.h"
 #include "month_field.h"
+#include "month_fields.h"
 #include "month_slips.h"
 #include "month_titles.h"
 #include "pdf_export.h"
@@ -66,30 +67,19 @@ void PeriodLedgerWindow::CreateControls() {
 void PeriodLedgerWindow::CreateChoosers(QVBoxLayout& layout) {
     auto* choosers = new QHBoxLayout;
     Accounts = new AccountChooser(this);
-    FirstMonth = new MonthField({2000, 4}, this);
-    LastMonth = new MonthField({2000, 4}, this);
     choosers->addWidget(Accounts);
     choosers->addSpacing(24);
-    choosers->addWidget(FirstMonth);
-    choosers->addWidget(new QLabel(QStringLiteral("〜"), this));
-    choosers->addWidget(LastMonth);
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    choosers->addWidget(Problem, 1);
+    const PeriodFields fields = AddPeriodFields(this, *choosers);
+    FirstMonth = fields.first;
+    LastMonth = fields.last;
+    Problem = fields.problem;
     layout.addLayout(choosers);
 }
 
 void PeriodLedgerWindow::CreateTable(QVBoxLayout& layout) {
     Table = new QTableView(this);
     Table->setModel(model_);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Rows of one height let the view place any row without measuring the
-    // ones above it.
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    Table->verticalHeader()->hide();
+    MakeRowList(*Table);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     Table->horizontalHeader()->setStretchLastSection(false);
     const int widths[] = {100, 55, 100, 45, 260, 90, 110, 110, 120};

@@ -46,7 +46,8 @@ TEST(ParseCommandLine, Cases) {
         {"ledger without a month", {"--ledger", "現金"}, "--ledger needs --month YYYY-MM", {}},
         {"month without a ledger",
          {"--month", "2014-05"},
-         "--month is used only with --ledger, --pdf, --printer, --csv or --check",
+         "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
+         "--trial-balance or --journal",
          {}},
         {"pdf",
          {"--month", "2014-05", "--pdf", "a.pdf"},
@@ -258,10 +259,12 @@ TEST(ParseCommandLine, Periods) {
          "malformed month: 2026-13 (expected YYYY-MM, month 01 to 12)"},
         {"with --check",
          {"--check", "--from", "2026-04", "--to", "2026-05"},
-         "--from and --to are used only with --ledger, --pdf, --printer, --csv or --search"},
+         "--from and --to are used only with --ledger, --pdf, --printer, --csv, --search, "
+         "--trial-balance or --journal"},
         {"without a mode",
          {"--from", "2026-04", "--to", "2026-05"},
-         "--from and --to are used only with --ledger, --pdf, --printer, --csv or --search"},
+         "--from and --to are used only with --ledger, --pdf, --printer, --csv, --search, "
+         "--trial-balance or --journal"},
         {"--from without its month",
          {"--ledger", "現金", "--from"},
          "--from needs a month YYYY-MM"},

@@ -135,10 +135,10 @@ TEST(MototyouHelp, NamesEveryOptionInEveryLanguage) {
         SCOPED_TRACE(language == MessageLanguage::English ? "English" : "Japanese");
         const std::string usage = HelpPrintout(MototyouHelp(language));
         for (const char* option :
-             {"--base",    "--accounts", "--month",   "--ledger",   "--pdf",
-              "--printer", "--csv",      "--print",   "--encoding", "--check",
-              "--help",    "--version",  "--from",    "--to",       "--search",
-              "--date",    "--amount",   "--account", "--text",     "--department"}) {
+             {"--base", "--accounts",   "--month",         "--ledger",  "--pdf",    "--printer",
+              "--csv",  "--print",      "--encoding",      "--check",   "--help",   "--version",
+              "--from", "--to",         "--search",        "--date",    "--amount", "--account",
+              "--text", "--department", "--trial-balance", "--monthly", "--journal"}) {
             EXPECT_NE(usage.find(option), std::string::npos) << option;
         }
     }

@@ -73,8 +73,12 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// How each output begins: a PDF's mark, or the CSV's byte-order mark.
-std::string Beginning(const std::string& mode) { return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF"; }
+// How each output begins: a PDF's mark, the CSV's byte-order mark, or the
+// journal's first date.
+std::string Beginning(const std::string& mode) {
+    if (mode == "--journal") return "2014-05-01 ";
+    return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF";
+}
 
 // A Unix socket bound at `path`; it stays while the test runs.
 void MakeSocket(const fs::path& path) {
@@ -169,7 +173,7 @@ TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
          SystemFailure(ELOOP)},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -236,7 +240,7 @@ TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
     };
     const Case cases[] = {{"a link to a file", true}, {"a link to nothing yet", false}};
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -302,7 +306,7 @@ TEST(HostileRuns, AnOutputOverAFileOfTheBooksIsRefused) {
          "振替伝票データ/2014/振伝2014:04"},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -369,7 +373,7 @@ TEST(HostileRuns, AFileTheUserMayNotWriteIsNotReplaced) {
          }},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);

@@ -240,7 +240,8 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
          "--accounts and --search cannot be combined"},
         {"--month with --search",
          {"--search", "--month", "2025-04", "--from", "2025-04", "--to", "2025-04"},
-         "--month is used only with --ledger, --pdf, --printer, --csv or --check"},
+         "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
+         "--trial-balance or --journal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
