@@ -22,7 +22,7 @@ int PrintText(const CommandLine& options, const std::string& basicPath, std::ost
         return 0;
     }
     if (options.check) return RunCheckCommand(options, basicPath, out);
-    if (options.search) return RunSearchCommand(options, basicPath, out);
+    if (options.search) return RunSearchCommand(options, basicPath, out, std::cerr);
     return RunHeadless(options, basicPath, out, std::cerr);
 }
 

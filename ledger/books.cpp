@@ -92,6 +92,30 @@ std::vector<std::shared_ptr<const MonthBooks>> Books::Months(
     return books;
 }
 
+std::size_t Books::BytesOf(const std::vector<BooksMonth>& months) const {
+    std::size_t bytes = 0;
+    for (const BooksMonth& month : months) {
+        const Stamps stamps = StampsOf(month);
+        for (const std::optional<FileStamp>& stamp : {stamps.slipFile, stamps.carryForwardFile}) {
+            if (stamp) bytes += static_cast<std::size_t>(std::max(stamp->size, 0LL));
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::shared_ptr<const MonthBooks>> Books::ForEachMonth(
+    const std::vector<BooksMonth>& months,
+    const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each,
+    std::size_t budget) {
+    if (BytesOf(months) <= budget) {
+        std::vector<std::shared_ptr<const MonthBooks>> held = Months(months);
+        for (const std::shared_ptr<const MonthBooks>& books : held) each(books);
+        return held;
+    }
+    for (const BooksMonth& month : months) each(Month(month));
+    return {};
+}
+
 std::vector<BooksMonth> Books::HeldMonths() const {
     const std::lock_guard lock(mutex_);
     std::vector<BooksMonth> held;
