@@ -14,8 +14,8 @@ std::vector<std::vector<std::string>> MototyouCalls(const std::string& qtOptions
         {"[--base DIR] --month YYYY-MM --csv FILE",
          "[--print posted|all|NAME|=NAME] [--encoding utf-8|cp932]"},
         {"[--base DIR] --from YYYY-MM --to YYYY-MM --ledger NAME"},
-        {"[--base DIR] --from YYYY-MM --to YYYY-MM",
-         "--pdf FILE|--printer QUEUE|--csv FILE [--print posted|all|NAME|=NAME]"},
+        {"[--base DIR] --from YYYY-MM --to YYYY-MM", "--pdf FILE|--printer QUEUE|--csv FILE",
+         "[--print posted|all|NAME|=NAME]"},
         {"[--base DIR] --month YYYY-MM --check"},
         {"[--base DIR] --search --from YYYY-MM --to YYYY-MM [--date A..B]",
          "[--amount MIN..MAX] [--account NAME] [--text WORD]... [--department N]"},
@@ -46,7 +46,7 @@ HelpText MototyouEnglish() {
           "year (April to March): the ledgers run across its months"}},
         {"--print WHICH",
          {"posted (accounts with postings, the default), all, or NAME;",
-          "=NAME is the account NAME whatever it is (=all: the account all)"}},
+          "=NAME: the account NAME, whatever it is (=all)"}},
         {"--encoding ENC", {"the CSV file's encoding: utf-8 (with BOM, the default) or cp932"}},
         {"--check", {"list what is inconsistent in the month's files; exit 1 if any"}},
         {"--search",
@@ -91,8 +91,8 @@ HelpText MototyouJapanese() {
          {"一つの事業年度 (4月〜3月) の中の期間の最初と最後の月。元帳は",
           "その期間の月々を通して続く"}},
         {"--print WHICH",
-         {"posted (仕訳のある科目、既定)、all (全科目) または NAME。=NAME は",
-          "名前が何であれ科目 NAME (=all なら科目 all)"}},
+         {"posted (仕訳のある科目、既定)、all (全科目) または NAME。",
+          "=NAME は名前が何であれ科目 NAME (=all なら科目 all)"}},
         {"--encoding ENC", {"CSV ファイルの文字コード: utf-8 (BOM 付き、既定) か cp932"}},
         {"--check", {"その月のファイルの食い違いを一覧する。あれば終了コード 1"}},
         {"--search",
@@ -108,9 +108,9 @@ HelpText MototyouJapanese() {
     };
     help.notes = {
         "引数の誤り、二度指定したオプション、帳簿のない基準フォルダ、あるのに読めない",
-        "データファイルや 128 MiB を超えるデータファイル、書き込めない出力は、標準エラーに",
-        "一行を書いて終了コード 2 で終わります。--check は一つの種類の所見を 1000 件まで",
-        "書き、残りは種類、空の欄、\"N more\" の一行にまとめます。",
+        "データファイルや 128 MiB を超えるデータファイル、書き込めない出力は、標準エラー",
+        "に一行を書いて終了コード 2 で終わります。--check は一つの種類の所見を 1000 件",
+        "まで書き、残りは種類、空の欄、\"N more\" の一行にまとめます。",
     };
     return help;
 }

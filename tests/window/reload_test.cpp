@@ -84,6 +84,36 @@ TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
     }
 }
 
+// The data folder moved away or deleted under the open window: the month
+// is read again and shows what is there, an empty ledger with the check's
+// mark for a month without books.
+TEST(ReloadTest, AMovedOrDeletedDataFolderShowsWhatIsThere) {
+    struct Case {
+        const char* name;
+        void (*take)(const fs::path& dataFolder);
+    };
+    const Case cases[] = {
+        {"moved", [](const fs::path& folder) { fs::rename(folder, folder.string() + "-moved"); }},
+        {"deleted", [](const fs::path& folder) { fs::remove_all(folder); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteCleanMayBooks(books);
+        auto window = OpenWindow(books.basicPath());
+        ClickAccount(*window, 1, 1);
+        ASSERT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
+        ASSERT_TRUE(window->CheckMark->isHidden());
+
+        c.take(books.base() / "振替伝票データ");
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->KariTotal->text().isEmpty(); }, 2000));
+        EXPECT_EQ(window->KamokuName->text(), QStringLiteral("現金"));
+        EXPECT_EQ(window->MainList->Cell.at(2, 4), "");
+        EXPECT_FALSE(window->CheckMark->isHidden()) << "the month has no books";
+    }
+}
+
 // Without a ledger on show only the check runs again; the grid stays empty.
 TEST(ReloadTest, WithNoLedgerOnShowTheMonthIsCheckedAgain) {
     TempBooks books;
