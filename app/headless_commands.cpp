@@ -67,8 +67,7 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
     Books books(basicPath);
     const YearMonth shown = ParseIsoMonth(month).value_or(YearMonth{});
     std::vector<std::string> unreadable;
-    const std::optional<Ledger> ledger =
-        ButtonLedger(books, {{shown, 0}}, accountName, unreadable);
+    const std::optional<Ledger> ledger = ButtonLedger(books, {{shown, 0}}, accountName, unreadable);
     if (ledger) WriteMonthLedgerText(*ledger, out);
     return ledger.has_value();
 }

@@ -43,7 +43,8 @@ void Search(benchmark::State& state, const SlipSearchConditions& conditions) {
     std::size_t found = 0;
     for (auto _ : state) {
         found = 0;
-        SearchBooks(books, year.first, year.last, conditions, [&found](SlipSearchHit&&) { ++found; });
+        SearchBooks(books, year.first, year.last, conditions,
+                    [&found](SlipSearchHit&&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = static_cast<double>(found);

@@ -105,8 +105,7 @@ std::size_t Books::BytesOf(const std::vector<BooksMonth>& months) const {
 
 std::vector<std::shared_ptr<const MonthBooks>> Books::ForEachMonth(
     const std::vector<BooksMonth>& months,
-    const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each,
-    std::size_t budget) {
+    const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each, std::size_t budget) {
     if (BytesOf(months) <= budget) {
         std::vector<std::shared_ptr<const MonthBooks>> held = Months(months);
         for (const std::shared_ptr<const MonthBooks>& books : held) each(books);

@@ -92,7 +92,8 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
     const LineFilter filter(conditions);
     std::vector<SlipSearchHit> hits;
     const auto keep = [&hits](SlipSearchHit&& hit) { hits.push_back(std::move(hit)); };
-    for (const SearchMonth& month : months) SearchMonthInto(month, conditions.account, filter, keep);
+    for (const SearchMonth& month : months)
+        SearchMonthInto(month, conditions.account, filter, keep);
     return hits;
 }
 

@@ -253,10 +253,9 @@ void SearchWindow::StartSearch(const FieldSearch& search) {
     auto found = std::make_shared<Found>();
     const std::shared_ptr<Books> books = books_.books();
     searching_ = QThread::create([books, search, found] {
-        found->search = SearchBooks(*books, search.first, search.last, search.conditions,
-                                    [&found](SlipSearchHit&& hit) {
-                                        found->hits.push_back(std::move(hit));
-                                    });
+        found->search =
+            SearchBooks(*books, search.first, search.last, search.conditions,
+                        [&found](SlipSearchHit&& hit) { found->hits.push_back(std::move(hit)); });
     });
     connect(searching_, &QThread::finished, this, [this, books, found] {
         searching_->deleteLater();

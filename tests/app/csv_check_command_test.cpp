@@ -10,8 +10,8 @@
 
 #include "books_fixture.h"
 #include "check_command.h"
-#include "consistency_check.h"
 #include "command_line.h"
+#include "consistency_check.h"
 #include "csv_command.h"
 #include "data_paths.h"
 #include "demo_books.h"
@@ -349,9 +349,8 @@ TEST(CheckCommand, PrintsAThousandFindingsOfAKindAndCountsTheRest) {
         ++printed[line.substr(0, line.find('\t'))];
         last.push_back(line);
     }
-    EXPECT_EQ(printed, (std::map<std::string, int>{{kDayOutOfRange, 1001},
-                                                  {kUnbalancedSlip, 1},
-                                                  {kUnknownAccount, 1001}}));
+    EXPECT_EQ(printed, (std::map<std::string, int>{
+                           {kDayOutOfRange, 1001}, {kUnbalancedSlip, 1}, {kUnknownAccount, 1001}}));
     ASSERT_GE(last.size(), 2u);
     EXPECT_EQ(last[last.size() - 2], "day-out-of-range\t\t200 more");
     EXPECT_EQ(last.back(), "unknown-account\t\t200 more");

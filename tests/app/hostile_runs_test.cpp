@@ -790,7 +790,8 @@ TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
         const ProgramResult run = RunOn(books, c.arguments, MemoryCappedSetup());
         EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
         EXPECT_EQ(run.status, 2) << run.err;
-        const std::string line = "cannot read " + SlipFile(books).string() + ": it is larger than 128 MiB";
+        const std::string line =
+            "cannot read " + SlipFile(books).string() + ": it is larger than 128 MiB";
         EXPECT_EQ(run.err, c.outputsFinding ? "" : "mototyou: " + line + "\n");
         EXPECT_EQ(run.drainedBytes > 0, c.outputsFinding);
         // The file is not read at all.

@@ -119,7 +119,11 @@ TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
          {},
          {},
          "mototyou: the account button \"***\" cannot be clicked\n"},
-        {"= before no such name", "=雑費", {}, {}, "mototyou: no account button is named \"雑費\"\n"},
+        {"= before no such name",
+         "=雑費",
+         {},
+         {},
+         "mototyou: no account button is named \"雑費\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -265,7 +265,8 @@ TEST(SearchCommand, ASlipFileThatCannotBeReadIsOneLineAndExit2) {
         std::string reason;
     };
     const Case cases[] = {
-        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+        {"a folder",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
          "it is a folder"},
         {"larger than a data file may be",
          [](const std::filesystem::path& file) {

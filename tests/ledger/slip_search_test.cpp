@@ -163,9 +163,9 @@ TEST(SearchBooks, ReadsAFiledAmountAsTheLedgerCountsIt) {
         ASSERT_EQ(ledger.months[0].postings.size(), 1u);
         EXPECT_EQ(ledger.months[0].postings[0].debit, c.counted);
         SlipSearchConditions conditions;
-        conditions.amount = SearchRange<std::int64_t>{
-            c.counted.value_or(std::numeric_limits<std::int64_t>::min()),
-            c.counted.value_or(std::numeric_limits<std::int64_t>::max())};
+        conditions.amount =
+            SearchRange<std::int64_t>{c.counted.value_or(std::numeric_limits<std::int64_t>::min()),
+                                      c.counted.value_or(std::numeric_limits<std::int64_t>::max())};
         std::size_t found = 0;
         SearchBooks(read, {2025, 4}, {2025, 4}, conditions, [&found](SlipSearchHit&&) { ++found; });
         EXPECT_EQ(found, c.found ? 1u : 0u);

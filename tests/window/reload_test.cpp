@@ -106,8 +106,7 @@ TEST(ReloadTest, AMovedOrDeletedDataFolderShowsWhatIsThere) {
         ASSERT_TRUE(window->CheckMark->isHidden());
 
         c.take(books.base() / "振替伝票データ");
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return window->KariTotal->text().isEmpty(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->KariTotal->text().isEmpty(); }, 2000));
         EXPECT_EQ(window->KamokuName->text(), QStringLiteral("現金"));
         EXPECT_EQ(window->MainList->Cell.at(2, 4), "");
         EXPECT_FALSE(window->CheckMark->isHidden()) << "the month has no books";

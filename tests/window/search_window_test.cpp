@@ -317,9 +317,10 @@ TEST(SearchWindow, ASlipFileThatCannotBeReadIsNamedUnderTheResults) {
     auto window = OpenWindow(books.basicPath());
     SearchWindow* search = OpenSearch(*window);
     ASSERT_NE(search, nullptr);
-    QTRY_COMPARE(search->Count->text(),
-                 QString::fromStdString("1件\n読めないファイルの行は探せませんでした: cannot read " +
-                                        june.string() + ": it is a folder"));
+    QTRY_COMPARE(
+        search->Count->text(),
+        QString::fromStdString("1件\n読めないファイルの行は探せませんでした: cannot read " +
+                               june.string() + ": it is a folder"));
 }
 
 TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
