@@ -58,6 +58,17 @@ void ByRename(const TempBooks& books) {
     fs::rename(written, file);
 }
 
+// The window on May's books with 現金's ledger on show and nothing found by
+// the month check.
+std::unique_ptr<Mototyou> OpenOnMayCash(const TempBooks& books) {
+    WriteCleanMayBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    ClickAccount(*window, 1, 1);
+    EXPECT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
+    EXPECT_TRUE(window->CheckMark->isHidden());
+    return window;
+}
+
 TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
     struct Case {
         const char* name;
@@ -67,12 +78,8 @@ TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempBooks books;
-        WriteCleanMayBooks(books);
-        auto window = OpenWindow(books.basicPath());
-        ClickAccount(*window, 1, 1);
+        auto window = OpenOnMayCash(books);
         window->MainListScrollBar->setValue(2);
-        ASSERT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
-        ASSERT_TRUE(window->CheckMark->isHidden());
 
         c.write(books);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -99,12 +106,7 @@ TEST(ReloadTest, AMovedOrDeletedDataFolderShowsWhatIsThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempBooks books;
-        WriteCleanMayBooks(books);
-        auto window = OpenWindow(books.basicPath());
-        ClickAccount(*window, 1, 1);
-        ASSERT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
-        ASSERT_TRUE(window->CheckMark->isHidden());
-
+        auto window = OpenOnMayCash(books);
         c.take(books.base() / "振替伝票データ");
         EXPECT_TRUE(QTest::qWaitFor([&] { return window->KariTotal->text().isEmpty(); }, 2000));
         EXPECT_EQ(window->KamokuName->text(), QStringLiteral("現金"));
