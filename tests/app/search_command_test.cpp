@@ -244,7 +244,7 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
          "--month is used only with --ledger, --pdf, --printer, --csv or --check"},
         // Its bytes would match the middle of サ (E3 82 B5) in サトウ.
         {"a word of bytes that are not UTF-8",
-         {"--search", "--from", "2025-03", "--to", "2026-01", "--text", "a", "--text", "\x82\xB5"},
+         {"--search", "--from", "2025-03", "--to", "2026-01", "--text", "\x82\xB5"},
          "malformed word: \x82\xB5 (expected UTF-8 text)"},
     };
     for (const Case& c : cases) {
