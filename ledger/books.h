@@ -15,6 +15,11 @@
 #include "file_stamp.h"
 #include "month_books.h"
 
+// How many bytes of data files the months of one job may hold together: a
+// year of busy months is a few tens of megabytes, read side by side; a job
+// over months larger than this takes one month at a time.
+inline constexpr std::size_t kMonthsHeldTogether = kLargestDataFile;
+
 // The books under one base folder, as every view and job of the program
 // reads them: the account list, read once, and the months' files. Each
 // month's files (for a department) are read once into a MonthBooks that is
@@ -24,12 +29,6 @@
 //
 // A month is asked for from any thread; the listeners are told on the thread
 // that calls Refresh.
-
-// How many bytes of data files the months of one job may hold together: a
-// year of busy months is a few tens of megabytes, read side by side; a job
-// over months larger than this takes one month at a time.
-inline constexpr std::size_t kMonthsHeldTogether = kLargestDataFile;
-
 class Books {
   public:
     // The books under `basicPath` (ending in "/"; empty: no books at all).
@@ -97,8 +96,12 @@ class Books {
         Stamps stamps;
     };
     Stamps StampsOf(const BooksMonth& month) const;
-    // The bytes of the months' files as they stand now.
-    std::size_t BytesOf(const std::vector<BooksMonth>& months) const;
+    std::vector<Stamps> StampsOf(const std::vector<BooksMonth>& months) const;
+    // The bytes of the files the stamps were taken of.
+    static std::size_t BytesOf(const std::vector<Stamps>& stamps);
+    // Months, their files looked at beforehand.
+    std::vector<std::shared_ptr<const MonthBooks>> MonthsWith(const std::vector<BooksMonth>& months,
+                                                              const std::vector<Stamps>& stamps);
     MonthBooks Read(const BooksMonth& month) const;
     // The kept books of `month` when its files still have `stamps`; a held
     // month found changed is noted for the next Refresh. Locks.

@@ -38,7 +38,7 @@ Yen StoredAmountCounted(std::string_view bytes) {
     std::string decoded;
     const std::string_view field = DecodedFieldView(bytes, decoded);
     if (field.empty()) return std::nullopt;
-    return SlipAmount(std::string(field)).Counted();
+    return CountedAmount(field);
 }
 
 bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "yen.h"
 
@@ -76,6 +77,11 @@ class CarriedAmount {
     double number_ = 0;
     double figure_ = 0;
 };
+
+// SlipAmount(text).Counted(), without making a SlipAmount for the plain
+// amounts slip-entry programs write: the search reads every line's amounts
+// this way.
+Yen CountedAmount(std::string_view text);
 
 std::ostream& operator<<(std::ostream& out, const SlipAmount& amount);
 std::ostream& operator<<(std::ostream& out, const CarriedAmount& amount);
