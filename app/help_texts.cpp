@@ -9,13 +9,13 @@ std::vector<std::vector<std::string>> MototyouCalls(const std::string& qtOptions
         {"[--base DIR] " + qtOptions},
         {"[--base DIR] --accounts"},
         {"[--base DIR] --month YYYY-MM --ledger NAME"},
-        {"[--base DIR] --month YYYY-MM --pdf FILE", "[--print posted|all|NAME]"},
-        {"[--base DIR] --month YYYY-MM --printer QUEUE", "[--print posted|all|NAME]"},
+        {"[--base DIR] --month YYYY-MM --pdf FILE", "[--print posted|all|NAME|=NAME]"},
+        {"[--base DIR] --month YYYY-MM --printer QUEUE", "[--print posted|all|NAME|=NAME]"},
         {"[--base DIR] --month YYYY-MM --csv FILE",
-         "[--print posted|all|NAME] [--encoding utf-8|cp932]"},
+         "[--print posted|all|NAME|=NAME] [--encoding utf-8|cp932]"},
         {"[--base DIR] --from YYYY-MM --to YYYY-MM --ledger NAME"},
-        {"[--base DIR] --from YYYY-MM --to YYYY-MM",
-         "--pdf FILE|--printer QUEUE|--csv FILE [--print posted|all|NAME]"},
+        {"[--base DIR] --from YYYY-MM --to YYYY-MM", "--pdf FILE|--printer QUEUE|--csv FILE",
+         "[--print posted|all|NAME|=NAME]"},
         {"[--base DIR] --month YYYY-MM --check"},
         {"[--base DIR] --month YYYY-MM --trial-balance [--monthly]"},
         {"[--base DIR] --from YYYY-MM --to YYYY-MM --trial-balance [--monthly]"},
@@ -48,7 +48,9 @@ HelpText MototyouEnglish() {
         {"--from, --to",
          {"the first and last month of a period inside one fiscal",
           "year (April to March): the ledgers run across its months"}},
-        {"--print WHICH", {"posted (accounts with postings, the default), all, or NAME"}},
+        {"--print WHICH",
+         {"posted (accounts with postings, the default), all, or NAME;",
+          "=NAME: the account NAME, whatever it is (=all)"}},
         {"--encoding ENC", {"the CSV file's encoding: utf-8 (with BOM, the default) or cp932"}},
         {"--check", {"list what is inconsistent in the month's files; exit 1 if any"}},
         {"--trial-balance",
@@ -75,8 +77,9 @@ HelpText MototyouEnglish() {
     };
     help.notes = {
         "Bad arguments, an option given twice, a base folder that holds no books, a data",
-        "file that is there but cannot be read and an output that cannot be written",
-        "print one line on stderr and exit 2.",
+        "file that is there but cannot be read or is larger than 128 MiB and an output",
+        "that cannot be written print one line on stderr and exit 2. --check prints at",
+        "most 1000 findings of a kind, then the kind, an empty field and \"N more\".",
     };
     return help;
 }
@@ -102,7 +105,9 @@ HelpText MototyouJapanese() {
         {"--from, --to",
          {"一つの事業年度 (4月〜3月) の中の期間の最初と最後の月。元帳は",
           "その期間の月々を通して続く"}},
-        {"--print WHICH", {"posted (仕訳のある科目、既定)、all (全科目) または NAME"}},
+        {"--print WHICH",
+         {"posted (仕訳のある科目、既定)、all (全科目) または NAME。",
+          "=NAME は名前が何であれ科目 NAME (=all なら科目 all)"}},
         {"--encoding ENC", {"CSV ファイルの文字コード: utf-8 (BOM 付き、既定) か cp932"}},
         {"--check", {"その月のファイルの食い違いを一覧する。あれば終了コード 1"}},
         {"--trial-balance",
@@ -126,8 +131,9 @@ HelpText MototyouJapanese() {
     };
     help.notes = {
         "引数の誤り、二度指定したオプション、帳簿のない基準フォルダ、あるのに読めない",
-        "データファイル、書き込めない出力は、標準エラーに一行を書いて終了コード 2 で",
-        "終わります。",
+        "データファイルや 128 MiB を超えるデータファイル、書き込めない出力は、標準エラー",
+        "に一行を書いて終了コード 2 で終わります。--check は一つの種類の所見を 1000 件",
+        "まで書き、残りは種類、空の欄、\"N more\" の一行にまとめます。",
     };
     return help;
 }

@@ -39,8 +39,15 @@ void WritePeriodRow(const Ledger& ledger, const PeriodRow& row, std::ostream& ou
     }
 }
 
+// A month without books carries nothing forward: that, not a carry-forward
+// that differs, is what is said of it, as the month check says it.
 void ReportBreaks(const Ledger& ledger, std::ostream& err) {
     for (const LedgerMonth& month : ledger.months) {
+        if (!month.hasBooks) {
+            err << "mototyou: ⚠ " << PeriodMonthTitle(month.month)
+                << ": there are no books for this month\n";
+            continue;
+        }
         if (!month.followsOn) {
             ReportCarryForwardBreak(ledger.account, month.month, ledger.period.first, err);
         }

@@ -24,7 +24,7 @@ int PrintText(const CommandLine& options, const std::string& basicPath, std::ost
         return 0;
     }
     if (options.check) return RunCheckCommand(options, basicPath, out);
-    if (options.search) return RunSearchCommand(options, basicPath, out);
+    if (options.search) return RunSearchCommand(options, basicPath, out, std::cerr);
     if (options.trialBalance) return RunTrialBalanceCommand(options, basicPath, out, std::cerr);
     if (options.journal) return RunJournalCommand(options, basicPath, std::cerr);
     return RunHeadless(options, basicPath, out, std::cerr);

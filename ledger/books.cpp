@@ -63,11 +63,14 @@ std::shared_ptr<const MonthBooks> Books::Month(const BooksMonth& month) {
 // own.
 std::vector<std::shared_ptr<const MonthBooks>> Books::Months(
     const std::vector<BooksMonth>& months) {
+    return MonthsWith(months, StampsOf(months));
+}
+
+std::vector<std::shared_ptr<const MonthBooks>> Books::MonthsWith(
+    const std::vector<BooksMonth>& months, const std::vector<Stamps>& stamps) {
     std::vector<std::shared_ptr<const MonthBooks>> books(months.size());
-    std::vector<Stamps> stamps(months.size());
     std::vector<std::size_t> toRead;
     for (std::size_t i = 0; i < months.size(); ++i) {
-        stamps[i] = StampsOf(months[i]);
         books[i] = KeptWith(months[i], stamps[i]);
         if (!books[i]) toRead.push_back(i);
     }
@@ -76,6 +79,35 @@ std::vector<std::shared_ptr<const MonthBooks>> Books::Months(
     });
     for (const std::size_t i : toRead) Keep(months[i], books[i], stamps[i]);
     return books;
+}
+
+std::vector<Books::Stamps> Books::StampsOf(const std::vector<BooksMonth>& months) const {
+    std::vector<Stamps> stamps;
+    for (const BooksMonth& month : months) stamps.push_back(StampsOf(month));
+    return stamps;
+}
+
+std::size_t Books::BytesOf(const std::vector<Stamps>& stamps) {
+    std::size_t bytes = 0;
+    for (const Stamps& month : stamps) {
+        for (const std::optional<FileStamp>& stamp : {month.slipFile, month.carryForwardFile}) {
+            if (stamp) bytes += static_cast<std::size_t>(std::max(stamp->size, 0LL));
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::shared_ptr<const MonthBooks>> Books::ForEachMonth(
+    const std::vector<BooksMonth>& months,
+    const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each, std::size_t budget) {
+    const std::vector<Stamps> stamps = StampsOf(months);
+    if (BytesOf(stamps) <= budget) {
+        std::vector<std::shared_ptr<const MonthBooks>> held = MonthsWith(months, stamps);
+        for (const std::shared_ptr<const MonthBooks>& books : held) each(books);
+        return held;
+    }
+    for (const BooksMonth& month : months) each(Month(month));
+    return {};
 }
 
 std::vector<BooksMonth> Books::HeldMonths() const {

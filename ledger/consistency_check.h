@@ -61,11 +61,14 @@ inline constexpr const char* kUnreadableFile = "unreadable-file";
 // - the carry-forward file: accounts absent from the account list, and,
 //   for every month but the fiscal year's first, accounts whose carry-forwards differ from
 //   the cumulative totals (累計) the previous month's ledger shows. That
-//   comparison is skipped when the previous month has no files at all;
+//   comparison is skipped when the previous month has no files at all, and
+//   when the carry-forward file or a file of the previous month cannot be
+//   read;
 // - in the fiscal year's first month, the year's roll-over
 //   (CheckYearEndRollover): the profit-and-loss accounts open at zero and,
 //   when March has files, the balance-sheet accounts open as March closed.
-// Each of the three files that is there but cannot be read is a finding of
+// Each file that is there but cannot be read (the account list, the month's
+// two, the previous month's two when they are compared with) is a finding of
 // its own, before what could be read of the others.
 // Reads only, creating nothing; an empty list means the month is consistent.
 std::vector<Finding> CheckMonth(Books& books, YearMonth month);

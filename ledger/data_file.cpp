@@ -19,6 +19,13 @@ std::string KindText(mode_t mode) {
 
 std::string SystemText(int errorNumber) { return std::generic_category().message(errorNumber); }
 
+// "128 MiB", "64 KiB", or the bytes of a size that is neither.
+std::string SizeText(std::size_t bytes) {
+    if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes % (std::size_t{1} << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 std::string OpenErrorText(const std::string& file, int errorNumber) {
@@ -39,7 +46,7 @@ ReadOutcome ReadOpenedFile(int descriptor, std::size_t largest, ByteBuffer& buff
         return {0, SystemText(errno)};
     }
     if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > largest) {
-        return {0, "it is larger than " + std::to_string(largest) + " bytes"};
+        return {0, "it is larger than " + SizeText(largest)};
     }
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0) return {};

@@ -43,9 +43,11 @@ double StoredCellFigure(std::string_view bytes) {
     return SlipAmount(DecodedField(bytes)).CellFigure();
 }
 
-std::optional<std::int64_t> StoredAmountWhole(std::string_view bytes) {
+Yen StoredAmountCounted(std::string_view bytes) {
     std::string decoded;
-    return AmountOfField(DecodedFieldView(bytes, decoded));
+    const std::string_view field = DecodedFieldView(bytes, decoded);
+    if (field.empty()) return std::nullopt;
+    return CountedAmount(field);
 }
 
 bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -161,13 +163,9 @@ double SlipLineBytes::DebitNumber() const { return StoredAmountNumber(debitAmoun
 
 double SlipLineBytes::CreditNumber() const { return StoredAmountNumber(creditAmount); }
 
-std::optional<std::int64_t> SlipLineBytes::DebitWhole() const {
-    return StoredAmountWhole(debitAmount);
-}
+Yen SlipLineBytes::DebitCounted() const { return StoredAmountCounted(debitAmount); }
 
-std::optional<std::int64_t> SlipLineBytes::CreditWhole() const {
-    return StoredAmountWhole(creditAmount);
-}
+Yen SlipLineBytes::CreditCounted() const { return StoredAmountCounted(creditAmount); }
 
 double SlipLineBytes::DebitCellFigure() const { return StoredCellFigure(debitAmount); }
 

@@ -83,6 +83,9 @@ struct LedgerMonth {
     // totals the period had reached before it: the books do not follow on
     // into this month. The first month always follows on.
     bool followsOn = true;
+    // False when the month has neither a slip file nor a carry-forward file:
+    // there are no books for it, and its carry-forward is none.
+    bool hasBooks = true;
     // In ledger order: by day, file order within a day, postings without a
     // day last in file order.
     std::vector<LedgerPosting> postings;

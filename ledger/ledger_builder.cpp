@@ -43,8 +43,8 @@ Collected MakePosting(const std::string& date, const SlipLine& line,
     // The amounts as their cells show them and as the balance counts them.
     collected.debit = debit.CellFigure();
     collected.credit = credit.CellFigure();
-    posting.debit = YenOf(collected.debit);
-    posting.credit = YenOf(collected.credit);
+    posting.debit = debit.Counted();
+    posting.credit = credit.Counted();
     posting.debitText = debit.text();
     posting.creditText = credit.text();
     posting.source = source;
@@ -132,6 +132,7 @@ void LedgerBuilder::AddMonth(const std::shared_ptr<const MonthBooks>& books, boo
                                               ledger_.accountClass);
     balance_.OpenMonth(month.carryForward);
     month.followsOn = balance_.FollowsOn();
+    month.hasBooks = books->HasFiles();
     std::vector<Collected> postings = CollectPostings(*books->slips, ledger_.account);
     month.postings.reserve(postings.size());
     for (Collected& collected : postings) {

@@ -38,6 +38,8 @@ struct MonthBooks {
     std::vector<CarryForwardRecord> carryForwards;
     MonthFile slipFile, carryForwardFile;
 
+    // Whether either file is there: a month with neither has no books.
+    bool HasFiles() const { return slipFile.present || carryForwardFile.present; }
     // "cannot read FILE: REASON" for each of the two files that is there but
     // could not be read; it then reads as empty, which the month is not.
     std::vector<std::string> Unreadable() const;

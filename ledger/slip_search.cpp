@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "books.h"
+#include "data_file.h"
 #include "search_folding.h"
 #include "slip_reader.h"
 #include "text_helpers.h"
@@ -36,7 +37,7 @@ class LineFilter {
 
     bool AmountMatches(const SlipLineBytes& line) const {
         if (!conditions_.amount) return true;
-        return AmountInRange(line.DebitWhole()) || AmountInRange(line.CreditWhole());
+        return AmountInRange(line.DebitCounted()) || AmountInRange(line.CreditCounted());
     }
 
     bool AmountInRange(const std::optional<std::int64_t>& amount) const {
@@ -74,14 +75,13 @@ std::vector<std::uint32_t> CandidateLines(const MonthSlips& slips,
 }
 
 void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>& account,
-                     const LineFilter& filter, std::vector<SlipSearchHit>& hits) {
+                     const LineFilter& filter, const std::function<void(SlipSearchHit&&)>& each) {
     if (!month.slips) return;
     for (const std::uint32_t line : CandidateLines(*month.slips, account)) {
         const SlipLineBytes bytes = month.slips->LineBytes(line);
         if (!filter.Matches(month.month, bytes)) continue;
         const MonthSlips::LinePlace place = month.slips->PlaceOf(line);
-        hits.push_back(
-            {month.month, place.fileLine, DecodeSlipLine(bytes), month.slips, place.source});
+        each({month.month, place.fileLine, DecodeSlipLine(bytes), month.slips, place.source});
     }
 }
 
@@ -91,19 +91,29 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
                                        const SlipSearchConditions& conditions) {
     const LineFilter filter(conditions);
     std::vector<SlipSearchHit> hits;
+    const auto keep = [&hits](SlipSearchHit&& hit) { hits.push_back(std::move(hit)); };
     for (const SearchMonth& month : months)
-        SearchMonthInto(month, conditions.account, filter, hits);
+        SearchMonthInto(month, conditions.account, filter, keep);
     return hits;
 }
 
-std::vector<SearchMonth> SearchMonths(Books& books, YearMonth first, YearMonth last) {
+BooksSearch SearchBooks(Books& books, YearMonth first, YearMonth last,
+                        const SlipSearchConditions& conditions,
+                        const std::function<void(SlipSearchHit&& hit)>& each) {
     std::vector<BooksMonth> asked;
     for (YearMonth month = first; month <= last; month = AddMonths(month, 1)) {
         asked.push_back({month, 0});
     }
-    std::vector<SearchMonth> months;
-    for (const std::shared_ptr<const MonthBooks>& month : books.Months(asked)) {
-        if (month->slipFile.present) months.push_back({month->month, month->slips, month});
+    const LineFilter filter(conditions);
+    BooksSearch search;
+    const auto searchMonth = [&](const std::shared_ptr<const MonthBooks>& month) {
+        const MonthFile& file = month->slipFile;
+        if (!file.error.empty()) search.unreadable.push_back(CannotReadText(file.path, file.error));
+        if (!file.present) return;
+        SearchMonthInto({month->month, month->slips, month}, conditions.account, filter, each);
+    };
+    for (const std::shared_ptr<const MonthBooks>& month : books.ForEachMonth(asked, searchMonth)) {
+        if (month->slipFile.present) search.held.push_back({month->month, month->slips, month});
     }
-    return months;
+    return search;
 }

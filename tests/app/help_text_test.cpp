@@ -143,3 +143,13 @@ TEST(MototyouHelp, NamesEveryOptionInEveryLanguage) {
         }
     }
 }
+
+// The help says how to name an account whose name is a word of --print.
+TEST(MototyouHelp, SaysHowToPrintAnAccountNamedAll) {
+    for (const MessageLanguage language : {MessageLanguage::Japanese, MessageLanguage::English}) {
+        SCOPED_TRACE(language == MessageLanguage::English ? "English" : "Japanese");
+        const std::string usage = HelpPrintout(MototyouHelp(language));
+        EXPECT_NE(usage.find("[--print posted|all|NAME|=NAME]"), std::string::npos);
+        EXPECT_NE(usage.find("=all"), std::string::npos);
+    }
+}

@@ -41,6 +41,7 @@ TEST(HeadlessPeriodLedger, OneMonthReadsAsThatMonthsLedgerWithItsTotalsRenamed) 
     EXPECT_EQ(period.out, expected);
 }
 
+// June has no files at all: that, not a carry-forward that differs, is said.
 TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
     TempBooks books;
     WriteAccounts(books);
@@ -65,8 +66,7 @@ TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
     EXPECT_EQ(run.err,
               "mototyou: ⚠ 2014年05月: the carry-forward of 買掛金 differs from the 累計 of the "
               "months before it; the running figures go on from 2014年04月\n"
-              "mototyou: ⚠ 2014年06月: the carry-forward of 買掛金 differs from the 累計 of the "
-              "months before it; the running figures go on from 2014年04月\n");
+              "mototyou: ⚠ 2014年06月: there are no books for this month\n");
 }
 
 TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
@@ -85,7 +85,12 @@ namespace {
 
 TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
     TempBooks books;
-    books.accounts({{"現金", "0", ""}, {"***", "0", ""}, {"売上", "1", ""}});
+    books.accounts({{"現金", "0", ""},
+                    {"***", "0", ""},
+                    {"売上", "1", ""},
+                    {"all", "0", ""},
+                    {"posted", "0", ""},
+                    {"=x", "0", ""}});
     const Books read(books.basicPath());
     const Period quarter{{2014, 4}, {2014, 6}};
     struct Case {
@@ -105,6 +110,20 @@ TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
          {},
          "mototyou: the account button \"***\" cannot be clicked\n"},
         {"no such button", "雑費", {}, {}, "mototyou: no account button is named \"雑費\"\n"},
+        {"= before a name names that account", "=売上", AccountChoice::One, "売上", ""},
+        {"an account named all", "=all", AccountChoice::One, "all", ""},
+        {"an account named posted", "=posted", AccountChoice::One, "posted", ""},
+        {"an account whose name starts with =", "==x", AccountChoice::One, "=x", ""},
+        {"= before the placeholder",
+         "=***",
+         {},
+         {},
+         "mototyou: the account button \"***\" cannot be clicked\n"},
+        {"= before no such name",
+         "=雑費",
+         {},
+         {},
+         "mototyou: no account button is named \"雑費\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "books.h"
 #include "books_fixture.h"
 #include "data_paths.h"
@@ -152,6 +154,35 @@ TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
         WriteCleanBooks(books);
         c.write(books);
         EXPECT_EQ(Checked(books, YearMonth{2014, 7}), c.expected);
+    }
+}
+
+// A file that cannot be read would read as empty, and every account would
+// seem to differ from the month before: the file is named instead, and
+// nothing is compared with what it would have given.
+TEST(CheckMonth, AnUnreadableFileTheComparisonNeedsIsNamedAndNothingCompared) {
+    struct Case {
+        const char* name;
+        const char* month;  // "2014:05" or "2014:06"
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"May's slip file", "2014:05", "振伝"},
+        {"May's carry-forward file", "2014:05", "繰越"},
+        {"June's carry-forward file", "2014:06", "繰越"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteCleanBooks(books);
+        // June carries forward other figures than May's 累計.
+        books.carryForwards("2014:06", {{"現金", "1", "0"}, {"売上", "0", "1"}});
+        const std::string name = std::string(c.prefix) + c.month;
+        const std::filesystem::path file = books.yearFolder(c.month) / name;
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        EXPECT_EQ(Checked(books, kJune),
+                  (std::vector<Finding>{{kUnreadableFile, name, "it is a folder"}}));
     }
 }
 
