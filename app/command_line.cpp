@@ -47,6 +47,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--pdf", Message::ValueFileName, &CommandLine::pdf},
     {"--printer", Message::ValuePrintQueue, &CommandLine::printer},
     {"--csv", Message::ValueFileName, &CommandLine::csv},
+    {"--journal", Message::ValueFileName, &CommandLine::journal},
     {"--print", Message::ValuePrintChoice, &CommandLine::print},
     {"--encoding", Message::ValueEncoding, &CommandLine::encoding},
     {"--from", Message::ValueMonth, &CommandLine::from},
@@ -79,9 +80,12 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
         if (!Once(mode, argument, error)) return false;
         return mode = true;
     }
-    if (argument == "--search") {
-        if (!Once(options.search, argument, error)) return false;
-        return options.search = true;
+    if (argument == "--search" || argument == "--trial-balance" || argument == "--monthly") {
+        bool& flag = argument == "--search"          ? options.search
+                     : argument == "--trial-balance" ? options.trialBalance
+                                                     : options.monthly;
+        if (!Once(flag, argument, error)) return false;
+        return flag = true;
     }
     if (argument == "--text") {
         std::string word;
@@ -111,6 +115,8 @@ std::vector<std::string> Modes(const CommandLine& options) {
     if (options.csv) modes.push_back("--csv");
     if (options.check) modes.push_back("--check");
     if (options.search) modes.push_back("--search");
+    if (options.trialBalance) modes.push_back("--trial-balance");
+    if (options.journal) modes.push_back("--journal");
     return modes;
 }
 
@@ -126,6 +132,9 @@ std::string CombinationError(const CommandLine& options) {
     }
     if (options.month && !needsMonth) {
         return Say(Message::MonthOnlyWithModes);
+    }
+    if (options.monthly && !options.trialBalance) {
+        return Say(Message::MonthlyOnlyWithTrialBalance);
     }
     if (options.print && !options.pdf && !options.printer && !options.csv) {
         return Say(Message::PrintOnlyWithModes);
@@ -160,5 +169,6 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 bool PrintsText(const CommandLine& options) {
-    return options.accounts || options.ledger || options.check || options.search;
+    return options.accounts || options.ledger || options.check || options.search ||
+           options.trialBalance || options.journal;
 }

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Options of the mototyou command line. Without a mode (--accounts, --ledger,
-// --pdf, --printer, --csv, --check or --search) the window opens.
+// --pdf, --printer, --csv, --check, --search, --trial-balance or --journal)
+// the window opens.
 struct CommandLine {
     std::string base;                   // --base DIR: the base folder instead of the executable's
     bool accounts = false;              // --accounts: list the account buttons
@@ -27,6 +28,13 @@ struct CommandLine {
     std::optional<std::string> to = std::nullopt;
     // --check: list what is inconsistent in the month's files.
     bool check = false;
+    // --trial-balance: print the trial balance of the month or the period;
+    // with --monthly, each month's closing balances (trial_balance_command.h).
+    bool trialBalance = false;
+    bool monthly = false;
+    // --journal FILE: write the month's or the period's books as a journal
+    // for plain-text accounting tools (journal_command.h).
+    std::optional<std::string> journal = std::nullopt;
     // Qt's -platform was given: Qt picks the display.
     bool platformChosen = false;
     // --help or -h: print how to call the program; --version: print its version.
@@ -49,15 +57,18 @@ struct ParsedCommandLine {
 
 // Reads the arguments after the program name, passing over Qt's own options
 // (qt_options.h), which QApplication takes. The modes exclude each other;
-// --ledger, --pdf and --csv need --month or a period (--from and --to,
-// period_options.h), --printer and --check need --month, four digits, "-"
-// and a month 01 to 12; --print needs --pdf, --printer or --csv, --encoding
-// needs --csv; --search and its options are checked by SearchOptionsError. An
+// --ledger, --pdf, --csv, --trial-balance and --journal need --month or a
+// period (--from and --to, period_options.h), --printer and --check need
+// --month, four digits, "-" and a month 01 to 12; --print needs --pdf,
+// --printer or --csv, --encoding needs --csv, --monthly needs
+// --trial-balance; --search and its options are checked by
+// SearchOptionsError. An
 // option that takes a value may be given once, but --text as often as
 // wanted. --help and
 // --version go before everything else but a malformed option.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// True for the modes that write their result as text on stdout (--accounts,
-// --ledger, --check and --search); they need no Qt.
+// True for the modes that need no Qt: those that write their result as text
+// on stdout (--accounts, --ledger, --check, --search and --trial-balance)
+// and --journal.
 bool PrintsText(const CommandLine& options);

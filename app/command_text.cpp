@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base_folder.h"
+#include "books.h"
 #include "visible_text.h"
 
 std::string Counted(int count, Message one, Message many) {
@@ -19,6 +20,11 @@ std::string AbsolutePath(const std::string& path) {
 bool ReportUnreadable(const std::vector<std::string>& unreadable, std::ostream& err) {
     for (const std::string& line : unreadable) err << "mototyou: " << VisibleText(line) << '\n';
     return !unreadable.empty();
+}
+
+std::vector<std::string> BooksUnreadable(const Books& books, std::vector<std::string> months) {
+    if (!books.AccountListError().empty()) months.insert(months.begin(), books.AccountListError());
+    return months;
 }
 
 int ReportOutcome(const std::string& failure, bool written, const std::string& done,

@@ -6,6 +6,8 @@
 
 #include "message_language.h"
 
+class Books;
+
 // Pieces of the command line's one-line reports.
 
 // `count` things said with `one` when there is one ("1 ledger", "元帳 1 件"),
@@ -20,6 +22,10 @@ std::string AbsolutePath(const std::string& path);
 // read as empty, and an empty list or ledger printed as if complete would be
 // a wrong result.
 bool ReportUnreadable(const std::vector<std::string>& unreadable, std::ostream& err);
+
+// The account list's error when it cannot be read, then `months`: what a
+// mode over the books has to name as unreadable (ReportUnreadable).
+std::vector<std::string> BooksUnreadable(const Books& books, std::vector<std::string> months);
 
 // Reports on `err`, after "mototyou: ", how a mode that writes a file or
 // sends a job ended: `failure` when there is one, and then 2; else `done`

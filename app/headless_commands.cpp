@@ -28,26 +28,27 @@ std::vector<std::string> UnreadableAccountList(const Books& books) {
     return {books.AccountListError()};
 }
 
-std::vector<std::string> UnreadableFiles(
-    const std::vector<std::shared_ptr<const MonthBooks>>& months) {
-    std::vector<std::string> unreadable;
-    for (const std::shared_ptr<const MonthBooks>& month : months) {
-        const std::vector<std::string> files = month->Unreadable();
-        unreadable.insert(unreadable.end(), files.begin(), files.end());
-    }
-    return unreadable;
-}
-
-// The ledger of the account's first button over `months`; nothing when no
-// button carries the name.
-std::optional<Ledger> ButtonLedger(const Books& books,
-                                   const std::vector<std::shared_ptr<const MonthBooks>>& months,
-                                   const std::string& accountName) {
+// The ledger of the account's first button over `months`, the months read
+// as Books::ForEachMonth reads them and let go once added; nothing when no
+// button carries the name. `unreadable` receives the files of the months
+// that are there but cannot be read.
+std::optional<Ledger> ButtonLedger(Books& books, const std::vector<BooksMonth>& months,
+                                   const std::string& accountName,
+                                   std::vector<std::string>& unreadable) {
     const ButtonTables& buttons = books.AccountButtons();
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
-    if (!button) return std::nullopt;
-    return BuildLedger(months, buttons.ButtonName[button->column][button->row],
-                       buttons.ButtonColor[button->column][button->row]);
+    std::optional<LedgerBuilder> builder;
+    if (button) {
+        builder.emplace(buttons.ButtonName[button->column][button->row],
+                        buttons.ButtonColor[button->column][button->row]);
+    }
+    books.ForEachMonth(months, [&](const std::shared_ptr<const MonthBooks>& month) {
+        const std::vector<std::string> files = month->Unreadable();
+        unreadable.insert(unreadable.end(), files.begin(), files.end());
+        if (builder) builder->AddMonth(month, false);
+    });
+    if (!builder) return std::nullopt;
+    return std::move(*builder).Finish();
 }
 
 std::vector<BooksMonth> MonthsOf(const Period& period) {
@@ -66,8 +67,8 @@ bool PrintLedger(const std::string& basicPath, const std::string& month,
                  const std::string& accountName, std::ostream& out) {
     Books books(basicPath);
     const YearMonth shown = ParseIsoMonth(month).value_or(YearMonth{});
-    const std::optional<Ledger> ledger =
-        ButtonLedger(books, {books.Month({shown, 0})}, accountName);
+    std::vector<std::string> unreadable;
+    const std::optional<Ledger> ledger = ButtonLedger(books, {{shown, 0}}, accountName, unreadable);
     if (ledger) WriteMonthLedgerText(*ledger, out);
     return ledger.has_value();
 }
@@ -89,16 +90,18 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
     const std::optional<Period> period = PeriodOfOptions(options);
     const YearMonth month = ParseIsoMonth(options.month.value_or("")).value_or(YearMonth{});
     // The months are read once: to know they can be read, and for the ledger.
-    const auto months = books.Months(MonthsOf(period.value_or(Period{month, month})));
-    if (ReportUnreadable(UnreadableFiles(months), err)) return 2;
-    if (const std::optional<Ledger> ledger = ButtonLedger(books, months, name)) {
-        if (period) {
-            WritePeriodLedgerText(*ledger, out, err);
-        } else {
-            WriteMonthLedgerText(*ledger, out);
-        }
-        return 0;
+    std::vector<std::string> unreadable;
+    const std::optional<Ledger> ledger =
+        ButtonLedger(books, MonthsOf(period.value_or(Period{month, month})), name, unreadable);
+    if (ReportUnreadable(unreadable, err)) return 2;
+    if (!ledger) {
+        err << "mototyou: " << Say(Message::NoButtonNamed, {VisibleText(name)}) << '\n';
+        return 2;
     }
-    err << "mototyou: " << Say(Message::NoButtonNamed, {VisibleText(name)}) << '\n';
-    return 2;
+    if (period) {
+        WritePeriodLedgerText(*ledger, out, err);
+    } else {
+        WriteMonthLedgerText(*ledger, out);
+    }
+    return 0;
 }

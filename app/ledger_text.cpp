@@ -40,14 +40,18 @@ void WritePeriodRow(const Ledger& ledger, const PeriodRow& row, std::ostream& ou
     }
 }
 
+// A month without books carries nothing forward: that, not a carry-forward
+// that differs, is what is said of it, as the month check says it.
 void ReportBreaks(const Ledger& ledger, std::ostream& err) {
     for (const LedgerMonth& month : ledger.months) {
-        if (month.followsOn) continue;
-        err << "mototyou: "
-            << Say(Message::CarryForwardBreak,
-                   {PeriodMonthTitle(month.month), VisibleText(ledger.account),
-                    PeriodMonthTitle(ledger.period.first)})
-            << '\n';
+        if (!month.hasBooks) {
+            err << "mototyou: "
+                << Say(Message::PeriodMonthWithoutBooks, {PeriodMonthTitle(month.month)}) << '\n';
+            continue;
+        }
+        if (!month.followsOn) {
+            ReportCarryForwardBreak(ledger.account, month.month, ledger.period.first, err);
+        }
     }
 }
 
@@ -66,4 +70,12 @@ void WriteMonthLedgerText(const Ledger& ledger, std::ostream& out) {
 void WritePeriodLedgerText(const Ledger& ledger, std::ostream& out, std::ostream& err) {
     for (const PeriodRow& row : PeriodRows(ledger)) WritePeriodRow(ledger, row, out);
     ReportBreaks(ledger, err);
+}
+
+void ReportCarryForwardBreak(const std::string& account, YearMonth month, YearMonth first,
+                             std::ostream& err) {
+    err << "mototyou: "
+        << Say(Message::CarryForwardBreak,
+               {PeriodMonthTitle(month), VisibleText(account), PeriodMonthTitle(first)})
+        << '\n';
 }

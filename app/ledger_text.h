@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "ledger.h"
 
@@ -19,3 +20,9 @@ void WriteMonthLedgerText(const Ledger& ledger, std::ostream& out);
 // carry-forward does not follow on from the 累計 before it is named in one
 // line on `err`.
 void WritePeriodLedgerText(const Ledger& ledger, std::ostream& out, std::ostream& err);
+
+// The line on `err` that names `month` as one whose carry-forward of
+// `account` does not follow on from the 累計 before it, in a period that
+// starts at `first`.
+void ReportCarryForwardBreak(const std::string& account, YearMonth month, YearMonth first,
+                             std::ostream& err);

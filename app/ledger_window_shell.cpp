@@ -16,9 +16,9 @@ void ConnectItem(Menu& menu, const char* name, Mototyou& window, void (Mototyou:
 }
 
 void EnableItems(Menu& menu, const Mototyou& window) {
-    for (const char* name :
-         {"AppleU", "FilePageSetup", "FileCompanyNames", "Print", "ViewPreviousMonth", "ViewNextMonth",
-          "ViewPreviousAccount", "ViewNextAccount", "ViewSearch"}) {
+    for (const char* name : {"AppleU", "FilePageSetup", "FileCompanyNames", "Print",
+                             "ViewPreviousMonth", "ViewNextMonth", "ViewPreviousAccount",
+                             "ViewNextAccount", "ViewSearch", "ViewTrialBalance"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
     // CSV書き出し writes the ledger on show; before an account is chosen, and
@@ -54,6 +54,7 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
     ConnectItem(menu, "ViewNextAccount", window, &Mototyou::_ViewNextAccount_Action);
     ConnectItem(menu, "ViewSearch", window, &Mototyou::_ViewSearch_Action);
     ConnectItem(menu, "ViewPeriodLedger", window, &Mototyou::_ViewPeriodLedger_Action);
+    ConnectItem(menu, "ViewTrialBalance", window, &Mototyou::_ViewTrialBalance_Action);
     // The box shows itself and goes away when closed; nothing waits for it.
     QObject::connect(menu.Item(QStringLiteral("AppleU")), &QAction::triggered, &window,
                      [&window] { new AboutWindow(&window); });

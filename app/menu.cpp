@@ -82,6 +82,8 @@ Menu::Menu() {
             QKeySequence(Qt::CTRL | Qt::Key_F), false);
     AddItem(QStringLiteral("ViewMenu"), QStringLiteral("ViewPeriodLedger"),
             QStringLiteral("期間元帳..."), QKeySequence(Qt::CTRL | Qt::Key_L), false);
+    AddItem(QStringLiteral("ViewMenu"), QStringLiteral("ViewTrialBalance"),
+            QStringLiteral("残高試算表..."), QKeySequence(Qt::CTRL | Qt::Key_T), false);
 
     connect(Item(QStringLiteral("FileQuit")), &QAction::triggered, qApp, &QApplication::quit);
     qApp->installEventFilter(new ShortcutWatcher(this));

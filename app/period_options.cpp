@@ -7,7 +7,8 @@ namespace {
 std::string MalformedMonth(const std::string& text) { return Say(Message::MalformedMonth, {text}); }
 
 bool HasPeriodMode(const CommandLine& options) {
-    return options.ledger || options.pdf || options.printer || options.csv;
+    return options.ledger || options.pdf || options.printer || options.csv ||
+           options.trialBalance || options.journal;
 }
 
 std::string ProblemText(PeriodProblem problem, const std::string& from, const std::string& to) {

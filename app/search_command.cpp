@@ -1,7 +1,9 @@
 #include "search_command.h"
 
 #include "books.h"
+#include "command_text.h"
 #include "messages.h"
+#include "output_file.h"
 #include "search_csv.h"
 #include "visible_text.h"
 
@@ -67,6 +69,15 @@ std::optional<int> ParseDepartment(const std::string& text, std::string& error) 
     return std::nullopt;
 }
 
+// The first word that is not UTF-8 text, whose bytes would match pieces of
+// other characters; nothing when every word is text.
+const std::string* WordNotUtf8(const std::vector<std::string>& words) {
+    for (const std::string& word : words) {
+        if (!IsUtf8(word)) return &word;
+    }
+    return nullptr;
+}
+
 // Reads the conditions into `request`; false with `error` set at the first
 // that is wrong.
 bool ReadConditions(const CommandLine& options, SearchRequest& request, std::string& error) {
@@ -86,6 +97,10 @@ bool ReadConditions(const CommandLine& options, SearchRequest& request, std::str
     if (options.department) {
         conditions.department = ParseDepartment(*options.department, error);
         if (!conditions.department) return false;
+    }
+    if (const std::string* word = WordNotUtf8(options.text)) {
+        error = Say(Message::MalformedWord, {*word});
+        return false;
     }
     conditions.account = options.account;
     conditions.words = options.text;
@@ -126,13 +141,21 @@ std::string SearchOptionsError(const CommandLine& options) {
     return {};
 }
 
-int RunSearchCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out) {
+// The lines found are kept as text, not as hits that hold their months: a
+// search over months of large files holds one month at a time.
+int RunSearchCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out,
+                     std::ostream& err) {
     const SearchRequest request = ParseSearchOptions(options).request;
     Books books(basicPath);
-    const std::vector<SlipSearchHit> hits =
-        SearchSlips(SearchMonths(books, request.first, request.last), request.conditions);
-    for (const SlipSearchHit& hit : hits) out << SearchHitLine(hit) << '\n';
-    return hits.empty() ? 1 : 0;
+    std::string found;
+    const BooksSearch search = SearchBooks(books, request.first, request.last, request.conditions,
+                                           [&found](SlipSearchHit&& hit) {
+                                               found += SearchHitLine(hit);
+                                               found += '\n';
+                                           });
+    if (ReportUnreadable(search.unreadable, err)) return 2;
+    out << found;
+    return found.empty() ? 1 : 0;
 }
 
 std::string SearchHitLine(const SlipSearchHit& hit) {

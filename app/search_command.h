@@ -23,7 +23,8 @@ struct ParsedSearch {
 // YYYY-MM, --to not before --from; --date is A..B with dates YYYY-MM-DD and
 // --amount MIN..MAX in whole yen ("," allowed), either end of each left out
 // or one value alone for exactly that, and an end not before the start;
-// --department is 1 to 4.
+// --department is 1 to 4; each --text is UTF-8 text, which a word of other
+// bytes is not (its bytes would match pieces of other characters).
 ParsedSearch ParseSearchOptions(const CommandLine& options);
 
 // What is wrong with --search and its options; empty when nothing is. Its
@@ -35,9 +36,11 @@ std::string SearchOptionsError(const CommandLine& options);
 // file (from 1), date, debit account, debit amount, credit account, credit
 // amount, 摘要, 補助 and department code, TAB between them, each as filed,
 // trimmed, control characters shown as U+FFFD. Returns 0 when something was
-// found and 1 when nothing was. The options must have passed
-// SearchOptionsError.
-int RunSearchCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out);
+// found and 1 when nothing was. A slip file of the months that is there but
+// cannot be read prints nothing but its line on `err`, and returns 2. The
+// options must have passed SearchOptionsError.
+int RunSearchCommand(const CommandLine& options, const std::string& basicPath, std::ostream& out,
+                     std::ostream& err);
 
 // The printed line of a slip line found, without its line end.
 std::string SearchHitLine(const SlipSearchHit& hit);

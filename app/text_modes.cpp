@@ -5,9 +5,11 @@
 #include "check_command.h"
 #include "headless_commands.h"
 #include "help_texts.h"
+#include "journal_command.h"
 #include "message_language.h"
 #include "search_command.h"
 #include "standard_output.h"
+#include "trial_balance_command.h"
 #include "version.h"
 
 namespace {
@@ -22,7 +24,9 @@ int PrintText(const CommandLine& options, const std::string& basicPath, std::ost
         return 0;
     }
     if (options.check) return RunCheckCommand(options, basicPath, out);
-    if (options.search) return RunSearchCommand(options, basicPath, out);
+    if (options.search) return RunSearchCommand(options, basicPath, out, std::cerr);
+    if (options.trialBalance) return RunTrialBalanceCommand(options, basicPath, out, std::cerr);
+    if (options.journal) return RunJournalCommand(options, basicPath, std::cerr);
     return RunHeadless(options, basicPath, out, std::cerr);
 }
 

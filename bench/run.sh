@@ -6,7 +6,7 @@
 #   bash bench/run.sh [RUNS]
 #
 # RUNS (20 by default) is how many times each whole command is timed.
-# Installs what is missing (Google Benchmark, ledger-cli, Xvfb, GNU time),
+# Installs what is missing (Google Benchmark, ledger-cli, hledger, Xvfb, GNU time),
 # builds into build/ (or $BUILD_DIR) and writes the month into
 # $BUILD_DIR/bench-books with its journal for ledger-cli, and the year into
 # $BUILD_DIR/bench-year with its journal beside it.
@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${1:-20}
 
-"$root/tools/install-deps.sh" libbenchmark-dev ledger xvfb time libx11-dev
+"$root/tools/install-deps.sh" libbenchmark-dev ledger hledger xvfb time libx11-dev
 BUILD_DIR=$build "$root/tools/build.sh"
 
 books=$build/bench-books
@@ -122,3 +122,19 @@ for span in "2026-04 2026-04 utf-8" "2026-04 2027-03 utf-8" "2026-04 2027-03 cp9
     printf "%s to %s --encoding %s: %.0f MB of CSV in %.2f s, peak memory %.0f MB\n",
            f, t, e, bytes / 1048576, s, k / 1024 }'
 done
+
+echo
+echo "== 11. The year's trial balance: --trial-balance against ledger-cli's bal, whole processes by turns (target: 20 times faster or more)"
+"$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 \
+  --trial-balance -- ledger -f "$year_journal" bal
+echo "in process (target: the months held under 50 ms):"
+"$build/bench/trial_balance_bench"
+
+echo
+echo "== 12. The year as a journal: --journal against hledger print reading it back (target: 5 times faster or more)"
+# hledger takes about a minute and 4 GB to print the year: three turns each.
+written_journal=$build/bench-year-written.journal
+"$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 --journal "$written_journal"
+"$build/bench/alternate" 3 bash -c "$(printf '%q ' "$build/bin/mototyou" --base "$year" \
+  --from 2026-04 --to 2027-03 --journal "$written_journal") 2>/dev/null" \
+  -- hledger -f "$written_journal" print

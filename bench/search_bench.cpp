@@ -39,10 +39,12 @@ SlipSearchConditions AmountAlone() {
 void Search(benchmark::State& state, const SlipSearchConditions& conditions) {
     const BenchYear& year = TheBenchYear();
     Books books(year.dir.string());
-    const std::vector<SearchMonth> kept = SearchMonths(books, year.first, year.last);
+    const BooksSearch kept = SearchBooks(books, year.first, year.last, {}, [](SlipSearchHit&&) {});
     std::size_t found = 0;
     for (auto _ : state) {
-        found = SearchSlips(SearchMonths(books, year.first, year.last), conditions).size();
+        found = 0;
+        SearchBooks(books, year.first, year.last, conditions,
+                    [&found](SlipSearchHit&&) { ++found; });
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = static_cast<double>(found);
@@ -59,8 +61,10 @@ void SearchEveryConditionReadingTheYear(benchmark::State& state) {
     const SlipSearchConditions conditions = EveryCondition();
     for (auto _ : state) {
         Books books(year.dir.string());
-        benchmark::DoNotOptimize(
-            SearchSlips(SearchMonths(books, year.first, year.last), conditions));
+        std::vector<SlipSearchHit> hits;
+        SearchBooks(books, year.first, year.last, conditions,
+                    [&hits](SlipSearchHit&& hit) { hits.push_back(std::move(hit)); });
+        benchmark::DoNotOptimize(hits);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(year.slipFileBytes));

@@ -50,9 +50,9 @@ double CarryForwardAmount(const std::string& text);
 // nothing for any other text, which they must read.
 std::optional<double> PlainAmountNumber(std::string_view text);
 
-// An amount field's whole yen: optional "-", then digits, "," allowed between
-// them; nothing for an empty field or anything else. The search reads the
-// amounts of the slip lines and the amount range it is given this way.
+// An amount typed as whole yen: optional "-", then digits, "," allowed
+// between them; nothing for an empty text or anything else. The search reads
+// the amount range it is given this way.
 std::optional<std::int64_t> AmountOfField(std::string_view field);
 
 // `value` rounded to whole yen as "-,#" shows it; NaN when the result is not

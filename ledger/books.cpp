@@ -1,12 +1,9 @@
 #include "books.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
 #include "account_list.h"
 #include "data_paths.h"
 #include "departments.h"
+#include "side_by_side.h"
 
 Books::Books(std::string basicPath) : basicPath_(std::move(basicPath)) {
     buttons_.ColCount = kAccountColumns;
@@ -77,30 +74,51 @@ std::shared_ptr<const MonthBooks> Books::Month(const BooksMonth& month) {
 // own.
 std::vector<std::shared_ptr<const MonthBooks>> Books::Months(
     const std::vector<BooksMonth>& months) {
+    return MonthsWith(months, StampsOf(months));
+}
+
+std::vector<std::shared_ptr<const MonthBooks>> Books::MonthsWith(
+    const std::vector<BooksMonth>& months, const std::vector<Stamps>& stamps) {
     std::vector<std::shared_ptr<const MonthBooks>> books(months.size());
-    std::vector<Stamps> stamps(months.size());
     std::vector<std::size_t> toRead;
     for (std::size_t i = 0; i < months.size(); ++i) {
-        stamps[i] = StampsOf(months[i]);
         books[i] = KeptWith(months[i], stamps[i]);
         if (!books[i]) toRead.push_back(i);
     }
-    std::atomic<std::size_t> next{0};
-    const auto readMonths = [&] {
-        for (std::size_t i; (i = next++) < toRead.size();) {
-            books[toRead[i]] = std::make_shared<const MonthBooks>(Read(months[toRead[i]]));
-        }
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t helper = 1; helper < std::min(cores, toRead.size()); ++helper) {
-            helpers.emplace_back(readMonths);
-        }
-        readMonths();
-    }
+    SideBySide(toRead.size(), [&](std::size_t i) {
+        books[toRead[i]] = std::make_shared<const MonthBooks>(Read(months[toRead[i]]));
+    });
     for (const std::size_t i : toRead) Keep(months[i], books[i], stamps[i]);
     return books;
+}
+
+std::vector<Books::Stamps> Books::StampsOf(const std::vector<BooksMonth>& months) const {
+    std::vector<Stamps> stamps;
+    for (const BooksMonth& month : months) stamps.push_back(StampsOf(month));
+    return stamps;
+}
+
+std::size_t Books::BytesOf(const std::vector<Stamps>& stamps) {
+    std::size_t bytes = 0;
+    for (const Stamps& month : stamps) {
+        for (const std::optional<FileStamp>& stamp : {month.slipFile, month.carryForwardFile}) {
+            if (stamp) bytes += static_cast<std::size_t>(std::max(stamp->size, 0LL));
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::shared_ptr<const MonthBooks>> Books::ForEachMonth(
+    const std::vector<BooksMonth>& months,
+    const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each, std::size_t budget) {
+    const std::vector<Stamps> stamps = StampsOf(months);
+    if (BytesOf(stamps) <= budget) {
+        std::vector<std::shared_ptr<const MonthBooks>> held = MonthsWith(months, stamps);
+        for (const std::shared_ptr<const MonthBooks>& books : held) each(books);
+        return held;
+    }
+    for (const BooksMonth& month : months) each(Month(month));
+    return {};
 }
 
 std::vector<BooksMonth> Books::HeldMonths() const {

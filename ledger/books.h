@@ -11,9 +11,15 @@
 
 #include "button_tables.h"
 #include "company_names.h"
+#include "data_file.h"
 #include "data_records.h"
 #include "file_stamp.h"
 #include "month_books.h"
+
+// How many bytes of data files the months of one job may hold together: a
+// year of busy months is a few tens of megabytes, read side by side; a job
+// over months larger than this takes one month at a time.
+inline constexpr std::size_t kMonthsHeldTogether = kLargestDataFile;
 
 // The books under one base folder, as every view and job of the program
 // reads them: the account list and the company's names, read once, and the
@@ -56,6 +62,17 @@ class Books {
     // side by side on the processor's cores.
     std::vector<std::shared_ptr<const MonthBooks>> Months(const std::vector<BooksMonth>& months);
 
+    // Gives the books of `months` to `each` in order. While the months'
+    // files together have at most `budget` bytes they are read side by side
+    // (Months) and returned, held for the caller; beyond it each month is
+    // read in its turn and let go, unless `each` or something else holds it,
+    // before the next is read, and nothing is returned: a job over months of
+    // large files then needs the memory of one.
+    std::vector<std::shared_ptr<const MonthBooks>> ForEachMonth(
+        const std::vector<BooksMonth>& months,
+        const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each,
+        std::size_t budget = kMonthsHeldTogether);
+
     // The months something holds, for watching their files.
     std::vector<BooksMonth> HeldMonths() const;
 
@@ -87,6 +104,12 @@ class Books {
         Stamps stamps;
     };
     Stamps StampsOf(const BooksMonth& month) const;
+    std::vector<Stamps> StampsOf(const std::vector<BooksMonth>& months) const;
+    // The bytes of the files the stamps were taken of.
+    static std::size_t BytesOf(const std::vector<Stamps>& stamps);
+    // Months, their files looked at beforehand.
+    std::vector<std::shared_ptr<const MonthBooks>> MonthsWith(const std::vector<BooksMonth>& months,
+                                                              const std::vector<Stamps>& stamps);
     MonthBooks Read(const BooksMonth& month) const;
     // The kept books of `month` when its files still have `stamps`; a held
     // month found changed is noted for the next Refresh. Locks.

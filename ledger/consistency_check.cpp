@@ -19,7 +19,9 @@
 #include "month_slips.h"
 #include "month_titles.h"
 #include "record_stream.h"
+#include "slip_rows.h"
 #include "text_helpers.h"
+#include "year_end_rollover.h"
 
 namespace {
 
@@ -136,14 +138,6 @@ std::string AmountsText(double debit, double credit) {
     return "借方 " + text(debit) + " 貸方 " + text(credit);
 }
 
-// The first 摘要 the slip's lines give.
-std::string FirstDescription(const std::vector<SlipLine>& lines) {
-    for (const SlipLine& line : lines) {
-        if (!line.description.empty()) return line.description;
-    }
-    return "";
-}
-
 // A slip as a bookkeeper finds it in the slip book: its date, its first
 // 摘要 and its sums, "2014/06/02「入金」借方 300 貸方 100".
 std::string SlipName(const std::vector<SlipLine>& lines, double debit, double credit) {
@@ -192,10 +186,6 @@ std::pair<double, double> CumulativeTotals(const std::shared_ptr<const MonthBook
             static_cast<double>(totals.credit.value_or(0))};
 }
 
-bool HasFiles(const MonthBooks& books) {
-    return books.slipFile.present || books.carryForwardFile.present;
-}
-
 // The record of `name` as the carry-forward row takes it: the first one.
 std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& records,
                                          const std::string& name) {
@@ -207,14 +197,12 @@ std::pair<double, double> CarriedForward(const std::vector<CarryForwardRecord>& 
     return {0, 0};
 }
 
-void CheckCarryForwards(Books& books, YearMonth month,
-                        const std::vector<CarryForwardRecord>& carried, const std::string& fileName,
-                        Findings& findings) {
-    const YearMonth previousMonth = AddMonths(month, -1);
-    if (OpensFiscalYear(month)) return;
-    const std::shared_ptr<const MonthBooks> previous = books.Month({previousMonth, 0});
-    if (!HasFiles(*previous)) return;
-    const ButtonTables& buttons = books.AccountButtons();
+// Every account whose carry-forward differs from the cumulative totals of
+// its ledger in `previous`, the month before.
+void CompareWithPreviousTotals(const ButtonTables& buttons,
+                               const std::shared_ptr<const MonthBooks>& previous,
+                               const std::vector<CarryForwardRecord>& carried,
+                               const std::string& fileName, Findings& findings) {
     for (const ButtonCell cell :
          AccountButtonsInOrder(buttons, ButtonWalk::Check, kInertAccountName)) {
         const std::string& name = buttons.ButtonName[cell.column][cell.row];
@@ -224,10 +212,36 @@ void CheckCarryForwards(Books& books, YearMonth month,
         if (totals == forward) continue;
         findings.push_back({kCarryForwardMismatch, fileName + " " + name,
                             AmountsText(forward.first, forward.second) + "、" +
-                                MonthTitle(previousMonth) + "の累計は" +
+                                MonthTitle(previous->month) + "の累計は" +
                                 AmountsText(totals.first, totals.second),
                             std::nullopt, name});
     }
+}
+
+void CheckRollover(Books& books, const MonthBooks& april, const std::string& fileName,
+                   Findings& findings) {
+    std::shared_ptr<const MonthBooks> march = books.Month({AddMonths(april.month, -1), 0});
+    if (!march->HasFiles()) march = nullptr;
+    CheckYearEndRollover(march, april, ListedAccounts(books.AccountButtons(), ButtonWalk::Check),
+                         fileName, [&](const Finding& finding) { findings.push_back(finding); });
+}
+
+// A file that cannot be read reads as empty, and every account would seem to
+// differ: nothing is compared with what such a file would have given, and
+// an unreadable file of the previous month is told here, as the current
+// month's are where they are read.
+void CheckCarryForwards(Books& books, YearMonth month, const MonthBooks& current,
+                        const std::string& fileName, Findings& findings) {
+    if (OpensFiscalYear(month) || !current.carryForwardFile.error.empty()) return;
+    const std::shared_ptr<const MonthBooks> previous = books.Month({AddMonths(month, -1), 0});
+    if (!previous->HasFiles()) return;
+    if (!previous->Unreadable().empty()) {
+        NoteUnreadable(previous->slipFile, findings);
+        NoteUnreadable(previous->carryForwardFile, findings);
+        return;
+    }
+    CompareWithPreviousTotals(books.AccountButtons(), previous, current.carryForwards, fileName,
+                              findings);
 }
 
 }  // namespace
@@ -257,7 +271,7 @@ void CheckMonth(Books& books, YearMonth month, const std::function<void(const Fi
     const std::string carryName = FileName(monthBooks->carryForwardFile.path);
     // Without any file every account would seem to differ from the month
     // before; the one thing to say is that the month has no books.
-    if (!HasFiles(*monthBooks)) {
+    if (!monthBooks->HasFiles()) {
         findings.push_back({kNoBooks, MonthTitle(month), "この月の帳簿はありません"});
         return;
     }
@@ -275,5 +289,6 @@ void CheckMonth(Books& books, YearMonth month, const std::function<void(const Fi
         unknown.Note(carried[i].name, carryName + " " + RecordText(i));
     }
     unknown.Report(findings);
-    CheckCarryForwards(books, month, carried, carryName, findings);
+    CheckCarryForwards(books, month, *monthBooks, carryName, findings);
+    if (OpensFiscalYear(month)) CheckRollover(books, *monthBooks, carryName, findings);
 }

@@ -41,6 +41,9 @@ inline constexpr const char* kUnknownAccount = "unknown-account";
 inline constexpr const char* kBeyondButtons = "beyond-buttons";
 inline constexpr const char* kDuplicateAccount = "duplicate-account";
 inline constexpr const char* kCarryForwardMismatch = "carry-forward-mismatch";
+// April's 前期繰越 of an account (or of the net assets together) differs
+// from what the year's close gives it (year_end_rollover.h).
+inline constexpr const char* kYearEndRollover = "year-end-rollover";
 inline constexpr const char* kNoBooks = "no-books";
 inline constexpr const char* kNoSlipFile = "no-slip-file";
 // A file that is there but cannot be read (its place is the file's name, its
@@ -61,8 +64,14 @@ inline constexpr const char* kUnreadableFile = "unreadable-file";
 // - the carry-forward file: accounts absent from the account list, and,
 //   for every month but the fiscal year's first, accounts whose carry-forwards differ from
 //   the cumulative totals (累計) the previous month's ledger shows. That
-//   comparison is skipped when the previous month has no files at all.
-// Each of the three files that is there but cannot be read is a finding of
+//   comparison is skipped when the previous month has no files at all, and
+//   when the carry-forward file or a file of the previous month cannot be
+//   read;
+// - in the fiscal year's first month, the year's roll-over
+//   (CheckYearEndRollover): the profit-and-loss accounts open at zero and,
+//   when March has files, the balance-sheet accounts open as March closed.
+// Each file that is there but cannot be read (the account list, the month's
+// two, the previous month's two when they are compared with) is a finding of
 // its own, before what could be read of the others.
 // Reads only, creating nothing; an empty list means the month is consistent.
 std::vector<Finding> CheckMonth(Books& books, YearMonth month);

@@ -21,6 +21,13 @@ std::string KindText(mode_t mode) {
 
 std::string SystemText(int errorNumber) { return std::generic_category().message(errorNumber); }
 
+// "128 MiB", "64 KiB", or the bytes of a size that is neither.
+std::string SizeText(std::size_t bytes) {
+    if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes % (std::size_t{1} << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return Say(Message::ByteCount, {std::to_string(bytes)});
+}
+
 }  // namespace
 
 std::string OpenErrorText(const std::string& file, int errorNumber) {
@@ -41,7 +48,7 @@ ReadOutcome ReadOpenedFile(int descriptor, std::size_t largest, ByteBuffer& buff
         return {0, SystemText(errno)};
     }
     if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > largest) {
-        return {0, Say(Message::ReadTooLarge, {std::to_string(largest)})};
+        return {0, Say(Message::ReadTooLarge, {SizeText(largest)})};
     }
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0) return {};

@@ -11,9 +11,10 @@
 // that is missing is not an error; every other failure is one, named so the
 // user can see it.
 
-// The largest data file that is read: the company's files are a few
-// megabytes, and a larger one is damaged or not a data file at all.
-inline constexpr std::size_t kLargestDataFile = std::size_t{2} << 30;
+// The largest data file that is read: a busy month of 50,000 slip lines is
+// 4 MB, and a larger one is damaged or not a data file at all. Reading no
+// more keeps what a job holds of one month within this much memory.
+inline constexpr std::size_t kLargestDataFile = std::size_t{128} << 20;
 
 struct ReadOutcome {
     std::size_t size = 0;  // bytes read into the buffer
@@ -27,7 +28,8 @@ std::string OpenErrorText(const std::string& file, int errorNumber);
 
 // Reads the regular file open at `descriptor` (opened with O_NONBLOCK, which
 // this clears) into `buffer`, at most `largest` bytes: a file that is not
-// regular, or larger, is an error and none of it is read.
+// regular, or larger ("it is larger than 128 MiB"), is an error and none of
+// it is read.
 ReadOutcome ReadOpenedFile(int descriptor, std::size_t largest, ByteBuffer& buffer);
 
 // The whole content of the regular file `file` when it has at most `largest`

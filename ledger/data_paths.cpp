@@ -41,9 +41,14 @@ std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMont
     return MakeFolder(*dataFolder + "/" + YearText(month));
 }
 
+std::string DataFolderPath(const std::string& basicPath) {
+    if (basicPath.empty()) return {};
+    return CollapseSeparators(basicPath + "/" + kDataFolder);
+}
+
 std::string YearFolderPath(const std::string& basicPath, YearMonth month) {
     if (basicPath.empty()) return {};
-    return CollapseSeparators(basicPath + "/" + kDataFolder + "/" + YearText(month)) + "/";
+    return DataFolderPath(basicPath) + "/" + YearText(month) + "/";
 }
 
 std::string SlipFilePath(const std::string& yearFolder, YearMonth month) {

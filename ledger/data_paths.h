@@ -16,6 +16,10 @@
 // "/Users/user/会計/" and May 2014 give "/Users/user/会計/振替伝票データ/2014/".
 std::optional<std::string> MakeYearFolder(const std::string& basicPath, YearMonth month);
 
+// The data folder 振替伝票データ of the base folder, without a closing "/";
+// empty while the base path is empty.
+std::string DataFolderPath(const std::string& basicPath);
+
 // The year folder's path as MakeYearFolder makes it, for looking at its
 // files without creating anything; empty while the base path is empty.
 std::string YearFolderPath(const std::string& basicPath, YearMonth month);

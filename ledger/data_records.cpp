@@ -34,9 +34,20 @@ double StoredAmountNumber(std::string_view bytes) {
     return ChangeSequence(DecodedField(bytes));
 }
 
-std::optional<std::int64_t> StoredAmountWhole(std::string_view bytes) {
+// A plain amount of at most 13 characters decodes to itself and fits its
+// cell, so its figure is its number (SlipAmount reads it so).
+double StoredCellFigure(std::string_view bytes) {
+    if (bytes.size() <= std::size_t{kAmountCellWidth}) {
+        if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
+    }
+    return SlipAmount(DecodedField(bytes)).CellFigure();
+}
+
+Yen StoredAmountCounted(std::string_view bytes) {
     std::string decoded;
-    return AmountOfField(DecodedFieldView(bytes, decoded));
+    const std::string_view field = DecodedFieldView(bytes, decoded);
+    if (field.empty()) return std::nullopt;
+    return CountedAmount(field);
 }
 
 bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -152,13 +163,13 @@ double SlipLineBytes::DebitNumber() const { return StoredAmountNumber(debitAmoun
 
 double SlipLineBytes::CreditNumber() const { return StoredAmountNumber(creditAmount); }
 
-std::optional<std::int64_t> SlipLineBytes::DebitWhole() const {
-    return StoredAmountWhole(debitAmount);
-}
+Yen SlipLineBytes::DebitCounted() const { return StoredAmountCounted(debitAmount); }
 
-std::optional<std::int64_t> SlipLineBytes::CreditWhole() const {
-    return StoredAmountWhole(creditAmount);
-}
+Yen SlipLineBytes::CreditCounted() const { return StoredAmountCounted(creditAmount); }
+
+double SlipLineBytes::DebitCellFigure() const { return StoredCellFigure(debitAmount); }
+
+double SlipLineBytes::CreditCellFigure() const { return StoredCellFigure(creditAmount); }
 
 // Trimming ASCII bytes removes ASCII white space alone, and each of them
 // decodes to one character (0x5C to the yen sign, which is no digit either

@@ -78,10 +78,15 @@ struct SlipLineBytes {
     // sums add to find its end.
     double DebitNumber() const;
     double CreditNumber() const;
-    // The whole yen of a field that is nothing but a whole number
-    // (AmountOfField): what the search compares with an amount range.
-    std::optional<std::int64_t> DebitWhole() const;
-    std::optional<std::int64_t> CreditWhole() const;
+    // SlipAmount::CellFigure of the decoded, trimmed field: the figure a
+    // ledger counts from it.
+    double DebitCellFigure() const;
+    double CreditCellFigure() const;
+    // The whole yen the ledger counts the field as (SlipAmount::Counted);
+    // nothing for an empty field, which shows no amount: what the search
+    // compares with an amount range.
+    Yen DebitCounted() const;
+    Yen CreditCounted() const;
 };
 
 // Byte sizes of the fixed gaps of the formats.

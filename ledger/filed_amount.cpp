@@ -39,6 +39,14 @@ CarriedAmount::CarriedAmount(std::string text)
       number_(ParseLeadingNumber(text_)),
       figure_(CarryForwardAmount(text_)) {}
 
+// A plain amount that fits its cell is the number it spells.
+Yen CountedAmount(std::string_view text) {
+    if (text.size() <= std::size_t{kAmountCellWidth}) {
+        if (const std::optional<double> plain = PlainAmountNumber(text)) return YenOf(*plain);
+    }
+    return SlipAmount(std::string(text)).Counted();
+}
+
 std::ostream& operator<<(std::ostream& out, const SlipAmount& amount) {
     return out << amount.text();
 }

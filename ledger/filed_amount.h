@@ -2,6 +2,9 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+
+#include "yen.h"
 
 // The amount fields of the data files: each keeps its text as filed (decoded
 // and trimmed) beside the figures it reads as. The figures are read once,
@@ -30,6 +33,11 @@ class SlipAmount {
     // well when the text is too wide for the cell and, cut to it, would stand
     // for another number (the cell then shows the overflow mark).
     double CellFigure() const;
+    // The whole yen the ledger counts the amount as (YenOf the CellFigure):
+    // "5000円" is 5,000, "12.5" is 13, text without a number is 0; nothing
+    // for a figure the ledger cannot know. The ledger's postings and the
+    // search read a filed amount this one way.
+    Yen Counted() const { return YenOf(CellFigure()); }
 
     // The figures follow from the text.
     friend bool operator==(const SlipAmount& a, const SlipAmount& b) { return a.text_ == b.text_; }
@@ -69,6 +77,11 @@ class CarriedAmount {
     double number_ = 0;
     double figure_ = 0;
 };
+
+// SlipAmount(text).Counted(), without making a SlipAmount for the plain
+// amounts slip-entry programs write: the search reads every line's amounts
+// this way.
+Yen CountedAmount(std::string_view text);
 
 std::ostream& operator<<(std::ostream& out, const SlipAmount& amount);
 std::ostream& operator<<(std::ostream& out, const CarriedAmount& amount);

@@ -40,6 +40,11 @@ struct CarryForwardRow {
     Yen balance = 0;
 };
 
+struct LedgerTotals {
+    Yen debit = 0, credit = 0;
+    bool operator==(const LedgerTotals&) const = default;
+};
+
 // One posting: a slip line that names the account on one side.
 struct LedgerPosting {
     // As the 日付 column shows it: the last five characters of the slip's
@@ -62,13 +67,11 @@ struct LedgerPosting {
     // account's direction: debits minus credits, or credits minus debits for
     // the credit-side classes (IsCreditSideClass), which show its magnitude.
     Yen balance;
+    // The period's cumulative totals through this posting: what a 累計 row
+    // right after it would show.
+    LedgerTotals cumulativeTotals;
     // The slip and line behind the posting within the month's slips.
     PostingSource source;
-};
-
-struct LedgerTotals {
-    Yen debit = 0, credit = 0;
-    bool operator==(const LedgerTotals&) const = default;
 };
 
 // One month of a ledger.
@@ -80,6 +83,9 @@ struct LedgerMonth {
     // totals the period had reached before it: the books do not follow on
     // into this month. The first month always follows on.
     bool followsOn = true;
+    // False when the month has neither a slip file nor a carry-forward file:
+    // there are no books for it, and its carry-forward is none.
+    bool hasBooks = true;
     // In ledger order: by day, file order within a day, postings without a
     // day last in file order.
     std::vector<LedgerPosting> postings;

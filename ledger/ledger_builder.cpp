@@ -8,6 +8,7 @@
 #include "books.h"
 #include "month_books.h"
 #include "month_slips.h"
+#include "slip_rows.h"
 #include "text_helpers.h"
 
 namespace {
@@ -19,19 +20,6 @@ constexpr int kAfterLastDay = 32;
 const SlipAmount& OtherSide() {
     static const SlipAmount zero("0");
     return zero;
-}
-
-// A slip's other side as a posting sees it: its one account, or 諸口 when
-// several lines name an account on that side; nothing when no line does.
-std::optional<std::string> SideAccount(const std::vector<SlipLine>& lines,
-                                       std::string SlipLine::*account) {
-    std::optional<std::string> found;
-    for (const SlipLine& line : lines) {
-        if ((line.*account).empty()) continue;
-        if (found) return kSundryAccounts;
-        found = line.*account;
-    }
-    return found;
 }
 
 // A posting with its amounts; the exact figures stay beside it for the sums.
@@ -55,33 +43,31 @@ Collected MakePosting(const std::string& date, const SlipLine& line,
     // The amounts as their cells show them and as the balance counts them.
     collected.debit = debit.CellFigure();
     collected.credit = credit.CellFigure();
-    posting.debit = YenOf(collected.debit);
-    posting.credit = YenOf(collected.credit);
+    posting.debit = debit.Counted();
+    posting.credit = credit.Counted();
     posting.debitText = debit.text();
     posting.creditText = credit.text();
     posting.source = source;
     return collected;
 }
 
-// The postings of slip `slip` for the account, in line order; every posting
-// of a slip is dated by its first line.
+// The postings of slip `slip` for the account: its rows (slip_rows.h) that
+// name it, in row order; every posting of a slip is dated by its first line.
 void CollectSlip(std::vector<Collected>& postings, std::size_t slip,
                  const std::vector<SlipLine>& lines, const std::string& account) {
-    const std::optional<std::string> ofDebit = SideAccount(lines, &SlipLine::creditAccount);
-    const std::optional<std::string> ofCredit = SideAccount(lines, &SlipLine::debitAccount);
-    if (!ofDebit || !ofCredit) return;
+    const std::vector<LineAccounts> named = AccountsOf(lines);
+    const SlipRows rows(named);
+    if (!rows.GivesRows()) return;
     const std::string date = RightCharacters(lines.front().date, kDateCharacters);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const SlipLine& line = lines[i];
-        if (SameAccount(account, line.debitAccount)) {
-            postings.push_back(
-                MakePosting(date, line, *ofDebit, line.debitAmount, OtherSide(), {slip, i}));
-        }
-        if (SameAccount(account, line.creditAccount)) {
-            postings.push_back(
-                MakePosting(date, line, *ofCredit, OtherSide(), line.creditAmount, {slip, i}));
-        }
-    }
+    rows.ForEach([&](const SlipRow& row) {
+        if (!SameAccount(account, row.account)) return;
+        const SlipLine& line = lines[row.line];
+        const SlipAmount& amount = SideAmount(line, row.side);
+        const bool debit = row.side == SlipSide::Debit;
+        postings.push_back(MakePosting(date, line, rows.CounterAccount(row.side),
+                                       debit ? amount : OtherSide(), debit ? OtherSide() : amount,
+                                       {slip, row.line}));
+    });
 }
 
 // The account's postings of the month in ledger order: by day, file order
@@ -111,9 +97,13 @@ const CarryForwardRecord* FindCarryForward(const std::vector<CarryForwardRecord>
 CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& records,
                                      YearMonth month, const std::string& account,
                                      int accountClass) {
+    return CarryForwardRowOf(FindCarryForward(records, account), month, accountClass);
+}
+
+CarryForwardRow CarryForwardRowOf(const CarryForwardRecord* record, YearMonth month,
+                                  int accountClass) {
     CarryForwardRow row;
     row.label = OpensFiscalYear(month) ? kPeriodCarryForwardLabel : kMonthCarryForwardLabel;
-    const CarryForwardRecord* record = FindCarryForward(records, account);
     if (!record) return row;
     row.found = true;
     row.debit = CellFigure(YenOf(record->debit.Figure()));
@@ -142,10 +132,12 @@ void LedgerBuilder::AddMonth(const std::shared_ptr<const MonthBooks>& books, boo
                                               ledger_.accountClass);
     balance_.OpenMonth(month.carryForward);
     month.followsOn = balance_.FollowsOn();
+    month.hasBooks = books->HasFiles();
     std::vector<Collected> postings = CollectPostings(*books->slips, ledger_.account);
     month.postings.reserve(postings.size());
     for (Collected& collected : postings) {
         collected.posting.balance = balance_.Post(collected.debit, collected.credit);
+        collected.posting.cumulativeTotals = balance_.CumulativeTotals();
         month.postings.push_back(std::move(collected.posting));
     }
     month.monthTotals = balance_.MonthTotals();

@@ -50,3 +50,9 @@ Ledger MonthLedger(Books& books, const BooksMonth& month, const std::string& acc
 // carry-forward file: the first record of the account gives it.
 CarryForwardRow BuildCarryForwardRow(const std::vector<CarryForwardRecord>& records,
                                      YearMonth month, const std::string& account, int accountClass);
+
+// The carry-forward row that `record`, the account's first record in the
+// month's carry-forward file, gives an account of class `accountClass`;
+// without a record (null) the row shows its label only.
+CarryForwardRow CarryForwardRowOf(const CarryForwardRecord* record, YearMonth month,
+                                  int accountClass);

@@ -39,6 +39,7 @@ enum class Message {
     MonthOnlyWithModes,
     PrintOnlyWithModes,
     EncodingOnlyWithCsv,
+    MonthlyOnlyWithTrialBalance,
     UnknownEncoding,  // {1} encoding
     MalformedMonth,   // {1} text
     MonthWithPeriod,
@@ -55,6 +56,7 @@ enum class Message {
     AmountRangeBackwards,   // {1} text
     DepartmentOutOfRange,   // {1} text
     SearchOnlyOption,       // {1} option
+    MalformedWord,          // {1} word
     BaseNamesNoFolder,      // {1} folder
     // --- The books and the accounts ------------------------------------------
     NoBooksIn,  // {1} folder
@@ -68,22 +70,29 @@ enum class Message {
     ReadSocket,
     ReadDevice,
     ReadNotRegularFile,
-    ReadTooLarge,  // {1} bytes
+    ReadTooLarge,  // {1} size (ByteCount, or in KiB or MiB)
+    ByteCount,     // {1} bytes
     ReadLinkNamesNothing,
-    CarryForwardBreak,  // {1} month {2} account {3} the period's first month
+    CarryForwardBreak,        // {1} month {2} account {3} the period's first month
+    PeriodMonthWithoutBooks,  // {1} month
     // --- What a mode did -----------------------------------------------------
     OneLedger,
     Ledgers,  // {1} count
     OnePage,
-    Pages,                // {1} count
-    PeriodOfMonths,       // {1} first {2} last month
-    CsvWritten,           // {1} ledgers {2} file
-    CsvNothingToWrite,    // {1} month or period
-    PdfWritten,           // {1} ledgers {2} pages {3} file
-    PdfNothingToPrint,    // {1} month or period
-    QueueSent,            // {1} ledgers {2} pages {3} queue
-    QueueNothingToPrint,  // {1} month or period
-    OutputNotWritten,     // {1} why
+    Pages,                  // {1} count
+    PeriodOfMonths,         // {1} first {2} last month
+    CsvWritten,             // {1} ledgers {2} file
+    CsvNothingToWrite,      // {1} month or period
+    PdfWritten,             // {1} ledgers {2} pages {3} file
+    PdfNothingToPrint,      // {1} month or period
+    QueueSent,              // {1} ledgers {2} pages {3} queue
+    QueueNothingToPrint,    // {1} month or period
+    OutputNotWritten,       // {1} why
+    JournalWritten,         // {1} transactions {2} file
+    JournalRenamed,         // {1} the account as listed {2} as written
+    JournalEvened,          // {1} slip {2} debits {3} credits {4} difference {5} account
+    JournalLeftOut,         // {1} slip
+    JournalUnknownOpening,  // {1} account
     // --- The program's own parts ---------------------------------------------
     NoDisplay,
     NoSuchPlatform,           // {1} platform

@@ -41,3 +41,13 @@ MonthBooks ReadMonthBooksIn(const std::string& yearFolder, const BooksMonth& mon
     books.carryForwardFile = Found(carryForwardFile, carryForwardError);
     return books;
 }
+
+std::vector<std::string> UnreadableFiles(
+    const std::vector<std::shared_ptr<const MonthBooks>>& months) {
+    std::vector<std::string> unreadable;
+    for (const std::shared_ptr<const MonthBooks>& month : months) {
+        const std::vector<std::string> files = month->Unreadable();
+        unreadable.insert(unreadable.end(), files.begin(), files.end());
+    }
+    return unreadable;
+}

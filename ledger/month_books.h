@@ -38,10 +38,16 @@ struct MonthBooks {
     std::vector<CarryForwardRecord> carryForwards;
     MonthFile slipFile, carryForwardFile;
 
+    // Whether either file is there: a month with neither has no books.
+    bool HasFiles() const { return slipFile.present || carryForwardFile.present; }
     // "cannot read FILE: REASON" for each of the two files that is there but
     // could not be read; it then reads as empty, which the month is not.
     std::vector<std::string> Unreadable() const;
 };
+
+// MonthBooks::Unreadable of each of `months`, in their order.
+std::vector<std::string> UnreadableFiles(
+    const std::vector<std::shared_ptr<const MonthBooks>>& months);
 
 // What one reading of a month's files found, to compare with another
 // reading: equal when both found the same bytes in the slip file (by their

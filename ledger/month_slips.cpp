@@ -283,6 +283,11 @@ std::vector<std::uint32_t> MonthSlips::LinesNaming(const std::string& accountNam
     return lines;
 }
 
+MonthSlips::IndexedSlip MonthSlips::IndexedSlipAt(std::size_t i) const {
+    const SlipExtent& extent = slips_[i];
+    return {slipNumbers_[i], extent.firstLine, extent.lineCount, extent.otherDepartment};
+}
+
 MonthSlips::LinePlace MonthSlips::PlaceOf(std::size_t line) const {
     // The kept slips cover the indexed lines in order without gaps: the slip
     // of a line is the last one that starts at or before it.

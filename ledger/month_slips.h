@@ -61,6 +61,27 @@ class MonthSlips {
     // The indexed lines, in file order, that name `accountName` as their
     // debit or credit account (SameAccount).
     std::vector<std::uint32_t> LinesNaming(const std::string& accountName) const;
+    // The slips that name an account, in file order, for readers that count
+    // every account's rows at once: each one's number among all the
+    // month's slips, its first indexed line and how many it has, and whether
+    // a line of another department ended it.
+    struct IndexedSlip {
+        std::size_t slip = 0;
+        std::size_t firstLine = 0;
+        std::size_t lineCount = 0;
+        bool otherDepartment = false;
+    };
+    std::size_t IndexedSlipCount() const { return slips_.size(); }
+    IndexedSlip IndexedSlipAt(std::size_t i) const;
+    // The account fields of the month, each decoded and trimmed once, by
+    // number: NameCount() of them, the empty field among them when a line
+    // has one. Indexed line `line` names DebitNameOf(line) and
+    // CreditNameOf(line).
+    std::size_t NameCount() const { return names_.size(); }
+    const std::string& Name(std::size_t number) const { return names_[number]; }
+    std::size_t DebitNameOf(std::size_t line) const { return lines_[line].debitName; }
+    std::size_t CreditNameOf(std::size_t line) const { return lines_[line].creditName; }
+
     // Where indexed line `line` stands: its slip and place in the slip, and
     // its number in the file counted from 1.
     struct LinePlace {

@@ -6,6 +6,18 @@ PeriodProblem CheckPeriod(YearMonth first, YearMonth last) {
     return PeriodProblem::None;
 }
 
+const char* PeriodProblemText(PeriodProblem problem) {
+    switch (problem) {
+        case PeriodProblem::None:
+            return "";
+        case PeriodProblem::LastBeforeFirst:
+            return "終わりの月が始めの月より前です。";
+        case PeriodProblem::CrossesFiscalYear:
+            return "期間は一つの会計年度（4月〜翌年3月）の中で選んでください。";
+    }
+    return "";
+}
+
 std::vector<YearMonth> PeriodMonths(const Period& period) {
     std::vector<YearMonth> months;
     for (YearMonth month = period.first; month <= period.last; month = AddMonths(month, 1)) {

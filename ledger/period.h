@@ -21,5 +21,8 @@ enum class PeriodProblem {
 // Whether `first` to `last` is a period.
 PeriodProblem CheckPeriod(YearMonth first, YearMonth last);
 
+// What a person is told of `problem`, as one sentence; empty for None.
+const char* PeriodProblemText(PeriodProblem problem);
+
 // The months of `period` in order.
 std::vector<YearMonth> PeriodMonths(const Period& period);

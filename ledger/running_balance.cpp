@@ -3,16 +3,6 @@
 #include "account.h"
 #include "amount_text.h"
 
-namespace {
-
-Yen Subtract(Yen a, Yen b) {
-    std::int64_t difference = 0;
-    if (!a || !b || __builtin_sub_overflow(*a, *b, &difference)) return std::nullopt;
-    return difference;
-}
-
-}  // namespace
-
 RunningBalance::RunningBalance(int accountClass) : creditSide_(IsCreditSideClass(accountClass)) {}
 
 // Balances are carried signed, in the direction the account keeps them:
@@ -49,12 +39,12 @@ Yen RunningBalance::Post(double debit, double credit) {
     if (firstMonth_) {
         balance_ = shown;
     } else {
-        Yen step = Subtract(shown, monthBalanceShown_);
+        Yen step = YenDifference(shown, monthBalanceShown_);
         if (!step) {
-            step = creditSide_ ? Subtract(YenOf(credit), YenOf(debit))
-                               : Subtract(YenOf(debit), YenOf(credit));
+            step = creditSide_ ? YenDifference(YenOf(credit), YenOf(debit))
+                               : YenDifference(YenOf(debit), YenOf(credit));
         }
-        balance_ = SumOf(balance_, step);
+        balance_ = YenSum(balance_, step);
     }
     monthBalanceShown_ = shown;
     return balance_;
@@ -69,6 +59,6 @@ LedgerTotals RunningBalance::CumulativeTotals() const {
         return {YenOf(carriedDebit_ + monthDebit_), YenOf(carriedCredit_ + monthCredit_)};
     }
     const LedgerTotals month = MonthTotals();
-    return {SumOf(cumulativeBefore_.debit, month.debit),
-            SumOf(cumulativeBefore_.credit, month.credit)};
+    return {YenSum(cumulativeBefore_.debit, month.debit),
+            YenSum(cumulativeBefore_.credit, month.credit)};
 }

@@ -4,6 +4,7 @@
 
 #include "account.h"
 #include "books.h"
+#include "data_file.h"
 #include "search_folding.h"
 #include "slip_reader.h"
 #include "text_helpers.h"
@@ -39,8 +40,8 @@ class LineFilter {
     // it whose other side alone lies in the range is not what was asked for.
     bool AmountMatches(const SlipLineBytes& line) const {
         if (!conditions_.amount) return true;
-        return (OnAccountsSide(line.debitAccount) && AmountInRange(line.DebitWhole())) ||
-               (OnAccountsSide(line.creditAccount) && AmountInRange(line.CreditWhole()));
+        return (OnAccountsSide(line.debitAccount) && AmountInRange(line.DebitCounted())) ||
+               (OnAccountsSide(line.creditAccount) && AmountInRange(line.CreditCounted()));
     }
 
     bool OnAccountsSide(std::string_view accountField) const {
@@ -83,22 +84,14 @@ std::vector<std::uint32_t> CandidateLines(const MonthSlips& slips,
 }
 
 void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>& account,
-                     const LineFilter& filter, std::vector<SlipSearchHit>& hits) {
+                     const LineFilter& filter, const std::function<void(SlipSearchHit&&)>& each) {
     if (!month.slips) return;
     for (const std::uint32_t line : CandidateLines(*month.slips, account)) {
         const SlipLineBytes bytes = month.slips->LineBytes(line);
         if (!filter.Matches(month.month, bytes)) continue;
         const MonthSlips::LinePlace place = month.slips->PlaceOf(line);
-        hits.push_back(
-            {month.month, place.fileLine, DecodeSlipLine(bytes), month.slips, place.source});
+        each({month.month, place.fileLine, DecodeSlipLine(bytes), month.slips, place.source});
     }
-}
-
-// `sum` plus the whole yen of `amount`, which counts only when it is a
-// whole number.
-Yen Added(Yen sum, const SlipAmount& amount) {
-    const std::optional<std::int64_t> yen = AmountOfField(amount.text());
-    return yen ? SumOf(sum, yen) : sum;
 }
 
 }  // namespace
@@ -106,8 +99,8 @@ Yen Added(Yen sum, const SlipAmount& amount) {
 SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits) {
     SearchSums sums;
     for (const SlipSearchHit* hit : hits) {
-        sums.debit = Added(sums.debit, hit->line.debitAmount);
-        sums.credit = Added(sums.credit, hit->line.creditAmount);
+        sums.debit = YenSum(sums.debit, hit->line.debitAmount.Counted());
+        sums.credit = YenSum(sums.credit, hit->line.creditAmount.Counted());
     }
     return sums;
 }
@@ -116,19 +109,29 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
                                        const SlipSearchConditions& conditions) {
     const LineFilter filter(conditions);
     std::vector<SlipSearchHit> hits;
+    const auto keep = [&hits](SlipSearchHit&& hit) { hits.push_back(std::move(hit)); };
     for (const SearchMonth& month : months)
-        SearchMonthInto(month, conditions.account, filter, hits);
+        SearchMonthInto(month, conditions.account, filter, keep);
     return hits;
 }
 
-std::vector<SearchMonth> SearchMonths(Books& books, YearMonth first, YearMonth last) {
+BooksSearch SearchBooks(Books& books, YearMonth first, YearMonth last,
+                        const SlipSearchConditions& conditions,
+                        const std::function<void(SlipSearchHit&& hit)>& each) {
     std::vector<BooksMonth> asked;
     for (YearMonth month = first; month <= last; month = AddMonths(month, 1)) {
         asked.push_back({month, 0});
     }
-    std::vector<SearchMonth> months;
-    for (const std::shared_ptr<const MonthBooks>& month : books.Months(asked)) {
-        if (month->slipFile.present) months.push_back({month->month, month->slips, month});
+    const LineFilter filter(conditions);
+    BooksSearch search;
+    const auto searchMonth = [&](const std::shared_ptr<const MonthBooks>& month) {
+        const MonthFile& file = month->slipFile;
+        if (!file.error.empty()) search.unreadable.push_back(CannotReadText(file.path, file.error));
+        if (!file.present) return;
+        SearchMonthInto({month->month, month->slips, month}, conditions.account, filter, each);
+    };
+    for (const std::shared_ptr<const MonthBooks>& month : books.ForEachMonth(asked, searchMonth)) {
+        if (month->slipFile.present) search.held.push_back({month->month, month->slips, month});
     }
-    return months;
+    return search;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +39,8 @@ struct SlipSearchConditions {
     std::optional<SearchRange<CalendarDate>> date;
     // Whole yen: the debit or the credit amount lies in the range; with an
     // account given, the amount on the account's side. An amount is read as
-    // filed ("-" and "," allowed); an empty field, or one that is not a whole
-    // number, is no amount.
+    // the ledger counts it (SlipAmount::Counted: "5000円" is 5,000); an empty
+    // field, or a figure the ledger cannot know, is no amount.
     std::optional<SearchRange<std::int64_t>> amount;
     // The debit or the credit account is this one (SameAccount).
     std::optional<std::string> account;
@@ -69,19 +70,35 @@ struct SearchMonth {
     std::shared_ptr<const MonthBooks> books = nullptr;
 };
 
-// The sums of the debit and of the credit amounts of lines found: every
-// amount that is a whole number (AmountOfField) counts; a sum beyond what
-// 64 bits hold is unknown.
+// The sums of the debit and of the credit amounts of lines found, each
+// amount as the ledger counts it (SlipAmount::Counted); unknown when one of
+// them is, or beyond what 64 bits hold.
 struct SearchSums {
     Yen debit = 0;
     Yen credit = 0;
 };
 SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits);
 
-// The whole company's slips of every month of `books` from `first` to `last`
-// (none when `last` comes before `first`), the months without a slip file
-// left out.
-std::vector<SearchMonth> SearchMonths(Books& books, YearMonth first, YearMonth last);
+// What a search of the books found besides its lines.
+struct BooksSearch {
+    // "cannot read FILE: REASON" for each month's slip file that is there but
+    // could not be read, in month order: the month's lines are missing.
+    std::vector<std::string> unreadable;
+    // The months that have a slip file, when they were few enough to be
+    // held together (Books::ForEachMonth); else none. Held, they are not
+    // read again by the next search while their files stay as they were.
+    std::vector<SearchMonth> held;
+};
+
+// Searches the whole company's slips of the months of `books` from `first`
+// to `last` (none when `last` comes before `first`), the months without a
+// slip file left out: each line that meets `conditions` goes to `each`, in
+// month order and then file order. The months are read as
+// Books::ForEachMonth reads them: beyond its budget one at a time, each let
+// go before the next unless a hit `each` keeps holds it.
+BooksSearch SearchBooks(Books& books, YearMonth first, YearMonth last,
+                        const SlipSearchConditions& conditions,
+                        const std::function<void(SlipSearchHit&& hit)>& each);
 
 // The lines of `months`, in the order given and then file order, that meet
 // `conditions`. The cheap conditions are tried on the stored bytes first; a

@@ -33,14 +33,20 @@ Yen YenOf(double value) {
     return static_cast<std::int64_t>(whole);
 }
 
-Yen SumOf(Yen a, Yen b) {
+double YenValue(Yen yen) {
+    return yen ? static_cast<double>(*yen) : std::numeric_limits<double>::quiet_NaN();
+}
+
+Yen YenSum(Yen a, Yen b) {
     std::int64_t sum = 0;
     if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
     return sum;
 }
 
-double YenValue(Yen yen) {
-    return yen ? static_cast<double>(*yen) : std::numeric_limits<double>::quiet_NaN();
+Yen YenDifference(Yen a, Yen b) {
+    std::int64_t difference = 0;
+    if (!a || !b || __builtin_sub_overflow(*a, *b, &difference)) return std::nullopt;
+    return difference;
 }
 
 bool FitsAmountCell(Yen yen) { return IsExact(yen) && TextWidth(*yen) <= kAmountCellWidth; }

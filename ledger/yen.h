@@ -15,9 +15,6 @@ using Yen = std::optional<std::int64_t>;
 // from zero); nothing when it is not exact (NaN and infinities included).
 Yen YenOf(double value);
 
-// `a` plus `b`; unknown when either is or the sum leaves 64 bits.
-Yen SumOf(Yen a, Yen b);
-
 // The figure as a double for the ledger's sums: NaN when unknown.
 double YenValue(Yen yen);
 
@@ -29,6 +26,11 @@ bool FitsAmountCell(Yen yen);
 // The figure an amount cell shows for `yen` and gives back when read: `yen`,
 // or nothing when the cell shows the overflow mark instead.
 Yen CellFigure(Yen yen);
+
+// The sum and the difference of two figures; unknown when either is, or when
+// the result does not fit.
+Yen YenSum(Yen a, Yen b);
+Yen YenDifference(Yen a, Yen b);
 
 // `yen` as the total labels show it: "-,#" unpadded, empty for zero, the
 // overflow mark when it is unknown or beyond 2^53.

@@ -8,8 +8,7 @@
 
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen,
                           const std::string& booksFolder) {
-    CsvFileWriter csv(path, encoding, booksFolder, LedgerCsvHeader(),
-                      WriteFailure::Cause::Unencodable);
+    CsvFileWriter csv(path, encoding, booksFolder, LedgerCsvHeader());
     const bool unchanged = chosen.ForEach([&](const Ledger& ledger) {
         return csv.Add(ledger.account, chosen.form() == LedgerForm::Month
                                            ? LedgerCsvRows(ledger, ledger.account)

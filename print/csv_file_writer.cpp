@@ -1,7 +1,8 @@
 #include "csv_file_writer.h"
 
-#include <QString>
+#include <QStringList>
 #include <QTextCodec>
+#include <utility>
 
 namespace {
 
@@ -36,26 +37,25 @@ std::optional<std::string> FirstUnencodable(const QTextCodec& codec, const QStri
 
 }  // namespace
 
-CsvFileWriter::CsvFileWriter(const std::string& path, CsvEncoding encoding,
-                             const std::string& booksFolder, std::string header,
-                             WriteFailure::Cause unencodable)
-    : path_(path),
+CsvFileWriter::CsvFileWriter(std::string path, CsvEncoding encoding, std::string booksFolder,
+                             std::string header, WriteFailure::Cause unencodable)
+    : path_(std::move(path)),
       encoding_(encoding),
-      booksFolder_(booksFolder),
+      booksFolder_(std::move(booksFolder)),
       header_(std::move(header)),
       unencodable_(unencodable) {}
 
-bool CsvFileWriter::Add(const std::string& where, const std::string& records) {
+bool CsvFileWriter::Add(const std::string& title, const std::string& rows) {
     if (failure_) return false;
-    ++pieces_;
+    ++parts_;
     if (!output_ && !Start()) return false;
-    const std::optional<QByteArray> bytes = Encoded(records, where);
+    const std::optional<QByteArray> bytes = Encoded(rows, title);
     return bytes && Write(*bytes);
 }
 
 CsvExport CsvFileWriter::Finish() {
     CsvExport result;
-    result.ledgers = pieces_;
+    result.ledgers = parts_;
     if (!failure_ && output_ && output_->commit()) {
         result.written = true;
         return result;
@@ -78,11 +78,11 @@ bool CsvFileWriter::Start() {
 }
 
 std::optional<QByteArray> CsvFileWriter::Encoded(const std::string& text,
-                                                 const std::string& where) {
+                                                 const std::string& title) {
     if (encoding_ == CsvEncoding::Utf8) return QByteArray::fromStdString(text);
     const QString unicode = WithCp932Twins(QString::fromStdString(text));
     if (const auto bad = FirstUnencodable(*codec_, unicode)) {
-        Fail({unencodable_, 0, *bad, where});
+        Fail({unencodable_, 0, *bad, title});
         return std::nullopt;
     }
     return codec_->fromUnicode(unicode);

@@ -10,7 +10,7 @@ class QPageLayout;
 // says, the outline of the ledgers it printed in their period form: one
 // entry per ledger in print order titled with its account, and under it one
 // per month of `period` ("YYYY年MM月") opening its page at that month's first
-// row (its 月計 row when it has no posting), at the reader's zoom. Nothing is
+// row (PeriodLedgerPlaces), at the reader's zoom. Nothing is
 // added when no such ledger was printed. Returns why the outline could not
 // be added; empty when it was, or when there was none to add.
 std::string AppendLedgerOutline(const std::string& file, const QPageLayout& layout,

@@ -133,7 +133,11 @@ void PrintEngine::ComputeColumnGeometry() {
 }
 
 PrintEngine::Integer PrintEngine::Capacity() const {
-    return std::max(lPageLineNumber[0] == 1 ? lMaxPage[0] : lMaxPage[1], kSmallestCapacity);
+    return TableLinesOfPage(lPageLineNumber[0]) + 1;
+}
+
+PrintEngine::Integer PrintEngine::TableLinesOfPage(Integer pageNumber) const {
+    return std::max(pageNumber == 1 ? lMaxPage[0] : lMaxPage[1], kSmallestCapacity) - 1;
 }
 
 void PrintEngine::ClosePage(PageContext& page) {

@@ -49,6 +49,10 @@ class PrintEngine {
     // and the column captions.
     void ListPrint(PageContext& page, Integer lineCount);
 
+    // The table lines page `pageNumber` (from 1) of the open layout holds
+    // below its caption row: at least one.
+    Integer TableLinesOfPage(Integer pageNumber) const;
+
     // Draws `text` with its baseline at y: "L" from x, "M" spread over 60
     // units from x, "R" right-aligned on the digit pitch 80 units right of x.
     // The code is trimmed first; any other code draws as "L".
@@ -98,6 +102,7 @@ class PrintEngine {
     void ClosePage(PageContext& page);
     void DrawField(PageContext& page, const std::string& code, Integer columnLeft, double y,
                    const std::string& field);
+    // The lines of the current page, its caption row included.
     Integer Capacity() const;
 
     ScreenOffsetGuard offsets_;

@@ -17,9 +17,11 @@ constexpr int kRadioLeft = 46;
 constexpr int kButtonTop = 242;
 const QSize kRadioSize(180, 20);
 const QSize kButtonSize(80, 20);
-// 期間 and its two month fields, below the group box.
+// 期間 and its two month fields, below the group box; under them, why the
+// months make no period.
 constexpr int kMonthTop = 120;
 const QSize kMonthSize(100, 22);
+const QRect kProblem(13, 178, 245, 56);
 
 QDate DateOf(YearMonth month) { return QDate(month.year, month.month, 1); }
 
@@ -78,8 +80,9 @@ void PrintMenu::CreateControls() {
 void PrintMenu::CreateMonthFields() {
     auto* caption = new QLabel(QStringLiteral("期間"), this);
     caption->setGeometry(kGroupBox.left(), kMonthTop, 40, kMonthSize.height());
-    FirstMonth = new QDateEdit(DateOf(source_.month), this);
-    LastMonth = new QDateEdit(DateOf(source_.month), this);
+    const Period shown = source_.period.value_or(Period{source_.month, source_.month});
+    FirstMonth = new QDateEdit(DateOf(shown.first), this);
+    LastMonth = new QDateEdit(DateOf(shown.last), this);
     int top = kMonthTop;
     for (QDateEdit* field : {FirstMonth, LastMonth}) {
         field->setDisplayFormat(QStringLiteral("yyyy年MM月"));
@@ -90,14 +93,23 @@ void PrintMenu::CreateMonthFields() {
     auto* through = new QLabel(QStringLiteral("〜"), this);
     through->setGeometry(kRadioLeft + 10 + kMonthSize.width() + 6, kMonthTop, 20,
                          kMonthSize.height());
+    Problem = new QLabel(this);
+    Problem->setGeometry(kProblem);
+    Problem->setWordWrap(true);
+    Problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
+    Problem->hide();
 }
 
-// Months that make no period print nothing.
+// Months that make no period print nothing, and say why.
 void PrintMenu::EnableForMonths() {
-    const bool period =
-        CheckPeriod(MonthOf(*FirstMonth), MonthOf(*LastMonth)) == PeriodProblem::None;
+    const PeriodProblem problem = CheckPeriod(MonthOf(*FirstMonth), MonthOf(*LastMonth));
+    const bool period = problem == PeriodProblem::None;
     PushButton1->setEnabled(period);
     PushButton3->setEnabled(period);
+    Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
+    Problem->setVisible(!period);
+    if (period) emit PeriodChosen(ChosenPeriod());
 }
 
 QRadioButton* PrintMenu::CreateRadioButton(const QString& caption, int top) {

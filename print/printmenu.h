@@ -10,6 +10,7 @@
 
 class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -20,6 +21,9 @@ struct PrintSource {
     YearMonth month;
     int departmentIndex = 0;
     std::optional<Ledger> onShow;
+    // The period last chosen in a print dialog of the window; the month
+    // fields start on it. Nothing: on the month on show.
+    std::optional<Period> period = {};
 };
 
 // Which ledgers the dialog's three choices print.
@@ -31,14 +35,15 @@ enum class PrintChoice {
 
 // The print dialog 印刷内容選択: which ledgers to print (accounts with
 // postings, every account, or the account on screen) and over which months:
-// two month fields, both on the month on show to begin with, which then
-// prints as it always has; months further apart print period ledgers, an
-// account counted as posted when any month of the period has a posting. Then
-// 印刷... to print them, プレビュー... to see the same pages first, or
-// キャンセル. A new dialog is made for every opening and remembers nothing;
-// it closes itself after printing (from 印刷... or from the preview) or
-// cancelling, whatever the outcome. 現在表示中の科目を印刷 is disabled while
-// no ledger is on show.
+// two month fields, both on the month on show to begin with (or on the
+// period last chosen, which the window keeps), which then prints as it always
+// has; months further apart print period ledgers, an account counted as
+// posted when any month of the period has a posting. Months that make no
+// period print nothing, and a line under the fields says why. Then 印刷... to
+// print them, プレビュー... to see the same pages first, or キャンセル. A new
+// dialog is made for every opening; it closes itself after printing (from
+// 印刷... or from the preview) or cancelling, whatever the outcome.
+// 現在表示中の科目を印刷 is disabled while no ledger is on show.
 class PrintMenu : public QDialog {
     Q_OBJECT
   public:
@@ -58,6 +63,7 @@ class PrintMenu : public QDialog {
     QPushButton* PushButton3 = nullptr;    // プレビュー...
     QDateEdit* FirstMonth = nullptr;       // 期間: the first month
     QDateEdit* LastMonth = nullptr;        // 期間: the last month
+    QLabel* Problem = nullptr;             // why the months make no period; hidden when they do
 
     PrintChoice Choice() const;
     // The period the month fields name; nothing when it is the month on
@@ -73,6 +79,11 @@ class PrintMenu : public QDialog {
     void PushButton1_Action();
     void PushButton2_Action();
     void PushButton3_Action();
+
+  signals:
+    // The month fields name another period, or the month on show alone
+    // (nothing); months that make no period are not told.
+    void PeriodChosen(std::optional<Period> period);
 
   private:
     void CreateControls();

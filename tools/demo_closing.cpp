@@ -89,3 +89,18 @@ void PayConsumptionTax(DemoMonth& month, int day) {
         PostSimple(month, day, "未払消費税等", "普通預金", owed, "消費税等納付 確定申告分");
     }
 }
+
+void SettleConsumptionTaxes(DemoMonth& month, int day) {
+    const long long received = month.state.lastYearTaxReceived;
+    const long long paid = month.state.lastYearTaxPaid;
+    if (received == 0 && paid == 0) return;
+    month.state.lastYearTaxReceived = month.state.lastYearTaxPaid = 0;
+    const std::string text = "消費税等振替 前期分";
+    DemoSlip slip{day, "", {}, {}};
+    if (received != 0) slip.debits.push_back({"仮受消費税", received, text, ""});
+    if (paid != 0) slip.credits.push_back({"仮払消費税", paid, text, ""});
+    const long long owed = received - paid;
+    if (owed > 0) slip.credits.push_back({"未払消費税等", owed, text, ""});
+    if (owed < 0) slip.debits.push_back({"未払消費税等", -owed, text, ""});
+    Post(month, slip);
+}

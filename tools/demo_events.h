@@ -41,6 +41,9 @@ void RepayLoan(DemoMonth& month, int day);
 void Depreciate(DemoMonth& month, int day);
 void ReplenishPettyCash(DemoMonth& month, int day);
 void PayConsumptionTax(DemoMonth& month, int day);
+// The consumption taxes of the year before netted into 未払消費税等, once a
+// new fiscal year has started (DemoState::lastYearTaxReceived).
+void SettleConsumptionTaxes(DemoMonth& month, int day);
 
 // Helpers shared by the event files.
 int LastDay(const DemoMonth& month);

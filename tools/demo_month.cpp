@@ -17,6 +17,7 @@ struct DatedEvent {
 };
 
 constexpr DatedEvent kMonthlyEvents[] = {
+    {1, SettleConsumptionTaxes},
     {1, FundCurrentAccount},
     {10, PayWithholdingTaxes},
     {15, ReceiveVendingCommission},

@@ -67,7 +67,7 @@ void StartFiscalYear(DemoState& state) {
         balances["繰越利益剰余金"] += balances[account.name];
         balances[account.name] = 0;
     }
-    balances["未払消費税等"] += balances["仮受消費税"] + balances["仮払消費税"];
-    balances["仮受消費税"] = balances["仮払消費税"] = 0;
     for (const auto& [name, balance] : balances) state.cumulative[name] = OpeningTotals(balance);
+    state.lastYearTaxReceived = -balances["仮受消費税"];
+    state.lastYearTaxPaid = balances["仮払消費税"];
 }

@@ -39,6 +39,10 @@ struct DemoState {
     std::vector<DemoNote> notesPayable;
     long long withheldTaxes = 0;      // withheld from the last payroll, paid on the 10th
     long long withheldInsurance = 0;  // employees' share, paid with the company's at month end
+    // The consumption taxes the year before closed with, received and paid,
+    // netted into 未払消費税等 on April's first day.
+    long long lastYearTaxReceived = 0;
+    long long lastYearTaxPaid = 0;
 
     // Debit minus credit.
     long long Balance(const std::string& account) const;
@@ -49,8 +53,9 @@ struct DemoState {
 DemoState OpeningDemoState(int year);
 
 // Moves the books into a new fiscal year: profit-and-loss accounts close into
-// 繰越利益剰余金, the year's consumption taxes are netted into 未払消費税等,
-// and every account opens with its balance on its own side.
+// 繰越利益剰余金 and every account opens with its balance on its own side; the
+// balance-sheet accounts open as the year closed (the consumption taxes are
+// netted by a slip of April's, SettleConsumptionTaxes).
 void StartFiscalYear(DemoState& state);
 
 // Opening totals of one balance: the amount on the debit side when positive,

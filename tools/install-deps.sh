@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   cups cups-client cups-pdf libcups2-dev desktop-file-utils dpkg-dev
   libqpdf-dev qpdf jq
+  ledger hledger
   "$@"
 )
 

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "data_paths.h"
 #include "month_file_watch.h"
 
 BooksInForce::BooksInForce(QObject* parent) : QObject(parent), watch_(new MonthFileWatch(this)) {
@@ -21,9 +22,17 @@ void BooksInForce::Open(const std::string& basicPath) {
     emit Replaced();
 }
 
+// The base folder and the data folder are watched too: a data folder moved
+// away changes neither the files nor the year folder, only the folder that
+// held it.
 void BooksInForce::WatchHeldMonths() {
     QStringList files, folders;
-    for (const BooksMonth& month : books_->HeldMonths()) {
+    const std::vector<BooksMonth> held = books_->HeldMonths();
+    if (!held.empty() && !books_->basicPath().empty()) {
+        folders << QString::fromStdString(books_->basicPath())
+                << QString::fromStdString(DataFolderPath(books_->basicPath()));
+    }
+    for (const BooksMonth& month : held) {
         const Books::MonthFiles paths = books_->FilesOf(month);
         if (paths.yearFolder.empty()) continue;
         files << QString::fromStdString(paths.slipFile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,14 +9,16 @@
 
 #include "books_in_force.h"
 #include "button_tables.h"
-#include "company_names.h"
 #include "calendarwindow.h"
+#include "company_names.h"
 #include "consistency_check.h"
 #include "csv_export.h"
 #include "ledger.h"
 #include "ledger_view.h"
 #include "ledger_window_state.h"
+#include "listed_rows.h"
 #include "monthcalendarclass.h"
+#include "period.h"
 #include "print_environment.h"
 #include "screen_centre.h"
 
@@ -23,6 +26,7 @@ class aList;
 class CellButton;
 class CheckWindow;
 class FramedRectangle;
+class PeriodLedgerWindow;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -145,8 +149,15 @@ class Mototyou : public QMainWindow, public MonthTarget {
     // Opens the search window over the books, or brings it forward
     // (mototyou_search.cpp).
     void _ViewSearch_Action();
-    // Opens the period ledger of the account on show (mototyou_period.cpp).
+    // Opens the period ledger of the account on show, or brings the one open
+    // forward showing that account (mototyou_period.cpp).
     void _ViewPeriodLedger_Action();
+    // Opens the trial balance of the books in force over the month in force
+    // (mototyou_trial_balance.cpp).
+    void _ViewTrialBalance_Action();
+    // Opens the ledger of `account`: for a one-month period in this window,
+    // for a longer one in a period ledger window over `period`.
+    void OpenLedgerOver(const ListedAccount& account, const Period& period);
     // Tells the user `message` over the window, as its own failures are told.
     void Tell(const QString& message);
 
@@ -266,4 +277,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
     CheckWindow* checkWindow_ = nullptr;
     // The one search window, a child of this window; made when first asked for.
     SearchWindow* searchWindow_ = nullptr;
+    // The period window while one is open; it deletes itself when closed.
+    QPointer<PeriodLedgerWindow> periodWindow_;
+    // The period last chosen in a print dialog; nothing for the month on show.
+    std::optional<Period> printPeriod_;
 };

@@ -2,12 +2,21 @@
 #include "mototyou.h"
 #include "period_ledger_window.h"
 
+// One period window at a time: asked for again, it comes forward with the
+// account on show.
 void Mototyou::_ViewPeriodLedger_Action() {
     const std::optional<::Ledger>& shown = state_.ledger();
     if (!shown) return;
-    auto* window = new PeriodLedgerWindow(this, *booksInForce_, state_.departmentIndex(),
-                                          {shown->account, shown->accountClass}, state_.month(),
-                                          {environment_.print, {}});
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    const PeriodLedgerWindow::Account account{shown->account, shown->accountClass};
+    if (periodWindow_) {
+        periodWindow_->ShowAccount(account);
+    } else {
+        periodWindow_ = new PeriodLedgerWindow(
+            this, *booksInForce_, state_.departmentIndex(), account, state_.month(),
+            {environment_.print, {}, environment_.chooseCsvFile});
+        periodWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    periodWindow_->show();
+    periodWindow_->raise();
+    periodWindow_->activateWindow();
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "carry_forward_note.h"
+#include "ledger_columns.h"
 #include "ledger_row_cells.h"
 #include "month_books.h"
 #include "month_titles.h"
@@ -19,6 +21,21 @@ constexpr const char* kBreakMark = "⚠ ";
 constexpr QRgb kMonthTotalBackground = 0xE8EEF6;
 constexpr QRgb kCumulativeBackground = 0xD6E0EE;
 
+// An amount as its figure with ",", blank for zero; a filed fraction as
+// filed, since its whole yen would not add up to the totals that count it.
+QString AmountText(const std::string& filed, Yen figure) {
+    if (figure && filed.find('.') != std::string::npos) {
+        return QString::fromStdString(filed).trimmed();
+    }
+    return QString::fromStdString(YenTotal(figure));
+}
+
+QString PostingText(const LedgerPosting& posting, std::size_t cell, int accountClass) {
+    if (cell == kDebitColumn - 1) return AmountText(posting.debitText, posting.debit);
+    if (cell == kCreditColumn - 1) return AmountText(posting.creditText, posting.credit);
+    return QString::fromStdString(PostingCells(posting, accountClass)[cell]).trimmed();
+}
+
 bool IsTotal(PeriodRowKind kind) {
     return kind == PeriodRowKind::MonthTotal || kind == PeriodRowKind::CumulativeTotal;
 }
@@ -31,6 +48,10 @@ void PeriodLedgerModel::SetLedger(Ledger ledger) {
     beginResetModel();
     ledger_ = std::move(ledger);
     rows_ = PeriodRows(ledger_);
+    notes_.clear();
+    for (std::size_t month = 0; month < ledger_.months.size(); ++month) {
+        notes_.push_back(CarryForwardNote(ledger_, month));
+    }
     endResetModel();
 }
 
@@ -38,6 +59,7 @@ void PeriodLedgerModel::Clear() {
     beginResetModel();
     ledger_ = {};
     rows_.clear();
+    notes_.clear();
     endResetModel();
 }
 
@@ -68,10 +90,23 @@ int PeriodLedgerModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
+QStringList PeriodLedgerModel::Notes() const {
+    QStringList notes;
+    for (const QString& note : notes_) {
+        if (!note.isEmpty()) notes << note;
+    }
+    return notes;
+}
+
+// The carry-forward row opens the period: only the month's own rows are marked.
+bool PeriodLedgerModel::Marked(const PeriodRow& row) const {
+    return row.kind != PeriodRowKind::CarryForward &&
+           !ledger_.months.at(static_cast<std::size_t>(row.month)).followsOn;
+}
+
 QString PeriodLedgerModel::MonthText(const PeriodRow& row) const {
     const LedgerMonth& month = ledger_.months.at(static_cast<std::size_t>(row.month));
-    const bool mark = !month.followsOn && row.kind != PeriodRowKind::CarryForward;
-    return QString::fromStdString((mark ? kBreakMark : "") + PeriodMonthTitle(month.month));
+    return QString::fromStdString((Marked(row) ? kBreakMark : "") + PeriodMonthTitle(month.month));
 }
 
 QString PeriodLedgerModel::Text(int row, int column) const {
@@ -85,10 +120,8 @@ QString PeriodLedgerModel::Text(int row, int column) const {
                        CarryForwardCells(ledger_.Opening(), ledger_.accountClass)[cell])
                 .trimmed();
         case PeriodRowKind::Posting:
-            return QString::fromStdString(
-                       PostingCells(month.postings[static_cast<std::size_t>(at.posting)],
-                                    ledger_.accountClass)[cell])
-                .trimmed();
+            return PostingText(month.postings[static_cast<std::size_t>(at.posting)], cell,
+                               ledger_.accountClass);
         case PeriodRowKind::MonthTotal:
         case PeriodRowKind::CumulativeTotal: {
             const bool monthly = at.kind == PeriodRowKind::MonthTotal;
@@ -111,6 +144,11 @@ QVariant PeriodLedgerModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return Text(index.row(), index.column());
+        case Qt::ToolTipRole: {
+            const PeriodRow& row = rows_[static_cast<std::size_t>(index.row())];
+            if (!Marked(row)) return {};
+            return notes_.at(static_cast<std::size_t>(row.month));
+        }
         case Qt::TextAlignmentRole:
             return index.column() >= kFirstAmountColumn
                        ? QVariant(Qt::AlignRight | Qt::AlignVCenter)

@@ -10,6 +10,9 @@
 // The rows of a period ledger for a table view: the month each row belongs
 // to, then the ledger's eight columns. Texts are made when the view asks for
 // the rows it shows, so tens of thousands of rows cost only their index.
+// Amounts read as a bookkeeper reads them: every figure with ",", the side a
+// posting does not touch blank; a filed fraction stands as filed. The rows of a month whose carry-forward does
+// not follow on are marked ⚠ and say why in their tooltip.
 class PeriodLedgerModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -23,6 +26,8 @@ class PeriodLedgerModel : public QAbstractTableModel {
     void SetLedger(Ledger ledger);
     void Clear();
     const Ledger& Shown() const { return ledger_; }
+    // Why each marked month is marked (CarryForwardNote), in month order.
+    QStringList Notes() const;
 
     // The kind of the row, and the posting behind it when it is one.
     PeriodRowKind KindOf(int row) const;
@@ -38,7 +43,10 @@ class PeriodLedgerModel : public QAbstractTableModel {
   private:
     QString Text(int row, int column) const;
     QString MonthText(const PeriodRow& row) const;
+    bool Marked(const PeriodRow& row) const;
 
     Ledger ledger_;
     std::vector<PeriodRow> rows_;
+    // Per month: why it is marked; empty when it is not.
+    std::vector<QString> notes_;
 };

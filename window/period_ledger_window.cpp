@@ -1,7 +1,5 @@
 #include "period_ledger_window.h"
 
-#include <QDate>
-#include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -9,48 +7,22 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "csv_export.h"
+#include "csv_file_choice.h"
 #include "dialog_print_job.h"
 #include "grobal.h"
 #include "ledger_builder.h"
+#include "month_field.h"
+#include "month_fields.h"
 #include "month_slips.h"
 #include "month_titles.h"
 #include "pdf_export.h"
 #include "period_ledger_model.h"
 #include "slip_window.h"
-
-namespace {
-
-constexpr const char* kMonthFormat = "yyyy年MM月";
-
-QDate DateOf(YearMonth month) { return QDate(month.year, month.month, 1); }
-
-YearMonth MonthOf(const QDateEdit& field) { return {field.date().year(), field.date().month()}; }
-
-QString ProblemText(PeriodProblem problem) {
-    switch (problem) {
-        case PeriodProblem::None:
-            return {};
-        case PeriodProblem::LastBeforeFirst:
-            return QStringLiteral("終わりの月が始めの月より前です。");
-        case PeriodProblem::CrossesFiscalYear:
-            return QStringLiteral("期間は一つの会計年度（4月〜翌年3月）の中で選んでください。");
-    }
-    return {};
-}
-
-QDateEdit* MonthField(QWidget* parent, YearMonth month) {
-    auto* field = new QDateEdit(DateOf(month), parent);
-    field->setDisplayFormat(QString::fromUtf8(kMonthFormat));
-    field->setCurrentSection(QDateTimeEdit::MonthSection);
-    return field;
-}
-
-}  // namespace
 
 PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                                        Account account, YearMonth shown,
@@ -58,18 +30,19 @@ PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int
     : QDialog(parent),
       books_(books),
       departmentIndex_(departmentIndex),
-      account_(std::move(account)),
       environment_(std::move(environment)),
       model_(new PeriodLedgerModel(this)) {
-    setWindowTitle(QStringLiteral("期間元帳 ") + QString::fromStdString(account_.name));
     CreateControls();
-    FirstMonth->setDate(DateOf(FiscalYearStart(shown)));
-    LastMonth->setDate(DateOf(shown));
-    connect(FirstMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::Reload);
-    connect(LastMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::Reload);
+    Accounts->SetAccounts(books_.books()->AccountButtons());
+    FirstMonth->SetMonth(FiscalYearStart(shown));
+    LastMonth->SetMonth(shown);
+    ShowAccount(std::move(account));
+    connect(Accounts, &QComboBox::currentIndexChanged, this, &PeriodLedgerWindow::Account_Chosen);
+    connect(FirstMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::ShowFromTheTop);
+    connect(LastMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::ShowFromTheTop);
     connect(&books_, &BooksInForce::MonthsChanged, this, &PeriodLedgerWindow::Months_Changed);
     connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
-    Reload();
+    CreateAccountKeys();
     resize(1100, 700);
 }
 
@@ -77,39 +50,8 @@ PeriodLedgerWindow::~PeriodLedgerWindow() = default;
 
 void PeriodLedgerWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* months = new QHBoxLayout;
-    FirstMonth = MonthField(this, {2000, 4});
-    LastMonth = MonthField(this, {2000, 4});
-    months->addWidget(new QLabel(QString::fromStdString(account_.name), this));
-    months->addSpacing(24);
-    months->addWidget(FirstMonth);
-    months->addWidget(new QLabel(QStringLiteral("〜"), this));
-    months->addWidget(LastMonth);
-    Problem = new QLabel(this);
-    Problem->setStyleSheet(QStringLiteral("color: #b00000"));
-    months->addWidget(Problem, 1);
-    layout->addLayout(months);
-
-    Table = new QTableView(this);
-    Table->setModel(model_);
-    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table->setSelectionMode(QAbstractItemView::SingleSelection);
-    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Rows of one height let the view place any row without measuring the
-    // ones above it.
-    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    Table->verticalHeader()->hide();
-    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    Table->horizontalHeader()->setStretchLastSection(false);
-    const int widths[] = {100, 55, 100, 45, 260, 90, 110, 110, 120};
-    for (int column = 0; column < PeriodLedgerModel::kColumnCount; ++column) {
-        Table->setColumnWidth(column, widths[column]);
-    }
-    connect(Table, &QTableView::activated, this,
-            [this](const QModelIndex& index) { ShowSlipOfRow(index.row()); });
-    layout->addWidget(Table, 1);
-
+    CreateChoosers(*layout);
+    CreateTable(*layout);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -122,6 +64,67 @@ void PeriodLedgerWindow::CreateControls() {
     }
 }
 
+void PeriodLedgerWindow::CreateChoosers(QVBoxLayout& layout) {
+    auto* choosers = new QHBoxLayout;
+    Accounts = new AccountChooser(this);
+    choosers->addWidget(Accounts);
+    choosers->addSpacing(24);
+    const PeriodFields fields = AddPeriodFields(this, *choosers);
+    FirstMonth = fields.first;
+    LastMonth = fields.last;
+    Problem = fields.problem;
+    layout.addLayout(choosers);
+}
+
+void PeriodLedgerWindow::CreateTable(QVBoxLayout& layout) {
+    Table = new QTableView(this);
+    Table->setModel(model_);
+    MakeRowList(*Table);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Table->horizontalHeader()->setStretchLastSection(false);
+    const int widths[] = {100, 55, 100, 45, 260, 90, 110, 110, 120};
+    for (int column = 0; column < PeriodLedgerModel::kColumnCount; ++column) {
+        Table->setColumnWidth(column, widths[column]);
+    }
+    connect(Table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { ShowSlipOfRow(index.row()); });
+    Notes = new QLabel(this);
+    Notes->setStyleSheet(QStringLiteral("color: #b00000"));
+    Notes->setWordWrap(true);
+    Notes->hide();
+    layout.addWidget(Table, 1);
+    layout.addWidget(Notes);
+}
+
+// The keys step through the accounts as the ledger window's keys do.
+void PeriodLedgerWindow::CreateAccountKeys() {
+    const auto addKey = [this](QKeyCombination key, int steps) {
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, steps] { Accounts->Step(steps); });
+    };
+    addKey(Qt::CTRL | Qt::Key_Up, -1);
+    addKey(Qt::CTRL | Qt::Key_Down, +1);
+}
+
+void PeriodLedgerWindow::ShowAccount(Account account) {
+    account_ = std::move(account);
+    {
+        const QSignalBlocker quiet(Accounts);
+        Accounts->Choose(account_.name);
+    }
+    setWindowTitle(QStringLiteral("期間元帳 ") + QString::fromStdString(account_.name));
+    ShowFromTheTop();
+}
+
+void PeriodLedgerWindow::Account_Chosen() {
+    if (std::optional<Account> chosen = Accounts->Chosen()) ShowAccount(std::move(*chosen));
+}
+
+void PeriodLedgerWindow::ShowFromTheTop() {
+    Reload();
+    Table->scrollToTop();
+}
+
 QPushButton* PeriodLedgerWindow::AddButton(const QString& caption,
                                            void (PeriodLedgerWindow::*action)()) {
     auto* button = new QPushButton(caption, this);
@@ -131,16 +134,17 @@ QPushButton* PeriodLedgerWindow::AddButton(const QString& caption,
 }
 
 void PeriodLedgerWindow::Reload() {
-    const YearMonth first = MonthOf(*FirstMonth);
-    const YearMonth last = MonthOf(*LastMonth);
+    const YearMonth first = FirstMonth->Month();
+    const YearMonth last = LastMonth->Month();
     const PeriodProblem problem = CheckPeriod(first, last);
-    Problem->setText(ProblemText(problem));
+    Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
     const bool usable = problem == PeriodProblem::None;
     for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
         button->setEnabled(usable);
     }
     if (!usable) {
         model_->Clear();
+        ShowNotes();
         return;
     }
     std::vector<BooksMonth> months;
@@ -149,7 +153,14 @@ void PeriodLedgerWindow::Reload() {
     }
     model_->SetLedger(
         BuildLedger(books_.books()->Months(months), account_.name, account_.accountClass));
+    ShowNotes();
     books_.WatchHeldMonths();
+}
+
+void PeriodLedgerWindow::ShowNotes() {
+    const QStringList notes = model_->Notes();
+    Notes->setText(notes.join(QLatin1Char('\n')));
+    Notes->setVisible(!notes.isEmpty());
 }
 
 void PeriodLedgerWindow::Months_Changed(const std::vector<BooksMonth>& months) {
@@ -191,12 +202,15 @@ void PeriodLedgerWindow::PreviewLedger() {
     PreviewThroughDialog(shown, environment_.print, this);
 }
 
-QString PeriodLedgerWindow::FileFor(const QString& suffix, const QString& filter) {
+QString PeriodLedgerWindow::SuggestedName(const QString& suffix) const {
     const Period& period = model_->Shown().period;
-    const QString suggested =
-        QString::fromStdString("元帳_" + account_.name + "_" + PeriodMonthTitle(period.first) +
-                               "-" + PeriodMonthTitle(period.last) + ".") +
-        suffix;
+    return QString::fromStdString("元帳_" + account_.name + "_" + PeriodMonthTitle(period.first) +
+                                  "-" + PeriodMonthTitle(period.last) + ".") +
+           suffix;
+}
+
+QString PeriodLedgerWindow::FileFor(const QString& suffix, const QString& filter) {
+    const QString suggested = SuggestedName(suffix);
     if (environment_.chooseFile) return environment_.chooseFile(this, suggested, filter);
     return QFileDialog::getSaveFileName(this, QString(), suggested, filter);
 }
@@ -215,11 +229,15 @@ void PeriodLedgerWindow::WritePdf() {
 
 void PeriodLedgerWindow::WriteCsv() {
     if (model_->rowCount() == 0) return;
-    const QString path = FileFor(QStringLiteral("csv"), QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty()) return;
+    const auto choose =
+        environment_.chooseCsvFile ? environment_.chooseCsvFile : ChooseCsvFileInDialog;
+    const std::optional<CsvTarget> target = choose(this, SuggestedName(QStringLiteral("csv")));
+    if (!target) return;
+    // The choice is kept even when the writing fails: the user chose the folder.
+    RememberCsvChoice(*target);
     ChosenLedgers shown = Shown();
-    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(path).toStdString(), CsvEncoding::Utf8,
-                                          shown, books_.books()->basicPath());
+    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
+                                          target->encoding, shown, books_.books()->basicPath());
     if (!csv.error.empty())
         ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
 }

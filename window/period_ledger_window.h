@@ -3,32 +3,44 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "account_chooser.h"
 #include "books_in_force.h"
 #include "chosen_ledgers.h"
+#include "csv_export.h"
 #include "print_environment.h"
 
+class MonthField;
 class PeriodLedgerModel;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 class SlipWindow;
 
 // What the period ledger window takes from its surroundings besides the
-// print environment: where its PDF and CSV files go (a save dialog when
-// empty; an empty path cancels).
+// print environment: where its PDF goes (a save dialog when empty; an empty
+// path cancels), and where and in which encoding its CSV goes (the ledger
+// CSV's save dialog when empty; nothing cancels).
 struct PeriodWindowEnvironment {
+    using CsvChoice =
+        std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>;
     PrintEnvironment print;
     std::function<QString(QWidget* parent, const QString& suggested, const QString& filter)>
         chooseFile;
+    CsvChoice chooseCsvFile;
 };
 
-// 期間元帳: the ledger of one account across months of one fiscal year. Two
-// month fields choose the period; the table shows its rows with the month
-// of each, the 月計 and 累計 rows set apart and ⚠ on a month whose
-// carry-forward does not follow on. A double-click or Return on a posting
+// 期間元帳: the ledger of one account across months of one fiscal year. The
+// account chooser at the top (or Ctrl+Up and Ctrl+Down, stepping through the
+// accounts in button order) chooses the account, the title names it, and two
+// month fields choose the period; a new account or period is shown from its
+// first row. The table shows its rows with the month of each, the 月計 and
+// 累計 rows set apart and ⚠ on a month whose carry-forward does not follow
+// on, which its rows' tooltip and a line under the table explain. A
+// double-click or Return on a posting
 // shows its slip in the slip window. The window prints, previews and writes
 // as PDF or CSV the ledger it shows, as every other window prints (the print
 // dialog's job, with the page setup as saved when it prints). It follows the
@@ -39,10 +51,7 @@ class PeriodLedgerWindow : public QDialog {
     Q_OBJECT
   public:
     // An account's name and class, as its button has them.
-    struct Account {
-        std::string name;
-        int accountClass = 0;
-    };
+    using Account = AccountChooser::Account;
 
     // For `account` in the books in force (department `departmentIndex`),
     // the period from the fiscal year's first month through `shown`.
@@ -51,10 +60,12 @@ class PeriodLedgerWindow : public QDialog {
     ~PeriodLedgerWindow() override;
 
     // Controls, in creation order.
-    QDateEdit* FirstMonth = nullptr;
-    QDateEdit* LastMonth = nullptr;
+    AccountChooser* Accounts = nullptr;
+    MonthField* FirstMonth = nullptr;
+    MonthField* LastMonth = nullptr;
     QLabel* Problem = nullptr;  // why the months make no period; empty when they do
     QTableView* Table = nullptr;
+    QLabel* Notes = nullptr;  // why the months marked ⚠ are; hidden when none is
     QPushButton* PrintButton = nullptr;
     QPushButton* PreviewButton = nullptr;
     QPushButton* PdfButton = nullptr;
@@ -64,6 +75,8 @@ class PeriodLedgerWindow : public QDialog {
     // The slip window of the last drill-down; null before the first.
     SlipWindow* Slips() const { return slipWindow_; }
 
+    // Shows `account` over the period on show, from its first row.
+    void ShowAccount(Account account);
     // Reads the period the month fields name and shows its ledger.
     void Reload();
     // Reads the period again when a month of it has changed, keeping the
@@ -74,6 +87,13 @@ class PeriodLedgerWindow : public QDialog {
 
   private:
     void CreateControls();
+    void CreateChoosers(QVBoxLayout& layout);
+    void CreateTable(QVBoxLayout& layout);
+    void CreateAccountKeys();
+    void Account_Chosen();
+    // Reads the period again and shows its first row.
+    void ShowFromTheTop();
+    void ShowNotes();
     QPushButton* AddButton(const QString& caption, void (PeriodLedgerWindow::*action)());
     // The ledger on show, in its period form.
     ChosenLedgers Shown() const;
@@ -81,6 +101,8 @@ class PeriodLedgerWindow : public QDialog {
     void PreviewLedger();
     void WritePdf();
     void WriteCsv();
+    // 元帳_ACCOUNT_FIRST-LAST.suffix
+    QString SuggestedName(const QString& suffix) const;
     QString FileFor(const QString& suffix, const QString& filter);
 
     BooksInForce& books_;

@@ -267,23 +267,27 @@ void SearchWindow::ShowNothingFound(const QString& problem) {
 }
 
 void SearchWindow::StartSearch(const FieldSearch& search) {
-    auto hits = std::make_shared<std::vector<SlipSearchHit>>();
-    auto months = std::make_shared<std::vector<SearchMonth>>();
+    struct Found {
+        std::vector<SlipSearchHit> hits;
+        BooksSearch search;
+    };
+    auto found = std::make_shared<Found>();
     const std::shared_ptr<Books> books = books_.books();
-    searching_ = QThread::create([books, search, hits, months] {
-        *months = SearchMonths(*books, search.first, search.last);
-        *hits = SearchSlips(*months, search.conditions);
+    searching_ = QThread::create([books, search, found] {
+        found->search =
+            SearchBooks(*books, search.first, search.last, search.conditions,
+                        [&found](SlipSearchHit&& hit) { found->hits.push_back(std::move(hit)); });
     });
-    connect(searching_, &QThread::finished, this, [this, books, hits, months] {
+    connect(searching_, &QThread::finished, this, [this, books, found] {
         searching_->deleteLater();
         searching_ = nullptr;
         // What was found in books no longer in force is not shown.
         const bool replaced = books != books_.books();
         if (!replaced) {
-            searched_ = std::move(*months);
+            searched_ = std::move(found->search.held);
             // The months searched are watched from now on.
             books_.WatchHeldMonths();
-            ShowHits(std::move(*hits));
+            ShowHits(std::move(found->hits), found->search.unreadable);
         }
         if (replaced || searchAgain_) {
             searchAgain_ = false;
@@ -293,9 +297,17 @@ void SearchWindow::StartSearch(const FieldSearch& search) {
     searching_->start();
 }
 
-void SearchWindow::ShowHits(std::vector<SlipSearchHit> hits) {
+// A month whose slip file cannot be read adds none of its lines: the count
+// says so, naming the file.
+void SearchWindow::ShowHits(std::vector<SlipSearchHit> hits,
+                            const std::vector<std::string>& unreadable) {
     model_->SetHits(std::move(hits));
-    Count->setText(QString::number(model_->rowCount()) + QStringLiteral("件"));
+    QString count = QString::number(model_->rowCount()) + QStringLiteral("件");
+    for (const std::string& line : unreadable) {
+        count += QStringLiteral("\n読めないファイルの行は探せませんでした: ") +
+                 QString::fromStdString(line);
+    }
+    Count->setText(count);
     const SearchSums sums = SumsOf(model_->HitsAsShown());
     Sums->setText(
         QStringLiteral("借方合計 %1　貸方合計 %2").arg(SumText(sums.debit), SumText(sums.credit)));

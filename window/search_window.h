@@ -31,8 +31,9 @@ class SearchResultsModel;
 // months read are kept until their files change, and when a month searched
 // is saved the search runs again. It searches the books in force: when
 // another books folder is opened, it offers that folder's accounts and
-// searches it again. A double-click or Return on a result shows its slip.
-// The window blocks nothing; Escape closes it.
+// searches it again. A double-click or Return on a result shows its slip; a
+// month whose slip file cannot be read is named under the results. The
+// window blocks nothing; Escape closes it.
 class SearchWindow : public QDialog {
     Q_OBJECT
   public:
@@ -99,7 +100,7 @@ class SearchWindow : public QDialog {
     };
     std::optional<FieldSearch> ReadFields(QString& problem) const;
     void StartSearch(const FieldSearch& search);
-    void ShowHits(std::vector<SlipSearchHit> hits);
+    void ShowHits(std::vector<SlipSearchHit> hits, const std::vector<std::string>& unreadable);
     void ShowNothingFound(const QString& problem);
 
     BooksInForce& books_;
@@ -107,7 +108,8 @@ class SearchWindow : public QDialog {
     SearchResultsModel* model_ = nullptr;
     QTimer searchTimer_;
     // The months last searched, kept read while their files stay as they
-    // were, so that the next search reads only what changed.
+    // were, so that the next search reads only what changed; none when they
+    // were too large to hold together.
     std::vector<SearchMonth> searched_;
     QThread* searching_ = nullptr;
     // The fields changed while a search ran: search again when it is done.

@@ -49,7 +49,8 @@ TEST(ParseCommandLine, Cases) {
          {}},
         {"month without a ledger",
          {"--month", "2014-05"},
-         "--month は --ledger、--pdf、--printer、--csv か --check と一緒にだけ使います",
+         "--month は --ledger、--pdf、--printer、--csv、--check、--trial-balance か --journal "
+         "と一緒にだけ使います",
          {}},
         {"pdf",
          {"--month", "2014-05", "--pdf", "a.pdf"},
@@ -272,10 +273,12 @@ TEST(ParseCommandLine, Periods) {
          "月の書き方が違います: 2026-13（YYYY-MM、月は 01〜12）"},
         {"with --check",
          {"--check", "--from", "2026-04", "--to", "2026-05"},
-         "--from と --to は --ledger、--pdf、--printer、--csv か --search と一緒にだけ使います"},
+         "--from と --to は --ledger、--pdf、--printer、--csv、--search、--trial-balance か "
+         "--journal と一緒にだけ使います"},
         {"without a mode",
          {"--from", "2026-04", "--to", "2026-05"},
-         "--from と --to は --ledger、--pdf、--printer、--csv か --search と一緒にだけ使います"},
+         "--from と --to は --ledger、--pdf、--printer、--csv、--search、--trial-balance か "
+         "--journal と一緒にだけ使います"},
         {"--from without its month",
          {"--ledger", "現金", "--from"},
          "--from には月（YYYY-MM）を指定してください"},

@@ -11,6 +11,7 @@
 #include "books_fixture.h"
 #include "check_command.h"
 #include "command_line.h"
+#include "consistency_check.h"
 #include "csv_command.h"
 #include "data_paths.h"
 #include "demo_books.h"
@@ -323,6 +324,36 @@ TEST(CheckCommand, AMonthWithoutItsFilesIsOneFinding) {
             RunCheckCommand(Options({"--check", "--month", "2014-06"}), books.basicPath(), out), 1);
         EXPECT_EQ(out.str(), c.out);
     }
+}
+
+// A month of absurd data holds findings by the million: of each kind the
+// first thousand are printed, the rest counted in one line of the same form.
+TEST(CheckCommand, PrintsAThousandFindingsOfAKindAndCountsTheRest) {
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+    std::vector<SlipLine> lines;
+    // Each line is a slip of its own, of no day and an account of its own
+    // that the list lacks; the last one does not balance.
+    for (int i = 0; i < 1200; ++i) {
+        lines.push_back(Line("", "1", "不明" + std::to_string(i), "", "売上", "1"));
+    }
+    lines.push_back(Line("2014/05/07", "5", "現金", "入金", "売上", "4"));
+    books.slips("2014:05", lines);
+    std::ostringstream out;
+    EXPECT_EQ(RunCheckCommand(Options({"--check", "--month", "2014-05"}), books.basicPath(), out),
+              1);
+    std::map<std::string, int> printed;
+    std::vector<std::string> last;
+    std::istringstream text(out.str());
+    for (std::string line; std::getline(text, line);) {
+        ++printed[line.substr(0, line.find('\t'))];
+        last.push_back(line);
+    }
+    EXPECT_EQ(printed, (std::map<std::string, int>{
+                           {kDayOutOfRange, 1001}, {kUnbalancedSlip, 1}, {kUnknownAccount, 1001}}));
+    ASSERT_GE(last.size(), 2u);
+    EXPECT_EQ(last[last.size() - 2], "day-out-of-range\t\t200 more");
+    EXPECT_EQ(last.back(), "unknown-account\t\t200 more");
 }
 
 TEST(CheckCommand, TheDemoBooksAreClean) {

@@ -135,11 +135,21 @@ TEST(MototyouHelp, NamesEveryOptionInEveryLanguage) {
         SCOPED_TRACE(language == MessageLanguage::English ? "English" : "Japanese");
         const std::string usage = HelpPrintout(MototyouHelp(language));
         for (const char* option :
-             {"--base",    "--accounts", "--month",   "--ledger",   "--pdf",
-              "--printer", "--csv",      "--print",   "--encoding", "--check",
-              "--help",    "--version",  "--from",    "--to",       "--search",
-              "--date",    "--amount",   "--account", "--text",     "--department"}) {
+             {"--base", "--accounts",   "--month",         "--ledger",  "--pdf",    "--printer",
+              "--csv",  "--print",      "--encoding",      "--check",   "--help",   "--version",
+              "--from", "--to",         "--search",        "--date",    "--amount", "--account",
+              "--text", "--department", "--trial-balance", "--monthly", "--journal"}) {
             EXPECT_NE(usage.find(option), std::string::npos) << option;
         }
+    }
+}
+
+// The help says how to name an account whose name is a word of --print.
+TEST(MototyouHelp, SaysHowToPrintAnAccountNamedAll) {
+    for (const MessageLanguage language : {MessageLanguage::Japanese, MessageLanguage::English}) {
+        SCOPED_TRACE(language == MessageLanguage::English ? "English" : "Japanese");
+        const std::string usage = HelpPrintout(MototyouHelp(language));
+        EXPECT_NE(usage.find("[--print posted|all|NAME|=NAME]"), std::string::npos);
+        EXPECT_NE(usage.find("=all"), std::string::npos);
     }
 }

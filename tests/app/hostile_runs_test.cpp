@@ -73,8 +73,12 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// How each output begins: a PDF's mark, or the CSV's byte-order mark.
-std::string Beginning(const std::string& mode) { return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF"; }
+// How each output begins: a PDF's mark, the CSV's byte-order mark, or the
+// journal's first date.
+std::string Beginning(const std::string& mode) {
+    if (mode == "--journal") return "2014-05-01 ";
+    return mode == "--pdf" ? "%PDF" : "\xEF\xBB\xBF";
+}
 
 // A Unix socket bound at `path`; it stays while the test runs.
 void MakeSocket(const fs::path& path) {
@@ -169,7 +173,7 @@ TEST(HostileRuns, OutputsOverWhatIsNotAFileChangeNothing) {
          SystemFailure(ELOOP)},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -236,7 +240,7 @@ TEST(HostileRuns, ALinkStaysALinkAndTheFileItNamesIsReplaced) {
     };
     const Case cases[] = {{"a link to a file", true}, {"a link to nothing yet", false}};
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -302,7 +306,7 @@ TEST(HostileRuns, AnOutputOverAFileOfTheBooksIsRefused) {
          "振替伝票データ/2014/振伝2014:04"},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -369,7 +373,7 @@ TEST(HostileRuns, AFileTheUserMayNotWriteIsNotReplaced) {
          }},
     };
     for (const Case& c : cases) {
-        for (const char* mode : {"--pdf", "--csv"}) {
+        for (const char* mode : {"--pdf", "--csv", "--journal"}) {
             SCOPED_TRACE(std::string(c.name) + " " + mode);
             TempBooks books;
             WriteSmallBooks(books);
@@ -517,12 +521,12 @@ TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "フォルダです"},
         {"a dangling link", [](const fs::path& p) { fs::create_symlink("gone", p); },
          "リンクの先がありません"},
-        {"a file beyond 2 GiB",
+        {"a file beyond 128 MiB",
          [](const fs::path& p) {
              WriteText(p, "");
-             fs::resize_file(p, (std::uintmax_t{2} << 30) + 1);
+             fs::resize_file(p, (std::uintmax_t{128} << 20) + 1);
          },
-         "2147483648 バイトより大きなファイルです"},
+         "128 MiB より大きなファイルです"},
     };
     for (const DataPath& data : kDataPaths) {
         for (const Kind& kind : kinds) {
@@ -753,40 +757,77 @@ constexpr bool kAddressSpaceCapWorks = false;
 constexpr bool kAddressSpaceCapWorks = true;
 #endif
 
+ProgramSetup MemoryCappedSetup() {
+    ProgramSetup setup;
+    setup.addressSpace = kAddressSpaceCapWorks ? kMemoryCap : 0;
+    if (!kAddressSpaceCapWorks) {
+        // The sanitizer keeps freed memory aside (256 MB by default) to
+        // catch late uses; that is its memory, not the program's.
+        const char* options = std::getenv("ASAN_OPTIONS");
+        setup.environment = {
+            {"ASAN_OPTIONS", std::string(options ? options : "") + ":quarantine_size_mb=16"}};
+    }
+    setup.out = StandardOutput::Drained;
+    // Only a guard against a hang: an unoptimised sanitizer build is slow.
+    setup.timeLimit = std::chrono::seconds(900);
+    return setup;
+}
+
+// A slip file beyond the largest a data file may be is named, not read.
 TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
-        int status;
+        bool outputsFinding;  // the file is a finding on stdout, not a line on stderr
     };
     const Case cases[] = {
-        // Every empty line is a date out of range: the findings stream out.
-        {"--check", {"--month", "2014-05", "--check"}, 1},
-        {"--ledger", {"--month", "2014-05", "--ledger", "現金"}, 0},
+        {"--check", {"--month", "2014-05", "--check"}, true},
+        {"--ledger", {"--month", "2014-05", "--ledger", "現金"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempBooks books;
         WriteSmallBooks(books);
         fs::resize_file(SlipFile(books), std::uintmax_t{256} << 20);
-        ProgramSetup setup;
-        setup.addressSpace = kAddressSpaceCapWorks ? kMemoryCap : 0;
-        if (!kAddressSpaceCapWorks) {
-            // The sanitizer keeps freed memory aside (256 MB by default) to
-            // catch late uses; that is its memory, not the program's.
-            const char* options = std::getenv("ASAN_OPTIONS");
-            setup.environment = {
-                {"ASAN_OPTIONS", std::string(options ? options : "") + ":quarantine_size_mb=16"}};
-        }
-        setup.out = StandardOutput::Drained;
-        // Only a guard against a hang: an unoptimised sanitizer build is slow.
-        setup.timeLimit = std::chrono::seconds(900);
-        const ProgramResult run = RunOn(books, c.arguments, setup);
+        const ProgramResult run = RunOn(books, c.arguments, MemoryCappedSetup());
         EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, 2) << run.err;
+        const std::string line =
+            SlipFile(books).string() + " を読めません: 128 MiB より大きなファイルです";
+        EXPECT_EQ(run.err, c.outputsFinding ? "" : "mototyou: " + line + "\n");
+        EXPECT_EQ(run.drainedBytes > 0, c.outputsFinding);
+        // The file is not read at all.
+        EXPECT_LT(run.maxResidentKiB, 64L * 1024);
+    }
+}
+
+// A period ledger or a search over months of large files reads one month at
+// a time, each let go before the next: it needs the memory of one month.
+TEST(HostileRuns, APeriodOrASearchOverLargeMonthsHoldsOneMonthAtATime) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"--ledger", {"--from", "2014-04", "--to", "2014-06", "--ledger", "現金"}},
+        {"--search", {"--search", "--from", "2014-04", "--to", "2014-06", "--text", "売上"}},
+    };
+    constexpr std::uintmax_t kMonthBytes = std::uintmax_t{96} << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteSmallBooks(books);
+        for (const char* month : {"2014:04", "2014:05", "2014:06"}) {
+            const fs::path file = books.yearFolder(month) / (std::string("振伝") + month);
+            if (!fs::exists(file)) WriteText(file, "");
+            fs::resize_file(file, kMonthBytes);
+        }
+        const ProgramResult run = RunOn(books, c.arguments, MemoryCappedSetup());
+        EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
+        EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_GT(run.drainedBytes, 0);
-        EXPECT_LT(run.maxResidentKiB, static_cast<long>(kMemoryCap / 1024));
+        // Three months held together would take three times a month's bytes.
+        EXPECT_LT(run.maxResidentKiB, static_cast<long>(2 * kMonthBytes / 1024));
     }
 }
 

@@ -41,6 +41,7 @@ TEST(HeadlessPeriodLedger, OneMonthReadsAsThatMonthsLedgerWithItsTotalsRenamed) 
     EXPECT_EQ(period.out, expected);
 }
 
+// June has no files at all: that, not a carry-forward that differs, is said.
 TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
     TempBooks books;
     WriteAccounts(books);
@@ -66,8 +67,7 @@ TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
         run.err,
         "mototyou: ⚠ 2014年05月: 買掛金 の繰越が前の月までの累計と違います。残高は 2014年04月 "
         "から続けて数えています\n"
-        "mototyou: ⚠ 2014年06月: 買掛金 の繰越が前の月までの累計と違います。残高は 2014年04月 "
-        "から続けて数えています\n");
+        "mototyou: ⚠ 2014年06月: この月の帳簿はありません\n");
 }
 
 TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
@@ -86,7 +86,12 @@ namespace {
 
 TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
     TempBooks books;
-    books.accounts({{"現金", "0", ""}, {"***", "0", ""}, {"売上", "1", ""}});
+    books.accounts({{"現金", "0", ""},
+                    {"***", "0", ""},
+                    {"売上", "1", ""},
+                    {"all", "0", ""},
+                    {"posted", "0", ""},
+                    {"=x", "0", ""}});
     const Books read(books.basicPath());
     const Period quarter{{2014, 4}, {2014, 6}};
     struct Case {
@@ -102,6 +107,16 @@ TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
         {"one account", "売上", AccountChoice::One, "売上", ""},
         {"the placeholder", "***", {}, {}, "mototyou: 科目ボタン「***」は押せません\n"},
         {"no such button", "雑費", {}, {}, "mototyou: 「雑費」という科目ボタンはありません\n"},
+        {"= before a name names that account", "=売上", AccountChoice::One, "売上", ""},
+        {"an account named all", "=all", AccountChoice::One, "all", ""},
+        {"an account named posted", "=posted", AccountChoice::One, "posted", ""},
+        {"an account whose name starts with =", "==x", AccountChoice::One, "=x", ""},
+        {"= before the placeholder", "=***", {}, {}, "mototyou: 科目ボタン「***」は押せません\n"},
+        {"= before no such name",
+         "=雑費",
+         {},
+         {},
+         "mototyou: 「雑費」という科目ボタンはありません\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,6 +97,9 @@ TEST(ReadsCreateNothing, NoCommandLineModeChangesTheBooksTree) {
             {"--month", "2031-05", "--printer", "no-such-queue", "--print", "all"},
             {"--month", "2031-05", "--check"},
             {"--search", "--from", "2031-04", "--to", "2031-06"},
+            {"--month", "2031-05", "--trial-balance"},
+            {"--from", "2031-04", "--to", "2031-06", "--trial-balance", "--monthly"},
+            {"--from", "2031-04", "--to", "2031-06", "--journal", (out / "books.journal").string()},
         };
         for (const std::vector<std::string>& mode : modes) ExpectTreeKeptBy(books, out, mode);
     }

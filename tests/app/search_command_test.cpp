@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -48,9 +49,9 @@ struct Outcome {
 Outcome RunSearch(const TempBooks& books, std::vector<std::string> arguments) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.error.empty()) return {2, "", "mototyou: " + parsed.error + "\n"};
-    std::ostringstream out;
-    const int status = RunSearchCommand(parsed.options, books.basicPath(), out);
-    return {status, out.str(), ""};
+    std::ostringstream out, err;
+    const int status = RunSearchCommand(parsed.options, books.basicPath(), out, err);
+    return {status, out.str(), err.str()};
 }
 
 // The months and line numbers of the printed lines.
@@ -109,9 +110,9 @@ TEST(SearchCommand, FindsTheLinesThatMeetEveryCondition) {
         {"amount range open at its end",
          {"--from", "2025-04", "--to", "2025-04", "--amount", "55001.."},
          {"2025-04:2", "2025-04:6"}},
-        {"amount range open at its start: negative amounts, not the unreadable ones",
+        {"amount range open at its start: negative amounts, and text the ledger counts as 0",
          {"--from", "2025-12", "--to", "2026-01", "--amount", "..0"},
-         {"2026-01:1"}},
+         {"2026-01:1", "2026-01:2"}},
         {"an empty amount is no amount, the other side still counts",
          {"--from", "2025-04", "--to", "2025-04", "--amount", "..1000"},
          {"2025-04:3", "2025-04:4"}},
@@ -283,7 +284,12 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
          "--accounts と --search は一緒に指定できません"},
         {"--month with --search",
          {"--search", "--month", "2025-04", "--from", "2025-04", "--to", "2025-04"},
-         "--month は --ledger、--pdf、--printer、--csv か --check と一緒にだけ使います"},
+         "--month は --ledger、--pdf、--printer、--csv、--check、--trial-balance か --journal "
+         "と一緒にだけ使います"},
+        // Its bytes would match the middle of サ (E3 82 B5) in サトウ.
+        {"a word of bytes that are not UTF-8",
+         {"--search", "--from", "2025-03", "--to", "2026-01", "--text", "\x82\xB5"},
+         "語の書き方が違います: \x82\xB5（UTF-8 の文字で）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,6 +297,39 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "mototyou: " + c.err + "\n");
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// The lines of a month are missing when its slip file cannot be read: the
+// file is named and nothing else printed, as the ledger modes do.
+TEST(SearchCommand, ASlipFileThatCannotBeReadIsOneLineAndExit2) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a folder",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "フォルダです"},
+        {"larger than a data file may be",
+         [](const std::filesystem::path& file) {
+             std::ofstream{file};
+             std::filesystem::resize_file(file, (std::uintmax_t{128} << 20) + 1);
+         },
+         "128 MiB より大きなファイルです"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempBooks books;
+        WriteSearchBooks(books);
+        const std::filesystem::path file = books.yearFolder("2025:12") / "振伝2025:12";
+        std::filesystem::remove(file);
+        c.make(file);
+        const Outcome run = RunSearch(books, {"--search", "--from", "2025-03", "--to", "2026-01"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "mototyou: " + file.string() + " を読めません: " + c.reason + "\n");
     }
 }
 

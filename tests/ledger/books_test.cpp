@@ -161,6 +161,43 @@ TEST(Books, RefreshTellsTheHeldMonthsWhoseFilesChangedOnce) {
     EXPECT_EQ(told, (std::vector<std::vector<BooksMonth>>{{kMay}, {kMay}}));
 }
 
+// A job over months whose files together exceed the budget holds one month
+// at a time; within it the months are read together and held for the job.
+TEST(Books, ForEachMonthHoldsOneMonthAtATimeBeyondItsBudget) {
+    TempBooks books;
+    const std::vector<BooksMonth> quarter = {{{2014, 4}, 0}, {{2014, 5}, 0}, {{2014, 6}, 0}};
+    for (const char* month : {"2014:04", "2014:05", "2014:06"}) {
+        books.slips(month, {Line("2014/05/12", "10,000", "現金", "売上入金", "売上", "10,000")});
+    }
+    struct Case {
+        const char* name;
+        std::size_t budget;
+        std::size_t heldAtTheLast;  // months held while the last is given
+        std::size_t returned;
+    };
+    const Case cases[] = {
+        {"within the budget", kMonthsHeldTogether, 3, 3},
+        {"beyond it", 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Books read(books.basicPath());
+        std::vector<YearMonth> given;
+        std::size_t held = 0;
+        const auto returned = read.ForEachMonth(
+            quarter,
+            [&](const std::shared_ptr<const MonthBooks>& month) {
+                given.push_back(month->month);
+                EXPECT_EQ(month->slips->LineCount(), 1u);
+                held = read.HeldMonths().size();
+            },
+            c.budget);
+        EXPECT_EQ(given, (std::vector<YearMonth>{{2014, 4}, {2014, 5}, {2014, 6}}));
+        EXPECT_EQ(held, c.heldAtTheLast);
+        EXPECT_EQ(returned.size(), c.returned);
+    }
+}
+
 TEST(Books, ReadingMakesNoFolder) {
     TempBooks books;
     books.accounts({{"現金", "0", ""}});

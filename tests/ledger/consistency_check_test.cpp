@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "books.h"
 #include "books_fixture.h"
 #include "data_paths.h"
@@ -155,6 +157,35 @@ TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
     }
 }
 
+// A file that cannot be read would read as empty, and every account would
+// seem to differ from the month before: the file is named instead, and
+// nothing is compared with what it would have given.
+TEST(CheckMonth, AnUnreadableFileTheComparisonNeedsIsNamedAndNothingCompared) {
+    struct Case {
+        const char* name;
+        const char* month;  // "2014:05" or "2014:06"
+        const char* prefix;
+    };
+    const Case cases[] = {
+        {"May's slip file", "2014:05", "振伝"},
+        {"May's carry-forward file", "2014:05", "繰越"},
+        {"June's carry-forward file", "2014:06", "繰越"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteCleanBooks(books);
+        // June carries forward other figures than May's 累計.
+        books.carryForwards("2014:06", {{"現金", "1", "0"}, {"売上", "0", "1"}});
+        const std::string name = std::string(c.prefix) + c.month;
+        const std::filesystem::path file = books.yearFolder(c.month) / name;
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        EXPECT_EQ(Checked(books, kJune),
+                  (std::vector<Finding>{{kUnreadableFile, name, "フォルダです"}}));
+    }
+}
+
 TEST(CheckMonth, RecordsBeyondTheButtonsAreNamed) {
     TempBooks books;
     WriteCleanBooks(books);
@@ -179,6 +210,84 @@ TEST(CheckMonth, AprilAndAMonthWithoutAPreviousOneAreNotComparedWithIt) {
     EXPECT_EQ(Checked(books, YearMonth{2014, 3}), std::vector<Finding>{});
 }
 
+// March 2014 closes a year with a profit of 300 (売上 2,100 less 仕入
+// 1,800); April opens the next as the year closed: the balance-sheet
+// accounts as March left them, the profit in 繰越利益, the profit-and-loss
+// accounts at zero.
+void WriteYearEnd(const TempBooks& books) {
+    books.accounts({{"現金", "0", ""},
+                    {"買掛金", "1", ""},
+                    {"資本金", "2", ""},
+                    {"繰越利益", "2", ""},
+                    {"売上", "4", ""},
+                    {"仕入", "3", ""}});
+    books.carryForwards("2014:03", {{"現金", "1200", "0"},
+                                    {"買掛金", "0", "300"},
+                                    {"資本金", "0", "500"},
+                                    {"繰越利益", "0", "200"},
+                                    {"売上", "0", "2000"},
+                                    {"仕入", "1800", "0"}});
+    books.slips("2014:03", {Line("2014/03/31", "100", "現金", "売上入金", "売上", "100")});
+    books.carryForwards("2014:04", {{"現金", "1300", "0"},
+                                    {"買掛金", "0", "300"},
+                                    {"資本金", "0", "500"},
+                                    {"繰越利益", "0", "500"},
+                                    {"売上", "0", "0"},
+                                    {"仕入", "0", "0"}});
+    books.slips("2014:04", {Line("2014/04/01", "50", "現金", "売上入金", "売上", "50")});
+}
+
+TEST(CheckMonth, AprilOpensAsTheYearClosed) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const TempBooks&);
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        {"a roll-over as the year closed", [](const TempBooks&) {}, {}},
+        {"cash carried in short",
+         [](const TempBooks& books) {
+             books.carryForwards("2014:04", {{"現金", "1250", "0"},
+                                             {"買掛金", "0", "300"},
+                                             {"資本金", "0", "500"},
+                                             {"繰越利益", "0", "500"}});
+         },
+         {{kYearEndRollover, "繰越2014:04 現金",
+           "前期繰越 1,250、2014年03月末の残高 1,300（差 -50）"}}},
+        {"the profit-and-loss accounts not closed into 繰越利益",
+         [](const TempBooks& books) {
+             books.carryForwards("2014:04", {{"現金", "1300", "0"},
+                                             {"買掛金", "0", "300"},
+                                             {"資本金", "0", "500"},
+                                             {"繰越利益", "0", "200"},
+                                             {"売上", "0", "2100"},
+                                             {"仕入", "1800", "0"}});
+         },
+         {{kYearEndRollover, "繰越2014:04 売上",
+           "前期繰越 2,100、損益の科目の期首は 0（差 2,100）"},
+          {kYearEndRollover, "繰越2014:04 仕入",
+           "前期繰越 1,800、損益の科目の期首は 0（差 1,800）"},
+          {kYearEndRollover, "繰越2014:04 純資産（資本金、繰越利益）",
+           "前期繰越 700、2014年03月末の残高に当期損益 300 を加えて 1,000（差 -300）"}}},
+        {"without March only the profit-and-loss accounts are looked at",
+         [](const TempBooks& books) {
+             std::filesystem::remove(books.yearFolder("2014:03") / "振伝2014:03");
+             std::filesystem::remove(books.yearFolder("2014:03") / "繰越2014:03");
+             books.carryForwards("2014:04", {{"現金", "999", "0"}, {"売上", "0", "5"}});
+         },
+         {{kYearEndRollover, "繰越2014:04 売上", "前期繰越 5、損益の科目の期首は 0（差 5）"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        WriteYearEnd(books);
+        c.spoil(books);
+        EXPECT_EQ(Checked(books, YearMonth{2014, 4}), c.expected);
+    }
+}
+
+// Over two fiscal years of the demo books every month is clean, April's
+// roll-over included.
 TEST(CheckMonth, TheDemoBooksAreCleanInEveryMonth) {
     TempBooks books;
     const DemoBooks demo = BuildDemoBooks(2025, 5, kDefaultDemoSeed);

@@ -115,7 +115,8 @@ TEST(SlipLineBytes, AmountsReadAsTheDecodedFieldsRead) {
         ASSERT_TRUE(bytes);
         const SlipLine decoded = DecodeSlipLine(*bytes);
         EXPECT_EQ(bytes->DebitNumber(), decoded.debitAmount.Number());
-        EXPECT_EQ(bytes->DebitWhole(), AmountOfField(decoded.debitAmount.text()));
+        EXPECT_EQ(bytes->DebitCounted(),
+                  decoded.debitAmount.text().empty() ? Yen() : decoded.debitAmount.Counted());
     }
 }
 

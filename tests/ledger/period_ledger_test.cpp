@@ -168,6 +168,40 @@ TEST(PeriodLedger, RowsOfEachCase) {
     }
 }
 
+// Each posting carries the 累計 a row right after it would show, counted as
+// the month's 累計 counts it: filed fractions exactly, the first month from
+// its carry-forward, a later month from the 累計 before it.
+TEST(PeriodLedger, EachPostingCarriesTheCumulativeTotalsThroughIt) {
+    TempBooks books;
+    books.carryForwards("2014:04", {{"現金", "100", "0"}});
+    books.slips("2014:04", {Line("2014/04/02", "10.4", "現金", "入金", "売上", "10.4"),
+                            Line("2014/04/03", "10.4", "現金", "入金", "売上", "10.4"),
+                            Line("2014/04/04", "3", "仕入", "支払", "現金", "3")});
+    books.carryForwards("2014:05", {{"現金", "121", "3"}});
+    books.slips("2014:05", {Line("2014/05/02", "0.6", "仕入", "支払", "現金", "0.6"),
+                            Line("2014/05/03", "0.6", "仕入", "支払", "現金", "0.6")});
+    Books read(books.basicPath());
+    const Ledger ledger = BuildLedger(ReadPeriod(read, {{2014, 4}, {2014, 5}}), "現金", 1);
+    const struct {
+        const char* name;
+        std::size_t month, posting;
+        LedgerTotals expected;
+    } cases[] = {
+        {"the first posting, from the carry-forward", 0, 0, {110, 0}},
+        {"two fractions counted exactly, not as rounded yen", 0, 1, {121, 0}},
+        {"a credit", 0, 2, {121, 3}},
+        {"a later month's fraction, rounded in the month's sum", 1, 0, {121, 4}},
+        {"a later month's last posting", 1, 1, {121, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ledger.months[c.month].postings[c.posting].cumulativeTotals, c.expected);
+    }
+    for (const LedgerMonth& month : ledger.months) {
+        EXPECT_EQ(month.postings.back().cumulativeTotals, month.cumulativeTotals);
+    }
+}
+
 TEST(PeriodLedger, TheSlipsBehindEachMonthsPostingsAreThatMonths) {
     TempBooks books;
     books.slips("2014:04", {Line("2014/04/10", "10", "現金", "四月", "売上", "10")});

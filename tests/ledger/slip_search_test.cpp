@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "books.h"
 #include "books_fixture.h"
+#include "ledger_builder.h"
 #include "month_slips.h"
 #include "search_folding.h"
 
@@ -107,27 +109,89 @@ std::vector<YearMonth> MonthsOf(const std::vector<SearchMonth>& months) {
     return list;
 }
 
+// The months found in a search of the whole company's slips, held by it.
+std::vector<SearchMonth> HeldMonths(Books& books, YearMonth first, YearMonth last) {
+    return SearchBooks(books, first, last, {}, [](SlipSearchHit&&) {}).held;
+}
+
 // The months a search holds stay read while their files stay as they were.
-TEST(SearchMonths, KeepsUnchangedMonthsAndRereadsChangedOnes) {
+TEST(SearchBooks, KeepsUnchangedMonthsAndRereadsChangedOnes) {
     const TempBooks books;
     books.slips("2025:03", {Line("2025/03/31", "1", "現金", "a", "売上", "1")});
     books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2")});
     Books read(books.basicPath());
-    const std::vector<SearchMonth> first = SearchMonths(read, {2025, 2}, {2025, 5});
+    const std::vector<SearchMonth> first = HeldMonths(read, {2025, 2}, {2025, 5});
     EXPECT_EQ(MonthsOf(first), (std::vector<YearMonth>{{2025, 3}, {2025, 4}}));
 
     books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2"),
                             Line("2025/04/02", "3", "現金", "c", "売上", "3")});
     std::filesystem::remove(books.yearFolder("2025:03") / "振伝2025:03");
     books.slips("2025:05", {Line("2025/05/01", "4", "現金", "d", "売上", "4")});
-    const std::vector<SearchMonth> second = SearchMonths(read, {2025, 2}, {2025, 5});
+    const std::vector<SearchMonth> second = HeldMonths(read, {2025, 2}, {2025, 5});
     ASSERT_EQ(MonthsOf(second), (std::vector<YearMonth>{{2025, 4}, {2025, 5}}));
     EXPECT_EQ(second[0].slips->LineCount(), 2u);
 
-    const std::vector<SearchMonth> third = SearchMonths(read, {2025, 4}, {2025, 5});
+    const std::vector<SearchMonth> third = HeldMonths(read, {2025, 4}, {2025, 5});
     EXPECT_EQ(third[0].slips, second[0].slips);
     EXPECT_EQ(third[1].slips, second[1].slips);
     EXPECT_FALSE(std::filesystem::exists(books.base() / "振替伝票データ" / "2024"));
+}
+
+// A filed amount is found by the figure the ledger counts it as, whatever
+// its text: the ledger's posting and the search read it one way.
+TEST(SearchBooks, ReadsAFiledAmountAsTheLedgerCountsIt) {
+    struct Case {
+        const char* filed;
+        Yen counted;  // by the ledger; nothing when it cannot know the figure
+        bool found;   // by a search for that figure, or for any when unknown
+    };
+    const Case cases[] = {
+        {"5000円", 5000, true},
+        {"1,000", 1000, true},
+        {"-2,500", -2500, true},
+        {" 700 ", 700, true},
+        {"12.5", 13, true},
+        {"abc", 0, true},
+        {"", 0, false},  // an empty cell shows no amount
+        {"1e308", std::nullopt, false},
+        {"#############", std::nullopt, false},
+        {"12345678901234", std::nullopt, false},  // too wide for its cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filed);
+        const TempBooks books;
+        books.slips("2025:04", {Line("2025/04/01", c.filed, "現金", "入金", "売上", c.filed)});
+        Books read(books.basicPath());
+        const Ledger ledger = MonthLedger(read, {{2025, 4}, 0}, "現金", 1);
+        ASSERT_EQ(ledger.months[0].postings.size(), 1u);
+        EXPECT_EQ(ledger.months[0].postings[0].debit, c.counted);
+        SlipSearchConditions conditions;
+        conditions.amount =
+            SearchRange<std::int64_t>{c.counted.value_or(std::numeric_limits<std::int64_t>::min()),
+                                      c.counted.value_or(std::numeric_limits<std::int64_t>::max())};
+        std::size_t found = 0;
+        SearchBooks(read, {2025, 4}, {2025, 4}, conditions, [&found](SlipSearchHit&&) { ++found; });
+        EXPECT_EQ(found, c.found ? 1u : 0u);
+    }
+}
+
+// A month whose slip file cannot be read is named; the other months are
+// searched, and a carry-forward file, which the search does not read, is
+// not named.
+TEST(SearchBooks, NamesASlipFileThatCannotBeRead) {
+    const TempBooks books;
+    books.slips("2025:04", {Line("2025/04/01", "2", "現金", "b", "売上", "2")});
+    std::filesystem::create_directories(books.yearFolder("2025:05") / "振伝2025:05");
+    std::filesystem::create_directories(books.yearFolder("2025:06") / "繰越2025:06");
+    books.slips("2025:06", {Line("2025/06/01", "4", "現金", "d", "売上", "4")});
+    Books read(books.basicPath());
+    std::vector<YearMonth> found;
+    const BooksSearch search =
+        SearchBooks(read, {2025, 4}, {2025, 6}, {},
+                    [&found](SlipSearchHit&& hit) { found.push_back(hit.month); });
+    EXPECT_EQ(found, (std::vector<YearMonth>{{2025, 4}, {2025, 6}}));
+    const std::string folder = (books.yearFolder("2025:05") / "振伝2025:05").string();
+    EXPECT_EQ(search.unreadable, std::vector<std::string>{folder + " を読めません: フォルダです"});
 }
 
 }  // namespace

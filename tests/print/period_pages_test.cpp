@@ -10,7 +10,6 @@
 #include <QPageSize>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -41,8 +40,9 @@ const std::string kMonthTotal = "　　　　　　　　月　　計";
 const std::string kCumulative = "　　　　　　　　累　　計";
 
 // 現金 over April to June 2026: 31 postings in April, none in May, three in
-// June, so that the ledger's 41 lines take two pages of 36 and June's first
-// posting opens page 2. 売上 has one posting in April.
+// June, so that the ledger's 41 lines take two pages of 36, May's 月計 and
+// 累計 going over to page 2 rather than part at page 1's 次頁へ繰越. 売上 has
+// one posting in April.
 void WriteQuarter(const TempBooks& books) {
     books.accounts({{"現金", "0", ""}, {"売上", "2", ""}});
     books.carryForwards("2026:04", {{"現金", "1000", "0"}, {"売上", "0", "0"}});
@@ -131,16 +131,17 @@ TEST(PeriodPages, HeadingPageNumbersTotalsAndANewPagePerAccount) {
             EXPECT_TRUE(HasRuleAt(page, row->page, row->y + 2 - kLineHeight));
         }
     }
-    // April's totals, then May's on the same page; June's on page 2.
+    // April's totals on page 1; May's, which would part there, with June's
+    // on page 2.
     EXPECT_EQ(monthTotals[0]->page, 1);
-    EXPECT_EQ(monthTotals[1]->page, 1);
+    EXPECT_EQ(monthTotals[1]->page, 2);
     EXPECT_EQ(monthTotals[2]->page, 2);
     EXPECT_EQ(cumulative[1]->y, monthTotals[1]->y + kLineHeight);
 
     ASSERT_EQ(result.printed.size(), 2u);
     EXPECT_EQ(result.printed[0].account, "現金");
     EXPECT_EQ(result.printed[0].firstPage, 1);
-    EXPECT_EQ(result.printed[0].monthPages, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(result.printed[0].monthPages, (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(result.printed[1].firstPage, 3);
     EXPECT_EQ(result.printed[1].monthPages, (std::vector<int>{3, 3, 3}));
 }
@@ -192,7 +193,7 @@ TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     const QJsonDocument json = QJsonDocument::fromJson(
         QByteArray::fromStdString(Output("qpdf --json --json-key=outlines '" + path + "'")));
     const std::vector<Bookmark> expected = {
-        {"現金", 1, {{"2026年04月", 1, {}}, {"2026年05月", 1, {}}, {"2026年06月", 2, {}}}},
+        {"現金", 1, {{"2026年04月", 1, {}}, {"2026年05月", 2, {}}, {"2026年06月", 2, {}}}},
         {"売上", 3, {{"2026年04月", 3, {}}, {"2026年05月", 3, {}}, {"2026年06月", 3, {}}}},
     };
     EXPECT_EQ(Bookmarks(json.object()["outlines"].toArray()), expected);
@@ -264,7 +265,8 @@ const Word* NthWord(const WordsOfPage& page, const std::string& text, int occurr
 }
 
 // Each month's entry opens its page at the top left corner of the month's
-// first row, or of its 月計 row when it has no posting, at the reader's zoom:
+// first row (the first month's carry-forward row, a later month's first
+// posting, or its 月計 row when it has none), at the reader's zoom:
 // the row's words lie just below the point the entry names, less than half a
 // row away, and its date just right of it. The paper, its orientation and
 // its margins, and the fit to them, all move the point.
@@ -288,7 +290,7 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
         int occurrence;    // which of the page's words of that text, from 1
         bool firstColumn;  // whether the word stands in the table's first column
     } const cases[] = {
-        {"April's first posting", 0, "04/02", 1, true},
+        {"April: the carry-forward row, not its first posting", 0, "前", 1, false},
         {"May's first posting, in the middle of the page", 1, "05/10", 1, true},
         {"June without postings: its 月計 row, the page's third", 2, "月", 3, false},
     };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -107,6 +108,40 @@ TEST(PrintMenuPeriod, ThePrintDialogsPdfOfAPeriodCarriesTheOutline) {
         Output("qpdf --json --json-key=outlines " + Quoted(pdf.toStdString()) +
                " | jq -r '.outlines[] | .title + \" \" + ([.kids[].title] | join(\" \"))'");
     EXPECT_EQ(outline, "現金 2014年04月 2014年05月\n売上 2014年04月 2014年05月\n");
+}
+
+// Months that make no period say why, under the month fields; a period
+// says nothing.
+TEST(PrintMenuPeriod, MonthsThatMakeNoPeriodSayWhy) {
+    EnsureOffscreenApp();
+    PrintBooks books({"現金"});
+    PrintMenu menu(books.Source());
+    menu.show();
+    const struct {
+        const char* name;
+        QDate first, last;
+        const char* told;
+    } cases[] = {
+        {"across April", QDate(2014, 3, 1), QDate(2014, 5, 1),
+         "期間は一つの会計年度（4月〜翌年3月）の中で選んでください。"},
+        {"the last before the first", QDate(2014, 6, 1), QDate(2014, 5, 1),
+         "終わりの月が始めの月より前です。"},
+        {"a period", QDate(2014, 4, 1), QDate(2014, 5, 1), ""},
+        {"the month on show", QDate(2014, 5, 1), QDate(2014, 5, 1), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.FirstMonth->setDate(c.first);
+        menu.LastMonth->setDate(c.last);
+        const QString told = QString::fromUtf8(c.told);
+        EXPECT_EQ(menu.Problem->isVisible(), !told.isEmpty());
+        EXPECT_EQ(menu.Problem->text(), told);
+        EXPECT_EQ(menu.PushButton1->isEnabled(), told.isEmpty());
+        // Beside the month fields, within the dialog and above its buttons.
+        EXPECT_GT(menu.Problem->geometry().top(), menu.LastMonth->geometry().bottom());
+        EXPECT_LT(menu.Problem->geometry().bottom(), menu.PushButton1->geometry().top());
+        EXPECT_TRUE(menu.rect().contains(menu.Problem->geometry()));
+    }
 }
 
 TEST(PrintMenuPeriod, MonthsThatMakeNoPeriodPrintNothing) {

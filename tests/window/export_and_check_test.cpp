@@ -345,32 +345,51 @@ TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
               QStringLiteral("帳簿のない月　2014年06月\n　この月の帳簿はありません"));
 }
 
-// A slip file that cannot be read (here a FIFO) shows as an empty ledger,
-// which the month is not: the window says so once for the month on show,
-// not at every click, and the month check lists the file.
+// A slip file that cannot be read (a FIFO, a file larger than a data file
+// may be) shows as an empty ledger, which the month is not: the window says
+// so once for the month on show, not at every click, and the month check
+// lists the file.
 TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
-    TempBooks books;
-    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
-    const fs::path slipFile = books.yearFolder("2014:05") / "振伝2014:05";
-    fs::create_directories(slipFile.parent_path());
-    ASSERT_EQ(mkfifo(slipFile.c_str(), 0666), 0);
-    Answers answers;
-    auto window = OpenAnswered(books, answers);
-    ClickAccount(*window, 1, 1);
-    ClickAccount(*window, 1, 2);
-    ClickAccount(*window, 1, 1);
-    ASSERT_EQ(answers.messages.size(), 1);
-    EXPECT_EQ(answers.messages[0].toStdString(), "この月のデータファイルを読めませんでした。\n" +
-                                                     slipFile.string() +
-                                                     " を読めません: FIFO です");
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); },
+         "FIFO です"},
+        {"larger than 128 MiB",
+         [](const fs::path& file) {
+             std::ofstream{file};
+             fs::resize_file(file, (std::uintmax_t{128} << 20) + 1);
+         },
+         "128 MiB より大きなファイルです"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
+        const fs::path slipFile = books.yearFolder("2014:05") / "振伝2014:05";
+        fs::create_directories(slipFile.parent_path());
+        c.make(slipFile);
+        Answers answers;
+        auto window = OpenAnswered(books, answers);
+        ClickAccount(*window, 1, 1);
+        ClickAccount(*window, 1, 2);
+        ClickAccount(*window, 1, 1);
+        ASSERT_EQ(answers.messages.size(), 1);
+        EXPECT_EQ(answers.messages[0].toStdString(),
+                  "この月のデータファイルを読めませんでした。\n" + slipFile.string() +
+                      " を読めません: " + c.reason);
 
-    EXPECT_FALSE(window->CheckMark->isHidden());
-    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
-    const CheckWindow* list = window->findChild<CheckWindow*>();
-    ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->FindingList->count(), 1);
-    EXPECT_EQ(list->FindingList->item(0)->text(),
-              QStringLiteral("読めないファイル　振伝2014:05\n　FIFO です"));
+        EXPECT_FALSE(window->CheckMark->isHidden());
+        QTest::mouseClick(window->CheckMark, Qt::LeftButton);
+        const CheckWindow* list = window->findChild<CheckWindow*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->FindingList->count(), 1);
+        EXPECT_EQ(list->FindingList->item(0)->text(),
+                  QString::fromStdString("読めないファイル　振伝2014:05\n　" + c.reason));
+    }
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ const std::vector<ItemRow> kViewMenu{
     {"ViewSearch", "検索...", QKeySequence(Qt::CTRL | Qt::Key_F), true},
     {"ViewPeriodLedger", "期間元帳...", QKeySequence(Qt::CTRL | Qt::Key_L),
      false},  // no account yet
+    {"ViewTrialBalance", "残高試算表...", QKeySequence(Qt::CTRL | Qt::Key_T), true},
 };
 
 std::vector<AboutWindow*> OpenAboutBoxes() {

@@ -21,6 +21,7 @@
 #include "books_fixture.h"
 #include "font_check.h"
 #include "grobal.h"
+#include "month_field.h"
 #include "page_setup_text.h"
 #include "pdf_paper.h"
 #include "period_ledger_model.h"
@@ -42,6 +43,23 @@ void WriteQuarter(const TempBooks& books) {
     books.slips("2014:05", {Line("2014/05/10", "10,000", "現金", "売上入金", "売上", "12,000"),
                             Line("2014/05/10", "4,000", "普通預金", "預入", "現金", "2,000")});
     books.carryForwards("2014:06", {{"現金", "999", "0"}});
+}
+
+// The user's settings, where the CSV choice is kept, in `folder`.
+void KeepSettingsIn(const QTemporaryDir& folder) {
+    setenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("settings"))), 1);
+}
+
+// Writes the CSV as UTF-8 to `folder`, or its "none" folder, and notes the
+// name offered.
+PeriodWindowEnvironment::CsvChoice CsvInto(const QTemporaryDir& folder, QStringList& offered,
+                                           const QString& under = {}) {
+    KeepSettingsIn(folder);
+    return [&folder, &offered, under](QWidget*, const QString& suggested) {
+        offered << suggested;
+        return std::optional<CsvTarget>(
+            CsvTarget{folder.filePath(under + suggested), CsvEncoding::Utf8});
+    };
 }
 
 // The books in force over `books`, as the ledger window opens them.
@@ -108,6 +126,38 @@ TEST_F(PeriodWindowTest, RowsShowTheirMonthTheTotalsAndTheBreak) {
     }
     EXPECT_EQ(Cell(*window, 7, 6), QStringLiteral("11,100"));
     EXPECT_EQ(Cell(*window, 7, 7), QStringLiteral("2,000"));
+}
+
+// A month marked ⚠ says which carry-forward file differs and by how much, in
+// its rows' tooltips and under the table.
+TEST_F(PeriodWindowTest, AMarkedMonthSaysWhyInItsTooltipAndUnderTheTable) {
+    const QString june = QStringLiteral(
+        "⚠ 2014年06月の繰越ファイルは前月までの累計と 借方 -10,101・貸方 -2,000 違います"
+        "（繰越ファイル 借方 999・貸方 0、累計 借方 11,100・貸方 2,000）。"
+        "表の数字は2014年04月からの累計で続けています。");
+    EXPECT_FALSE(window->Notes->isHidden());
+    EXPECT_EQ(window->Notes->text(), june);
+    const struct {
+        const char* name;
+        int row;
+        bool marked;
+    } cases[] = {
+        {"June's 月計", 8, true},
+        {"June's 累計", 9, true},
+        {"a May posting", 5, false},
+        {"the carry-forward row", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int column : {0, 4, 8}) {
+            EXPECT_EQ(window->Model().index(c.row, column).data(Qt::ToolTipRole).toString(),
+                      c.marked ? june : QString())
+                << column;
+        }
+    }
+
+    window->LastMonth->SetMonth({2014, 5});
+    EXPECT_TRUE(window->Notes->isHidden());
 }
 
 TEST_F(PeriodWindowTest, ReturnOnAPostingShowsItsSlipAndNothingElseDoes) {
@@ -180,6 +230,7 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
         offered << suggested;
         return folder.filePath(suggested);
     };
+    environment.chooseCsvFile = CsvInto(folder, offered);
     const auto inForce = InForce(books);
     PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
                               YearMonth{2014, 6}, environment);
@@ -200,9 +251,13 @@ namespace {
 // written where `path` puts the file the window suggests.
 QStringList ToldWritingBothFiles(const TempBooks& books,
                                  const std::function<QString(const QString&)>& path) {
+    setenv("XDG_CONFIG_HOME", (books.base().parent_path() / "settings").c_str(), 1);
     PeriodWindowEnvironment environment;
     environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
         return path(suggested);
+    };
+    environment.chooseCsvFile = [&](QWidget*, const QString& suggested) {
+        return std::optional<CsvTarget>(CsvTarget{path(suggested), CsvEncoding::Utf8});
     };
     QStringList told;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
@@ -361,9 +416,8 @@ TEST(PeriodWindowFollowsTheBooks, ASavedMonthIsShownWithinASecondWhereItWasScrol
     books.slips("2014:05", {Line("2014/05/10", "100", "現金", "五月の入金", "売上", "100")});
     const QTemporaryDir folder;
     PeriodWindowEnvironment environment;
-    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
-        return folder.filePath(suggested);
-    };
+    QStringList offered;
+    environment.chooseCsvFile = CsvInto(folder, offered);
     const auto inForce = InForce(books);
     PeriodLedgerWindow window(nullptr, *inForce, 0, PeriodLedgerWindow::Account{"現金", 1},
                               YearMonth{2014, 6}, environment);

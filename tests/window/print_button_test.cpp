@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <iterator>
 
 #include "alist.h"
 #include "company_names.h"
@@ -108,6 +110,45 @@ TEST_F(PrintButtonTest, OpensANewModalPrintDialogEachTimeWithoutWaiting) {
         EXPECT_TRUE(OpenDialogs(*window).isEmpty());
     }
     EXPECT_FALSE(QFile::exists(answers.pdfPath));
+}
+
+// The period chosen in one print dialog is where the next one opens, while
+// the window is open; back on the month on show alone, the next opens there.
+TEST_F(PrintButtonTest, ThePeriodChosenLastStaysChosen) {
+    auto window = OpenPrintingWindow(books, answers);
+    const struct {
+        const char* name;
+        QDate first, last;  // chosen, then キャンセル
+    } cases[] = {
+        {"April to May", QDate(2014, 4, 1), QDate(2014, 5, 1)},
+        {"April to June", QDate(2014, 4, 1), QDate(2014, 6, 1)},
+        {"a period across April is not one: April to June stays", QDate(2014, 3, 1),
+         QDate(2014, 6, 1)},
+        {"the month on show alone", QDate(2014, 5, 1), QDate(2014, 5, 1)},
+    };
+    const QDate expected[][2] = {
+        {QDate(2014, 4, 1), QDate(2014, 5, 1)},
+        {QDate(2014, 4, 1), QDate(2014, 6, 1)},
+        {QDate(2014, 4, 1), QDate(2014, 6, 1)},
+        {QDate(2014, 5, 1), QDate(2014, 5, 1)},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QTest::mouseClick(window->PushButton2, Qt::LeftButton);
+        QList<PrintMenu*> dialogs = OpenDialogs(*window);
+        ASSERT_EQ(dialogs.size(), 1);
+        dialogs.front()->LastMonth->setDate(cases[i].last);
+        dialogs.front()->FirstMonth->setDate(cases[i].first);
+        QTest::mouseClick(dialogs.front()->PushButton2, Qt::LeftButton);
+
+        QTest::mouseClick(window->PushButton2, Qt::LeftButton);
+        dialogs = OpenDialogs(*window);
+        ASSERT_EQ(dialogs.size(), 1);
+        EXPECT_EQ(dialogs.front()->FirstMonth->date(), expected[i][0]);
+        EXPECT_EQ(dialogs.front()->LastMonth->date(), expected[i][1]);
+        EXPECT_FALSE(dialogs.front()->Problem->isVisibleTo(dialogs.front()));
+        QTest::mouseClick(dialogs.front()->PushButton2, Qt::LeftButton);
+    }
 }
 
 // The walk loads every account as a click would, but apart from the ledger

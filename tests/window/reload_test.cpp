@@ -58,6 +58,17 @@ void ByRename(const TempBooks& books) {
     fs::rename(written, file);
 }
 
+// The window on May's books with 現金's ledger on show and nothing found by
+// the month check.
+std::unique_ptr<Mototyou> OpenOnMayCash(const TempBooks& books) {
+    WriteCleanMayBooks(books);
+    auto window = OpenWindow(books.basicPath());
+    ClickAccount(*window, 1, 1);
+    EXPECT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
+    EXPECT_TRUE(window->CheckMark->isHidden());
+    return window;
+}
+
 TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
     struct Case {
         const char* name;
@@ -67,12 +78,8 @@ TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempBooks books;
-        WriteCleanMayBooks(books);
-        auto window = OpenWindow(books.basicPath());
-        ClickAccount(*window, 1, 1);
+        auto window = OpenOnMayCash(books);
         window->MainListScrollBar->setValue(2);
-        ASSERT_EQ(window->KariTotal->text(), QStringLiteral("11,000"));
-        ASSERT_TRUE(window->CheckMark->isHidden());
 
         c.write(books);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -81,6 +88,30 @@ TEST(ReloadTest, WritingTheSlipFileReloadsTheLedgerOnShowWhereItWasScrolled) {
         EXPECT_EQ(window->MainListScrollBar->value(), 2);
         EXPECT_EQ(window->MainList->TopIndex, 2);
         EXPECT_FALSE(window->CheckMark->isHidden()) << "the month is checked again";
+    }
+}
+
+// The data folder moved away or deleted under the open window: the month
+// is read again and shows what is there, an empty ledger with the check's
+// mark for a month without books.
+TEST(ReloadTest, AMovedOrDeletedDataFolderShowsWhatIsThere) {
+    struct Case {
+        const char* name;
+        void (*take)(const fs::path& dataFolder);
+    };
+    const Case cases[] = {
+        {"moved", [](const fs::path& folder) { fs::rename(folder, folder.string() + "-moved"); }},
+        {"deleted", [](const fs::path& folder) { fs::remove_all(folder); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempBooks books;
+        auto window = OpenOnMayCash(books);
+        c.take(books.base() / "振替伝票データ");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->KariTotal->text().isEmpty(); }, 2000));
+        EXPECT_EQ(window->KamokuName->text(), QStringLiteral("現金"));
+        EXPECT_EQ(window->MainList->Cell.at(2, 4), "");
+        EXPECT_FALSE(window->CheckMark->isHidden()) << "the month has no books";
     }
 }
 

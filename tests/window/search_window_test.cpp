@@ -420,6 +420,22 @@ TEST(SearchWindow, AfterAnotherBooksFolderIsOpenedItSearchesThatFolder) {
     EXPECT_EQ(csv.find("ｻﾄｳ"), std::string::npos);
 }
 
+// A month whose slip file cannot be read adds none of its lines: the count
+// names the file, as --search does.
+TEST(SearchWindow, ASlipFileThatCannotBeReadIsNamedUnderTheResults) {
+    TempBooks books;
+    WriteSearchBooks(books);
+    const std::filesystem::path june = books.yearFolder("2014:06") / "振伝2014:06";
+    std::filesystem::remove(june);
+    std::filesystem::create_directory(june);
+    auto window = OpenWindow(books.basicPath());
+    SearchWindow* search = OpenSearch(*window);
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(ShowsSoon(search->Count,
+                          QString::fromStdString("1件\n読めないファイルの行は探せませんでした: " +
+                                                 june.string() + " を読めません: フォルダです")));
+}
+
 TEST(SearchWindow, ClosingTheLedgerWindowDuringASearchWaitsForIt) {
     TempBooks books;
     WriteSearchBooks(books);

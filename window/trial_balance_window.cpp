@@ -1,0 +1,210 @@
+#include "trial_balance_window.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "csv_file_choice.h"
+#include "dialog_print_job.h"
+#include "month_fields.h"
+#include "month_titles.h"
+#include "trend_model.h"
+#include "trial_balance_csv_export.h"
+#include "trial_balance_model.h"
+
+namespace {
+
+// Keeps a table where it was scrolled to while its rows are made again.
+class KeptScroll {
+  public:
+    explicit KeptScroll(QTableView& table)
+        : table_(table),
+          top_(table.verticalScrollBar()->value()),
+          left_(table.horizontalScrollBar()->value()) {}
+    ~KeptScroll() {
+        table_.verticalScrollBar()->setValue(top_);
+        table_.horizontalScrollBar()->setValue(left_);
+    }
+    KeptScroll(const KeptScroll&) = delete;
+    KeptScroll& operator=(const KeptScroll&) = delete;
+
+  private:
+    QTableView& table_;
+    int top_, left_;
+};
+
+}  // namespace
+
+TrialBalanceWindow::TrialBalanceWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
+                                       YearMonth shown, LedgerOpener openLedger,
+                                       Environment environment)
+    : QDialog(parent),
+      books_(books),
+      departmentIndex_(departmentIndex),
+      openLedger_(std::move(openLedger)),
+      environment_(std::move(environment)),
+      model_(new TrialBalanceModel(this)),
+      trend_(new TrendModel(this)) {
+    setWindowTitle(QStringLiteral("残高試算表"));
+    CreateControls();
+    FirstMonth->SetMonth(shown);
+    LastMonth->SetMonth(shown);
+    connect(FirstMonth, &QDateEdit::dateChanged, this, &TrialBalanceWindow::Reload);
+    connect(LastMonth, &QDateEdit::dateChanged, this, &TrialBalanceWindow::Reload);
+    connect(&books_, &BooksInForce::MonthsChanged, this, &TrialBalanceWindow::Months_Changed);
+    connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
+    Reload();
+    resize(900, 700);
+}
+
+TrialBalanceWindow::~TrialBalanceWindow() = default;
+
+void TrialBalanceWindow::CreateControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* months = new QHBoxLayout;
+    const PeriodFields fields = AddPeriodFields(this, *months);
+    FirstMonth = fields.first;
+    LastMonth = fields.last;
+    Problem = fields.problem;
+    layout->addLayout(months);
+    Tabs = new QTabWidget(this);
+    Tabs->addTab(CreateTrialBalanceTab(), QStringLiteral("残高試算表"));
+    Tabs->addTab(CreateTrendTab(), QStringLiteral("月次推移表"));
+    layout->addWidget(Tabs, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    CsvButton = new QPushButton(QStringLiteral("CSV..."), this);
+    CsvButton->setAutoDefault(false);
+    connect(CsvButton, &QPushButton::clicked, this, &TrialBalanceWindow::WriteCsv);
+    buttons->addWidget(CsvButton);
+    layout->addLayout(buttons);
+}
+
+QTableView* TrialBalanceWindow::CreateTable(QWidget* parent) {
+    auto* table = new QTableView(parent);
+    MakeRowList(*table);
+    return table;
+}
+
+QWidget* TrialBalanceWindow::CreateTrialBalanceTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    Table = CreateTable(tab);
+    Table->setModel(model_);
+    const int widths[] = {260, 120, 120, 120, 120};
+    for (int column = 0; column < TrialBalanceModel::kBreaks; ++column) {
+        Table->setColumnWidth(column, widths[column]);
+    }
+    Table->horizontalHeader()->setStretchLastSection(true);
+    connect(Table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { OpenLedgerOfRow(index.row()); });
+    layout->addWidget(Table);
+    return tab;
+}
+
+QWidget* TrialBalanceWindow::CreateTrendTab() {
+    auto* tab = new QWidget;
+    auto* layout = new QVBoxLayout(tab);
+    auto* figures = new QHBoxLayout;
+    ClosingButton = new QRadioButton(QStringLiteral("月末残高"), tab);
+    MovementButton =
+        new QRadioButton(QStringLiteral("月の増減（借方 − 貸方、費用・収益の科目）"), tab);
+    ClosingButton->setChecked(true);
+    auto* group = new QButtonGroup(tab);
+    group->addButton(ClosingButton);
+    group->addButton(MovementButton);
+    connect(ClosingButton, &QRadioButton::toggled, this, &TrialBalanceWindow::ShowFigure);
+    figures->addWidget(ClosingButton);
+    figures->addWidget(MovementButton);
+    figures->addStretch(1);
+    layout->addLayout(figures);
+    TrendTable = CreateTable(tab);
+    TrendTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    TrendTable->setModel(trend_);
+    TrendTable->horizontalHeader()->setDefaultSectionSize(110);
+    connect(TrendTable, &QTableView::activated, this, [this](const QModelIndex& index) {
+        OpenLedgerOfTrendCell(index.row(), index.column());
+    });
+    layout->addWidget(TrendTable, 1);
+    return tab;
+}
+
+void TrialBalanceWindow::ShowFigure() {
+    trend_->SetFigure(ClosingButton->isChecked() ? TrendFigure::Closing : TrendFigure::Movement);
+}
+
+void TrialBalanceWindow::Reload() {
+    const Period period{FirstMonth->Month(), LastMonth->Month()};
+    const PeriodProblem problem = CheckPeriod(period.first, period.last);
+    Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
+    months_.clear();
+    CsvButton->setEnabled(problem == PeriodProblem::None);
+    if (problem != PeriodProblem::None) {
+        model_->Clear();
+        trend_->Clear();
+        return;
+    }
+    std::vector<BooksMonth> months;
+    for (const YearMonth month : PeriodMonths({FiscalYearStart(period.last), period.last})) {
+        months.push_back({month, departmentIndex_});
+    }
+    const std::shared_ptr<Books>& books = books_.books();
+    months_ = books->Months(months);
+    const std::vector<ListedAccount> accounts = ListedAccounts(books->AccountButtons());
+    const auto first = months_.end() - (MonthsBetween(period.first, period.last) + 1);
+    model_->SetTrialBalance(BuildTrialBalance({first, months_.end()}, accounts));
+    trend_->SetTrialBalance(BuildTrialBalance(months_, accounts));
+    books_.WatchHeldMonths();
+}
+
+void TrialBalanceWindow::Months_Changed(const std::vector<BooksMonth>& months) {
+    const bool mine = std::any_of(months.begin(), months.end(), [&](const BooksMonth& changed) {
+        return std::any_of(months_.begin(), months_.end(), [&](const auto& held) {
+            return changed.departmentIndex == departmentIndex_ && changed.month == held->month;
+        });
+    });
+    if (!mine) return;
+    const KeptScroll table(*Table);
+    const KeptScroll trendTable(*TrendTable);
+    Reload();
+}
+
+void TrialBalanceWindow::OpenLedgerOfRow(int row) {
+    const TrialBalanceAccount* account = model_->AccountAt(row);
+    if (account == nullptr || !openLedger_) return;
+    openLedger_(account->account, model_->Shown().period);
+}
+
+void TrialBalanceWindow::OpenLedgerOfTrendCell(int row, int column) {
+    if (row < 0 || row >= trend_->rowCount() || !openLedger_) return;
+    const std::optional<YearMonth> month = trend_->MonthAt(column);
+    const Period period = month ? Period{*month, *month} : trend_->Shown().period;
+    openLedger_(trend_->AccountAt(row).account, period);
+}
+
+void TrialBalanceWindow::WriteCsv() {
+    const Period& period = model_->Shown().period;
+    const QString suggested = QString::fromStdString(
+        "残高試算表_" + PeriodMonthTitle(period.first) +
+        (period.first == period.last ? "" : "-" + PeriodMonthTitle(period.last)) + ".csv");
+    const std::optional<CsvTarget> target = environment_.chooseCsvFile
+                                                ? environment_.chooseCsvFile(this, suggested)
+                                                : ChooseCsvFileInDialog(this, suggested);
+    if (!target) return;
+    const CsvExport csv =
+        WriteTrialBalanceCsv(QFile::encodeName(target->path).toStdString(), target->encoding,
+                             model_->Shown(), books_.books()->basicPath());
+    if (!csv.error.empty()) {
+        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
+    }
+}
