@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "messages.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,5 +61,5 @@ std::optional<std::string> FindBooksFolder(const std::string& baseOption,
 std::string BaseFolderError(const std::string& baseOption) {
     std::error_code error;
     if (baseOption.empty() || fs::is_directory(baseOption, error)) return {};
-    return "--base names no folder: " + baseOption;
+    return Say(Message::BaseNamesNoFolder, {baseOption});
 }

@@ -17,11 +17,6 @@ void RememberBooksFolder(const std::string& folder);
 // choose instead.
 QString NoBooksMessage(const std::string& folder);
 
-// The one line for the command line when no books folder can be found.
-inline constexpr const char* kNoBooksFolderLine =
-    "帳簿フォルダが見つかりません。--base DIR で 設定/勘定科目 か 振替伝票データ のあるフォルダを"
-    "指定するか、ウィンドウの ファイル > 帳簿フォルダを開く... で選んでください";
-
 // What asking for a folder shows a person; tests answer at once instead.
 struct BooksFolderPrompts {
     // Shows a folder dialog; nothing when the user cancels. Qt's own when empty.

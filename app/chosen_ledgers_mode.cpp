@@ -6,6 +6,7 @@
 #include "books.h"
 #include "command_text.h"
 #include "ledger_choice.h"
+#include "messages.h"
 #include "period_options.h"
 
 int RunOnChosenLedgers(const CommandLine& options, const std::string& basicPath, std::ostream& err,
@@ -29,5 +30,6 @@ int RunOnChosenLedgers(const CommandLine& options, const std::string& basicPath,
         err << choiceError.str();
         return 2;
     }
-    return mode(chosen, period ? *options.from + " to " + *options.to : options.month.value_or(""));
+    return mode(chosen, period ? Say(Message::PeriodOfMonths, {*options.from, *options.to})
+                               : options.month.value_or(""));
 }

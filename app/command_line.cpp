@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "messages.h"
 #include "period_options.h"
 #include "qt_options.h"
 #include "search_command.h"
@@ -23,10 +24,10 @@ bool IsMonth(const std::string& text) {
 }
 
 // The option's value, or an error saying what the option needs.
-bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& need,
+bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, Message need,
                std::string& value, std::string& error) {
     if (i + 1 == arguments.size()) {
-        error = arguments[i] + " needs " + need;
+        error = Say(Message::OptionNeedsValue, {arguments[i], Say(need)});
         return false;
     }
     value = arguments[++i];
@@ -36,31 +37,31 @@ bool TakeValue(const std::vector<std::string>& arguments, std::size_t& i, const 
 // The options that take a value, with what the value must be.
 struct ValueOption {
     const char* name;
-    const char* need;
+    Message need;
     std::optional<std::string> CommandLine::*field;
 };
 
 constexpr ValueOption kValueOptions[] = {
-    {"--month", "a month YYYY-MM", &CommandLine::month},
-    {"--ledger", "an account name", &CommandLine::ledger},
-    {"--pdf", "a file name", &CommandLine::pdf},
-    {"--printer", "a print queue name", &CommandLine::printer},
-    {"--csv", "a file name", &CommandLine::csv},
-    {"--journal", "a file name", &CommandLine::journal},
-    {"--print", "posted, all or an account name", &CommandLine::print},
-    {"--encoding", "utf-8 or cp932", &CommandLine::encoding},
-    {"--from", "a month YYYY-MM", &CommandLine::from},
-    {"--to", "a month YYYY-MM", &CommandLine::to},
-    {"--date", "a date range YYYY-MM-DD..YYYY-MM-DD", &CommandLine::date},
-    {"--amount", "an amount range MIN..MAX", &CommandLine::amount},
-    {"--account", "an account name", &CommandLine::account},
-    {"--department", "a department 1 to 4", &CommandLine::department},
+    {"--month", Message::ValueMonth, &CommandLine::month},
+    {"--ledger", Message::ValueAccountName, &CommandLine::ledger},
+    {"--pdf", Message::ValueFileName, &CommandLine::pdf},
+    {"--printer", Message::ValuePrintQueue, &CommandLine::printer},
+    {"--csv", Message::ValueFileName, &CommandLine::csv},
+    {"--journal", Message::ValueFileName, &CommandLine::journal},
+    {"--print", Message::ValuePrintChoice, &CommandLine::print},
+    {"--encoding", Message::ValueEncoding, &CommandLine::encoding},
+    {"--from", Message::ValueMonth, &CommandLine::from},
+    {"--to", Message::ValueMonth, &CommandLine::to},
+    {"--date", Message::ValueDateRange, &CommandLine::date},
+    {"--amount", Message::ValueAmountRange, &CommandLine::amount},
+    {"--account", Message::ValueAccountName, &CommandLine::account},
+    {"--department", Message::ValueDepartment, &CommandLine::department},
 };
 
 // An option given a second time is refused rather than one of the two
 // silently winning.
 bool Once(bool given, const std::string& argument, std::string& error) {
-    if (given) error = argument + " given twice";
+    if (given) error = Say(Message::OptionGivenTwice, {argument});
     return !given;
 }
 
@@ -70,7 +71,7 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
     if (argument == "--base") {
         if (!Once(baseGiven, argument, error)) return false;
         baseGiven = true;
-        return TakeValue(arguments, i, "a folder", options.base, error);
+        return TakeValue(arguments, i, Message::ValueFolder, options.base, error);
     }
     if (argument == "--help" || argument == "-h") return options.help = true;
     if (argument == "--version") return options.version = true;
@@ -88,7 +89,7 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
     }
     if (argument == "--text") {
         std::string word;
-        if (!TakeValue(arguments, i, "a word", word, error)) return false;
+        if (!TakeValue(arguments, i, Message::ValueWord, word, error)) return false;
         options.text.push_back(word);
         return true;
     }
@@ -100,7 +101,7 @@ bool ReadOption(const std::vector<std::string>& arguments, std::size_t& i, Comma
         options.*option.field = value;
         return true;
     }
-    error = "unknown option: " + argument;
+    error = Say(Message::UnknownOption, {argument});
     return false;
 }
 
@@ -123,29 +124,28 @@ std::vector<std::string> Modes(const CommandLine& options) {
 std::string CombinationError(const CommandLine& options) {
     if (options.help || options.version) return {};
     const std::vector<std::string> modes = Modes(options);
-    if (modes.size() > 1) return modes[0] + " and " + modes[1] + " cannot be combined";
+    if (modes.size() > 1) return Say(Message::ModesCombined, {modes[0], modes[1]});
     if (const std::string error = PeriodOptionsError(options); !error.empty()) return error;
     const bool needsMonth = !modes.empty() && modes[0] != "--accounts" && modes[0] != "--search";
     if (needsMonth && !options.month && !AsksForPeriod(options)) {
-        return modes[0] + " needs --month YYYY-MM";
+        return Say(Message::ModeNeedsMonth, {modes[0]});
     }
     if (options.month && !needsMonth) {
-        return "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
-               "--trial-balance or --journal";
+        return Say(Message::MonthOnlyWithModes);
     }
     if (options.monthly && !options.trialBalance) {
-        return "--monthly is used only with --trial-balance";
+        return Say(Message::MonthlyOnlyWithTrialBalance);
     }
     if (options.print && !options.pdf && !options.printer && !options.csv) {
-        return "--print is used only with --pdf, --printer or --csv";
+        return Say(Message::PrintOnlyWithModes);
     }
-    if (options.encoding && !options.csv) return "--encoding is used only with --csv";
+    if (options.encoding && !options.csv) return Say(Message::EncodingOnlyWithCsv);
     if (options.encoding && *options.encoding != "utf-8" && *options.encoding != "cp932") {
-        return "unknown encoding: " + *options.encoding + " (expected utf-8 or cp932)";
+        return Say(Message::UnknownEncoding, {*options.encoding});
     }
     if (const std::string error = SearchOptionsError(options); !error.empty()) return error;
     if (options.month && !IsMonth(*options.month)) {
-        return "malformed month: " + *options.month + " (expected YYYY-MM, month 01 to 12)";
+        return Say(Message::MalformedMonth, {*options.month});
     }
     return {};
 }

@@ -7,8 +7,8 @@
 #include "books.h"
 #include "visible_text.h"
 
-std::string Counted(int count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+std::string Counted(int count, Message one, Message many) {
+    return count == 1 ? Say(one) : Say(many, {std::to_string(count)});
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -37,16 +37,11 @@ int ReportOutcome(const std::string& failure, bool written, const std::string& d
     return 0;
 }
 
-std::string NoBooksLine(const std::string& folder, MessageLanguage language) {
-    return language == MessageLanguage::English ? "no books in " + folder
-                                                : "帳簿がありません: " + folder;
-}
-
 bool ReportNoBooks(const std::string& basicPath, std::ostream& err) {
     if (HoldsBooks(basicPath)) return false;
     const std::string folder = basicPath.size() > 1 && basicPath.ends_with('/')
                                    ? basicPath.substr(0, basicPath.size() - 1)
                                    : basicPath;
-    err << "mototyou: " << VisibleText(NoBooksLine(folder, CommandLineLanguage())) << '\n';
+    err << "mototyou: " << VisibleText(Say(Message::NoBooksIn, {folder})) << '\n';
     return true;
 }

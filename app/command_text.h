@@ -10,8 +10,9 @@ class Books;
 
 // Pieces of the command line's one-line reports.
 
-// "1 ledger", "3 ledgers".
-std::string Counted(int count, const char* one, const char* many);
+// `count` things said with `one` when there is one ("1 ledger", "元帳 1 件"),
+// else with `many`, which `count` fills ("3 ledgers").
+std::string Counted(int count, Message one, Message many);
 
 // `path` made absolute, as a report names the file it wrote.
 std::string AbsolutePath(const std::string& path);
@@ -33,13 +34,10 @@ std::vector<std::string> BooksUnreadable(const Books& books, std::vector<std::st
 int ReportOutcome(const std::string& failure, bool written, const std::string& done,
                   const std::string& nothing, std::ostream& err);
 
-// The line saying that the base folder `folder` holds no books:
-// "帳簿がありません: FOLDER", or "no books in FOLDER" in English.
-std::string NoBooksLine(const std::string& folder, MessageLanguage language);
-
 // The command-line modes run only on a base folder that holds books (the
 // account list 設定/勘定科目 or the data folder 振替伝票データ), as the
 // window's folder dialog takes only such a folder. When `basicPath` holds
-// none, writes NoBooksLine in the command line's language on `err` after
-// "mototyou: ", naming the folder without its closing "/", and returns true.
+// none, says so on `err` after "mototyou: " ("帳簿がありません: FOLDER", "no
+// books in FOLDER"), naming the folder without its closing "/", and returns
+// true.
 bool ReportNoBooks(const std::string& basicPath, std::ostream& err);

@@ -3,6 +3,7 @@
 #include "chosen_ledgers_mode.h"
 #include "command_text.h"
 #include "csv_export.h"
+#include "messages.h"
 #include "visible_text.h"
 
 namespace {
@@ -15,8 +16,9 @@ int ReportCsv(const CsvExport& csv, const std::string& path, const std::string& 
               std::ostream& err) {
     return ReportOutcome(
         csv.error, csv.written,
-        Counted(csv.ledgers, "ledger", "ledgers") + " written to " + VisibleText(path),
-        "no ledger to write for " + what + "; no file written", err);
+        Say(Message::CsvWritten,
+            {Counted(csv.ledgers, Message::OneLedger, Message::Ledgers), VisibleText(path)}),
+        Say(Message::CsvNothingToWrite, {what}), err);
 }
 
 }  // namespace

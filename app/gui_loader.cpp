@@ -8,6 +8,7 @@
 
 #include "base_folder.h"
 #include "gui_main.h"
+#include "messages.h"
 #include "visible_text.h"
 
 namespace {
@@ -29,13 +30,15 @@ int RunGuiLibrary(int argc, char** argv) {
     // fails here rather than in the middle of a run.
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
-        std::cerr << "mototyou: cannot load " << VisibleText(dlerror()) << '\n';
+        std::cerr << "mototyou: " << Say(Message::CannotLoadLibrary, {VisibleText(dlerror())})
+                  << '\n';
         return 1;
     }
     using GuiMain = int (*)(int, char**);
     const auto guiMain = reinterpret_cast<GuiMain>(dlsym(handle, kGuiMainSymbol));
     if (guiMain == nullptr) {
-        std::cerr << "mototyou: " << VisibleText(library) << " has no " << kGuiMainSymbol << '\n';
+        std::cerr << "mototyou: "
+                  << Say(Message::LibraryLacks, {VisibleText(library), kGuiMainSymbol}) << '\n';
         return 1;
     }
     // The library stays loaded until the process ends: Qt's objects may

@@ -18,6 +18,7 @@
 #include "grobal.h"
 #include "headless_commands.h"
 #include "ledger_window_shell.h"
+#include "message_language.h"
 #include "mototyou.h"
 #include "pdf_command.h"
 #include "platform_start.h"
@@ -37,8 +38,7 @@ bool HasDisplay() {
 
 int RunWindow(const CommandLine& options, int argc, char** argv) {
     if (!HasDisplay() && !options.platformChosen) {
-        std::cerr << "mototyou: no display to open the window on; start it under an X server,"
-                     " for example: xvfb-run -a mototyou --base DIR\n";
+        std::cerr << "mototyou: " << SayIn(CommandLineLanguage(), Message::NoDisplay) << '\n';
         return 1;
     }
     std::optional<PlatformStart> start(std::in_place, argc, argv);
@@ -53,7 +53,8 @@ int RunWindow(const CommandLine& options, int argc, char** argv) {
     if (qtTexts) app.installTranslator(qtTexts.get());
     const std::optional<std::string> books = BooksFolderAtStart(options.base, {});
     if (!books) {
-        std::cerr << "mototyou: 帳簿フォルダが選ばれなかったので終了しました\n";
+        std::cerr << "mototyou: " << SayIn(CommandLineLanguage(), Message::NoBooksFolderChosen)
+                  << '\n';
         return 1;
     }
     Grobal::gBasicPath = *books;
@@ -72,7 +73,7 @@ int RunWithoutWindow(const CommandLine& options, int argc, char** argv) {
     const std::optional<std::string> books =
         FindBooksFolder(options.base, ExecutableFolder(), RememberedBooksFolder);
     if (!books) {
-        std::cerr << "mototyou: " << kNoBooksFolderLine << '\n';
+        std::cerr << "mototyou: " << Say(Message::NoBooksFolderFound) << '\n';
         return 2;
     }
     if (ReportNoBooks(*books, std::cerr)) return 2;
@@ -94,6 +95,9 @@ extern "C" __attribute__((visibility("default"))) int MototyouGuiMain(int argc, 
     const CommandLine options =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)).options;
     if (PrintsText(options) || options.pdf || options.printer || options.csv) {
+        // The window speaks Japanese; the modes without it, the locale's
+        // language.
+        SpeakMessages(CommandLineLanguage());
         return RunWithoutWindow(options, argc, argv);
     }
     return RunWindow(options, argc, argv);

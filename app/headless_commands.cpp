@@ -9,6 +9,7 @@
 #include "command_text.h"
 #include "ledger_builder.h"
 #include "ledger_text.h"
+#include "messages.h"
 #include "period_options.h"
 #include "visible_text.h"
 
@@ -83,7 +84,7 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
     const std::string name = options.ledger.value_or("");
     // The window shows no ledger for a placeholder button, so neither does this.
     if (SameAccount(name, kInertAccountName)) {
-        err << "mototyou: the account button \"" << VisibleText(name) << "\" cannot be clicked\n";
+        err << "mototyou: " << Say(Message::ButtonCannotBeClicked, {VisibleText(name)}) << '\n';
         return 2;
     }
     const std::optional<Period> period = PeriodOfOptions(options);
@@ -94,7 +95,7 @@ int RunHeadless(const CommandLine& options, const std::string& basicPath, std::o
         ButtonLedger(books, MonthsOf(period.value_or(Period{month, month})), name, unreadable);
     if (ReportUnreadable(unreadable, err)) return 2;
     if (!ledger) {
-        err << "mototyou: no account button is named \"" << VisibleText(name) << "\"\n";
+        err << "mototyou: " << Say(Message::NoButtonNamed, {VisibleText(name)}) << '\n';
         return 2;
     }
     if (period) {

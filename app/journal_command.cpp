@@ -3,7 +3,7 @@
 #include "books.h"
 #include "command_text.h"
 #include "journal_writer.h"
-#include "message_language.h"
+#include "messages.h"
 #include "month_books.h"
 #include "period_options.h"
 #include "visible_text.h"
@@ -26,61 +26,27 @@ std::string AmountText(Yen yen) {
     return text.empty() ? "0" : text;
 }
 
-// The lines the notes are told in, in the command line's language.
-std::string RenamedLine(const JournalNames::Change& change, MessageLanguage language) {
-    const std::string listed = VisibleText(change.listed), written = VisibleText(change.written);
-    return language == MessageLanguage::English
-               ? "the account \"" + listed + "\" is written \"" + written + "\" in the journal"
-               : "勘定科目「" + listed + "」は仕訳帳に「" + written + "」と書きました";
-}
-
-std::string EvenedLine(const UnbalancedSlip& slip, MessageLanguage language) {
-    const std::string debit = AmountText(slip.counted.debit);
-    const std::string credit = AmountText(slip.counted.credit);
-    const std::string difference = AmountText(slip.Difference());
-    return VisibleText(SlipNameText(slip)) +
-           (language == MessageLanguage::English
-                ? ": the ledgers count debits " + debit + " and credits " + credit +
-                      "; the difference " + difference + " went to " + kSlipDifferenceAccount
-                : ": 元帳の借方 " + debit + " と貸方 " + credit + " の差 " + difference + " を「" +
-                      kSlipDifferenceAccount + "」に書きました");
-}
-
-std::string LeftOutLine(const UnbalancedSlip& slip, MessageLanguage language) {
-    return VisibleText(SlipNameText(slip)) +
-           (language == MessageLanguage::English
-                ? ": an amount cannot be known; the slip is left out of the journal"
-                : ": 金額が数えられないので仕訳帳に書きませんでした");
-}
-
-std::string UnknownOpeningLine(const std::string& account, MessageLanguage language) {
-    return language == MessageLanguage::English
-               ? "the carry-forward of " + VisibleText(account) +
-                     " cannot be known; it is left out of the openings"
-               : "「" + VisibleText(account) +
-                     "」の繰越高が数えられないので開始仕訳に書きませんでした";
-}
-
-std::string WrittenLine(std::size_t transactions, const std::string& path,
-                        MessageLanguage language) {
-    return language == MessageLanguage::English
-               ? std::to_string(transactions) + " transactions written to " + VisibleText(path)
-               : "仕訳 " + std::to_string(transactions) + " 件を " + VisibleText(path) +
-                     " に書きました";
-}
-
-void ReportNotes(const JournalExport& journal, MessageLanguage language, std::ostream& err) {
+void ReportNotes(const JournalExport& journal, std::ostream& err) {
     for (const JournalNames::Change& change : journal.renamed) {
-        err << "mototyou: " << RenamedLine(change, language) << '\n';
+        err << "mototyou: "
+            << Say(Message::JournalRenamed,
+                   {VisibleText(change.listed), VisibleText(change.written)})
+            << '\n';
     }
     for (const UnbalancedSlip& slip : journal.evened) {
-        err << "mototyou: " << EvenedLine(slip, language) << '\n';
+        err << "mototyou: "
+            << Say(Message::JournalEvened,
+                   {VisibleText(SlipNameText(slip)), AmountText(slip.counted.debit),
+                    AmountText(slip.counted.credit), AmountText(slip.Difference()),
+                    kSlipDifferenceAccount})
+            << '\n';
     }
     for (const UnbalancedSlip& slip : journal.leftOut) {
-        err << "mototyou: " << LeftOutLine(slip, language) << '\n';
+        err << "mototyou: " << Say(Message::JournalLeftOut, {VisibleText(SlipNameText(slip))})
+            << '\n';
     }
     for (const std::string& account : journal.unknownOpenings) {
-        err << "mototyou: " << UnknownOpeningLine(account, language) << '\n';
+        err << "mototyou: " << Say(Message::JournalUnknownOpening, {VisibleText(account)}) << '\n';
     }
 }
 
@@ -97,8 +63,9 @@ int RunJournalCommand(const CommandLine& options, const std::string& basicPath, 
         err << "mototyou: " << VisibleText(WriteFailureMessage(path, *journal.failure)) << '\n';
         return 2;
     }
-    const MessageLanguage language = CommandLineLanguage();
-    ReportNotes(journal, language, err);
-    err << "mototyou: " << WrittenLine(journal.transactions, path, language) << '\n';
+    ReportNotes(journal, err);
+    err << "mototyou: "
+        << Say(Message::JournalWritten, {std::to_string(journal.transactions), VisibleText(path)})
+        << '\n';
     return 0;
 }

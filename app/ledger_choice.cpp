@@ -2,6 +2,7 @@
 
 #include "account.h"
 #include "account_list.h"
+#include "messages.h"
 #include "visible_text.h"
 
 std::optional<LedgerSelection> ChooseLedgers(const std::optional<std::string>& print,
@@ -16,11 +17,11 @@ std::optional<LedgerSelection> ChooseLedgers(const std::optional<std::string>& p
         return LedgerSelection{period, AccountChoice::All, {}, 0};
     }
     if (SameAccount(which, kInertAccountName)) {
-        err << "mototyou: the account button \"" << VisibleText(which) << "\" cannot be clicked\n";
+        err << "mototyou: " << Say(Message::ButtonCannotBeClicked, {VisibleText(which)}) << '\n';
         return std::nullopt;
     }
     if (!FindAccountButton(buttons, which)) {
-        err << "mototyou: no account button is named \"" << VisibleText(which) << "\"\n";
+        err << "mototyou: " << Say(Message::NoButtonNamed, {VisibleText(which)}) << '\n';
         return std::nullopt;
     }
     return LedgerSelection{period, AccountChoice::One, which, 0};

@@ -1,6 +1,7 @@
 #include "ledger_text.h"
 
 #include "ledger_row_cells.h"
+#include "messages.h"
 #include "month_titles.h"
 #include "period_rows.h"
 #include "visible_text.h"
@@ -44,8 +45,8 @@ void WritePeriodRow(const Ledger& ledger, const PeriodRow& row, std::ostream& ou
 void ReportBreaks(const Ledger& ledger, std::ostream& err) {
     for (const LedgerMonth& month : ledger.months) {
         if (!month.hasBooks) {
-            err << "mototyou: ⚠ " << PeriodMonthTitle(month.month)
-                << ": there are no books for this month\n";
+            err << "mototyou: "
+                << Say(Message::PeriodMonthWithoutBooks, {PeriodMonthTitle(month.month)}) << '\n';
             continue;
         }
         if (!month.followsOn) {
@@ -73,8 +74,8 @@ void WritePeriodLedgerText(const Ledger& ledger, std::ostream& out, std::ostream
 
 void ReportCarryForwardBreak(const std::string& account, YearMonth month, YearMonth first,
                              std::ostream& err) {
-    err << "mototyou: ⚠ " << PeriodMonthTitle(month) << ": the carry-forward of "
-        << VisibleText(account)
-        << " differs from the 累計 of the months before it; the running figures go on from "
-        << PeriodMonthTitle(first) << '\n';
+    err << "mototyou: "
+        << Say(Message::CarryForwardBreak,
+               {PeriodMonthTitle(month), VisibleText(account), PeriodMonthTitle(first)})
+        << '\n';
 }

@@ -16,9 +16,9 @@ void ConnectItem(Menu& menu, const char* name, Mototyou& window, void (Mototyou:
 }
 
 void EnableItems(Menu& menu, const Mototyou& window) {
-    for (const char* name :
-         {"AppleU", "FilePageSetup", "Print", "ViewPreviousMonth", "ViewNextMonth",
-          "ViewPreviousAccount", "ViewNextAccount", "ViewSearch", "ViewTrialBalance"}) {
+    for (const char* name : {"AppleU", "FilePageSetup", "FileCompanyNames", "Print",
+                             "ViewPreviousMonth", "ViewNextMonth", "ViewPreviousAccount",
+                             "ViewNextAccount", "ViewSearch", "ViewTrialBalance"}) {
         menu.Item(QString::fromLatin1(name))->setEnabled(true);
     }
     // CSV書き出し writes the ledger on show; before an account is chosen, and
@@ -44,6 +44,7 @@ void AttachLedgerWindow(Mototyou& window, PageSetupDialogFunction runPageSetup) 
     ConnectItem(menu, "Print", window, &Mototyou::_Print_Action);
     ConnectItem(menu, "FileExportCsv", window, &Mototyou::_FileExportCsv_Action);
     ConnectItem(menu, "FileOpenBooks", window, &Mototyou::_FileOpenBooks_Action);
+    ConnectItem(menu, "FileCompanyNames", window, &Mototyou::_FileCompanyNames_Action);
     // The page setup belongs to the books: it lies in their 設定.
     QObject::connect(&window, &Mototyou::BooksOpened, &window,
                      [] { Grobal::gPrintSettings = LoadPageSetup(Grobal::gBasicPath); });

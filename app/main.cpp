@@ -10,10 +10,12 @@
 #include "command_text.h"
 #include "grobal.h"
 #include "gui_loader.h"
+#include "message_language.h"
 #include "text_modes.h"
 #include "visible_text.h"
 
 int main(int argc, char** argv) {
+    SpeakMessages(CommandLineLanguage());
     const ParsedCommandLine parsed =
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {

@@ -42,6 +42,8 @@ Menu::Menu() {
             QStringLiteral("帳簿フォルダを開く..."), QKeySequence(Qt::CTRL | Qt::Key_O), false);
     AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FilePageSetup"),
             QStringLiteral("用紙設定..."), {}, false);
+    AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileCompanyNames"),
+            QStringLiteral("会社名..."), {}, false);
     AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("Print"), QStringLiteral("印刷..."),
             QKeySequence(Qt::CTRL | Qt::Key_P), false);
     AddItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileExportCsv"),

@@ -2,9 +2,10 @@
 
 #include <functional>
 
-// The language the command line speaks: Japanese, the program's own, unless
-// the user's locale asks for English.
-enum class MessageLanguage { Japanese, English };
+#include "messages.h"
+
+// The language the command line speaks (MessageLanguage): Japanese, the
+// program's own, unless the user's locale asks for English.
 
 // Reads one environment variable: its value, or nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;

@@ -4,6 +4,7 @@
 
 #include "chosen_ledgers_mode.h"
 #include "command_text.h"
+#include "messages.h"
 #include "page_setup.h"
 #include "pdf_export.h"
 #include "visible_text.h"
@@ -12,11 +13,12 @@ namespace {
 
 int ReportPdf(const PdfExport& pdf, const std::string& path, const std::string& what,
               std::ostream& err) {
-    return ReportOutcome(pdf.error, pdf.written,
-                         Counted(pdf.tally.ledgers, "ledger", "ledgers") + " on " +
-                             Counted(pdf.tally.pages, "page", "pages") + " written to " +
-                             VisibleText(path),
-                         "no ledger to print for " + what + "; no file written", err);
+    return ReportOutcome(
+        pdf.error, pdf.written,
+        Say(Message::PdfWritten,
+            {Counted(pdf.tally.ledgers, Message::OneLedger, Message::Ledgers),
+             Counted(pdf.tally.pages, Message::OnePage, Message::Pages), VisibleText(path)}),
+        Say(Message::PdfNothingToPrint, {what}), err);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "period_options.h"
 
+#include "messages.h"
+
 namespace {
 
-std::string MalformedMonth(const std::string& text) {
-    return "malformed month: " + text + " (expected YYYY-MM, month 01 to 12)";
-}
+std::string MalformedMonth(const std::string& text) { return Say(Message::MalformedMonth, {text}); }
 
 bool HasPeriodMode(const CommandLine& options) {
     return options.ledger || options.pdf || options.printer || options.csv ||
@@ -16,10 +16,9 @@ std::string ProblemText(PeriodProblem problem, const std::string& from, const st
         case PeriodProblem::None:
             return {};
         case PeriodProblem::LastBeforeFirst:
-            return "the period ends before it starts: --to " + to + " is before --from " + from;
+            return Say(Message::PeriodEndsBeforeStart, {from, to});
         case PeriodProblem::CrossesFiscalYear:
-            return "the period " + from + " to " + to +
-                   " crosses April: a period lies inside one fiscal year, April to March";
+            return Say(Message::PeriodCrossesApril, {from, to});
     }
     return {};
 }
@@ -31,12 +30,10 @@ bool AsksForPeriod(const CommandLine& options) { return options.from || options.
 std::string PeriodOptionsError(const CommandLine& options) {
     // A search checks its own months: they may cross fiscal years.
     if (!AsksForPeriod(options) || options.search) return {};
-    if (options.month) return "--month cannot be combined with --from and --to";
-    if (!options.to) return "--from needs --to YYYY-MM";
-    if (!options.from) return "--to needs --from YYYY-MM";
-    if (!HasPeriodMode(options))
-        return "--from and --to are used only with --ledger, --pdf, --printer, --csv, --search, "
-               "--trial-balance or --journal";
+    if (options.month) return Say(Message::MonthWithPeriod);
+    if (!options.to) return Say(Message::FromNeedsTo);
+    if (!options.from) return Say(Message::ToNeedsFrom);
+    if (!HasPeriodMode(options)) return Say(Message::PeriodOnlyWithModes);
     const std::optional<YearMonth> first = ParseIsoMonth(*options.from);
     if (!first) return MalformedMonth(*options.from);
     const std::optional<YearMonth> last = ParseIsoMonth(*options.to);

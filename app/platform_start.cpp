@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "message_language.h"
+
 namespace {
 
 struct StartState {
@@ -37,16 +39,19 @@ std::string Environment(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+// Said in the command line's language: the window, which speaks Japanese,
+// never opened.
 std::string WhatWentWrong() {
-    if (gStart.pluginMissing) return "no such platform: " + gStart.platform;
+    const MessageLanguage language = CommandLineLanguage();
+    if (gStart.pluginMissing) return SayIn(language, Message::NoSuchPlatform, {gStart.platform});
     if (gStart.platform == "xcb") {
-        const std::string wayland = gStart.waylandDisplay.empty()
-                                        ? ""
-                                        : " nor the Wayland display " + gStart.waylandDisplay;
-        return "cannot open the display " + (gStart.display.empty() ? "(none)" : gStart.display) +
-               wayland;
+        const std::string display = gStart.display.empty() ? "(none)" : gStart.display;
+        if (gStart.waylandDisplay.empty()) {
+            return SayIn(language, Message::CannotOpenDisplay, {display});
+        }
+        return SayIn(language, Message::CannotOpenEitherDisplay, {display, gStart.waylandDisplay});
     }
-    return "the platform " + gStart.platform + " could not start";
+    return SayIn(language, Message::PlatformFailed, {gStart.platform});
 }
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {

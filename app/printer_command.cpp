@@ -2,6 +2,7 @@
 
 #include "chosen_ledgers_mode.h"
 #include "command_text.h"
+#include "messages.h"
 #include "page_setup.h"
 #include "queue_print.h"
 #include "visible_text.h"
@@ -10,11 +11,12 @@ namespace {
 
 int ReportJob(const QueuePrint& job, const std::string& queue, const std::string& what,
               std::ostream& err) {
-    return ReportOutcome(job.error, job.sent,
-                         Counted(job.tally.ledgers, "ledger", "ledgers") + " on " +
-                             Counted(job.tally.pages, "page", "pages") + " sent to " +
-                             VisibleText(queue),
-                         "no ledger to print for " + what + "; nothing sent", err);
+    return ReportOutcome(
+        job.error, job.sent,
+        Say(Message::QueueSent,
+            {Counted(job.tally.ledgers, Message::OneLedger, Message::Ledgers),
+             Counted(job.tally.pages, Message::OnePage, Message::Pages), VisibleText(queue)}),
+        Say(Message::QueueNothingToPrint, {what}), err);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "books.h"
 #include "command_text.h"
+#include "messages.h"
 #include "output_file.h"
 #include "search_csv.h"
 #include "visible_text.h"
@@ -20,11 +21,16 @@ std::optional<std::pair<std::string_view, std::string_view>> RangeEnds(std::stri
     return std::pair{text.substr(0, at), last};
 }
 
-// A range of `parse`'s values; an empty end is open. The error names the
-// range and, for a malformed one, what it must be.
+// What is wrong with a range: it cannot be read, or it ends before it
+// starts.
+struct RangeErrors {
+    Message malformed;
+    Message backwards;
+};
+
+// A range of `parse`'s values; an empty end is open.
 template <typename T, typename Parse>
-std::optional<SearchRange<T>> ParseRange(const std::string& text, Parse parse,
-                                         const std::string& what, const std::string& expected,
+std::optional<SearchRange<T>> ParseRange(const std::string& text, Parse parse, RangeErrors errors,
                                          std::string& error) {
     const auto ends = RangeEnds(text);
     SearchRange<T> range;
@@ -36,11 +42,11 @@ std::optional<SearchRange<T>> ParseRange(const std::string& text, Parse parse,
         readable = readable && bound->has_value();
     }
     if (!readable) {
-        error = "malformed " + what + ": " + text + " (expected " + expected + ")";
+        error = Say(errors.malformed, {text});
         return std::nullopt;
     }
     if (range.first && range.last && *range.last < *range.first) {
-        error = what + " ends before it starts: " + text;
+        error = Say(errors.backwards, {text});
         return std::nullopt;
     }
     return range;
@@ -49,17 +55,17 @@ std::optional<SearchRange<T>> ParseRange(const std::string& text, Parse parse,
 std::optional<YearMonth> ParseBound(const std::optional<std::string>& value, const char* option,
                                     std::string& error) {
     if (!value) {
-        error = std::string("--search needs ") + option + " YYYY-MM";
+        error = Say(Message::SearchNeedsMonth, {option});
         return std::nullopt;
     }
     const std::optional<YearMonth> month = ParseIsoMonth(*value);
-    if (!month) error = "malformed month: " + *value + " (expected YYYY-MM, month 01 to 12)";
+    if (!month) error = Say(Message::MalformedMonth, {*value});
     return month;
 }
 
 std::optional<int> ParseDepartment(const std::string& text, std::string& error) {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '4') return text[0] - '0';
-    error = "department out of range: " + text + " (expected 1 to 4)";
+    error = Say(Message::DepartmentOutOfRange, {text});
     return std::nullopt;
 }
 
@@ -77,13 +83,15 @@ const std::string* WordNotUtf8(const std::vector<std::string>& words) {
 bool ReadConditions(const CommandLine& options, SearchRequest& request, std::string& error) {
     SlipSearchConditions& conditions = request.conditions;
     if (options.date) {
-        conditions.date = ParseRange<CalendarDate>(*options.date, ParseIsoDate, "date range",
-                                                   "YYYY-MM-DD..YYYY-MM-DD", error);
+        conditions.date = ParseRange<CalendarDate>(
+            *options.date, ParseIsoDate, {Message::MalformedDateRange, Message::DateRangeBackwards},
+            error);
         if (!conditions.date) return false;
     }
     if (options.amount) {
-        conditions.amount = ParseRange<std::int64_t>(*options.amount, AmountOfField, "amount range",
-                                                     "whole yen MIN..MAX", error);
+        conditions.amount = ParseRange<std::int64_t>(
+            *options.amount, AmountOfField,
+            {Message::MalformedAmountRange, Message::AmountRangeBackwards}, error);
         if (!conditions.amount) return false;
     }
     if (options.department) {
@@ -91,7 +99,7 @@ bool ReadConditions(const CommandLine& options, SearchRequest& request, std::str
         if (!conditions.department) return false;
     }
     if (const std::string* word = WordNotUtf8(options.text)) {
-        error = "malformed word: " + *word + " (expected UTF-8 text)";
+        error = Say(Message::MalformedWord, {*word});
         return false;
     }
     conditions.account = options.account;
@@ -109,7 +117,7 @@ ParsedSearch ParseSearchOptions(const CommandLine& options) {
     const std::optional<YearMonth> last = ParseBound(options.to, "--to", error);
     if (!last) return parsed;
     if (*last < *first) {
-        error = "--to " + *options.to + " comes before --from " + *options.from;
+        error = Say(Message::SearchMonthsBackwards, {*options.from, *options.to});
         return parsed;
     }
     parsed.request.first = *first;
@@ -128,7 +136,7 @@ std::string SearchOptionsError(const CommandLine& options) {
         {"--department", options.department.has_value()},
     };
     for (const auto& [name, isGiven] : given) {
-        if (isGiven) return std::string(name) + " is used only with --search";
+        if (isGiven) return Say(Message::SearchOnlyOption, {name});
     }
     return {};
 }

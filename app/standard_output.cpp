@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "messages.h"
 #include "output_file.h"
 
 CheckedOutput::int_type CheckedOutput::overflow(int_type character) {
@@ -34,6 +35,6 @@ bool CheckedOutput::Drain() {
 int FinishOutput(std::ostream& out, const CheckedOutput& output, int status, std::ostream& err) {
     out.flush();
     if (output.error().empty()) return status;
-    err << "mototyou: cannot write the output: " << output.error() << '\n';
+    err << "mototyou: " << Say(Message::OutputNotWritten, {output.error()}) << '\n';
     return 2;
 }

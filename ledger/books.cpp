@@ -9,6 +9,17 @@ Books::Books(std::string basicPath) : basicPath_(std::move(basicPath)) {
     buttons_.ColCount = kAccountColumns;
     buttons_.RowCount = kAccountRows;
     accountListError_ = ReadKamoku(basicPath_, buttons_);
+    company_ = ReadCompanyNames(basicPath_);
+}
+
+std::optional<CompanyNames> Books::Company() const {
+    const std::lock_guard lock(mutex_);
+    return company_;
+}
+
+void Books::SetCompany(const CompanyNames& names) {
+    const std::lock_guard lock(mutex_);
+    company_ = names;
 }
 
 std::vector<AccountRecord> Books::AccountRecords(std::string& error) const {

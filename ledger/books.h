@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "button_tables.h"
+#include "company_names.h"
 #include "data_file.h"
 #include "data_records.h"
 #include "file_stamp.h"
@@ -21,7 +22,8 @@
 inline constexpr std::size_t kMonthsHeldTogether = kLargestDataFile;
 
 // The books under one base folder, as every view and job of the program
-// reads them: the account list, read once, and the months' files. Each
+// reads them: the account list and the company's names, read once, and the
+// months' files. Each
 // month's files (for a department) are read once into a MonthBooks that is
 // shared and never changed, and kept while its files stay as they were
 // (size, modification and status-change time, inode) and while something
@@ -43,6 +45,12 @@ class Books {
     // "cannot read FILE: REASON" when the account list is there but cannot be
     // read (there are then no buttons); empty otherwise.
     const std::string& AccountListError() const { return accountListError_; }
+    // The company's names the books hold (company_names.h); nothing when
+    // they hold none.
+    std::optional<CompanyNames> Company() const;
+    // The names from now on, once they are written into the books.
+    void SetCompany(const CompanyNames& names);
+
     // Every record of the account list as it stands now, not only those the
     // buttons hold; `error` says why a list that is there cannot be read.
     std::vector<AccountRecord> AccountRecords(std::string& error) const;
@@ -113,6 +121,7 @@ class Books {
     ButtonTables buttons_;
     std::string accountListError_;
     mutable std::mutex mutex_;
+    std::optional<CompanyNames> company_;
     std::map<BooksMonth, Kept> kept_;
     std::set<BooksMonth> changedUntold_;
     std::map<int, Listener> listeners_;

@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kSettingsFolder = "設定";
-const char* const kSettingsFiles[] = {"勘定科目", "元帳プリンター設定"};
+const char* const kSettingsFiles[] = {"勘定科目", "元帳プリンター設定", "会社名"};
 const char* const kDataFolder = "振替伝票データ";
 // The data tree is 振替伝票データ/YYYY/files; a deeper or looping tree
 // (folders linked into themselves) is walked this far and no further.

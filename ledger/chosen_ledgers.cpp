@@ -2,18 +2,21 @@
 
 #include <cassert>
 
+#include "books.h"
+
 ChosenLedgers::ChosenLedgers(Books& books, LedgerSelection selection, LedgerForm form)
-    : walk_(std::in_place, books, std::move(selection)), form_(form) {
+    : walk_(std::in_place, books, std::move(selection)), form_(form), company_(books.Company()) {
     assert(form_ == LedgerForm::Period || period().first == period().last);
 }
 
-ChosenLedgers::ChosenLedgers(Ledger onShow, LedgerForm form)
-    : ChosenLedgers(std::vector<Ledger>{std::move(onShow)}, form) {
+ChosenLedgers::ChosenLedgers(Ledger onShow, LedgerForm form, std::optional<CompanyNames> company)
+    : ChosenLedgers(std::vector<Ledger>{std::move(onShow)}, form, std::move(company)) {
     onShow_ = true;
 }
 
-ChosenLedgers::ChosenLedgers(std::vector<Ledger> ledgers, LedgerForm form)
-    : built_(std::move(ledgers)), form_(form) {
+ChosenLedgers::ChosenLedgers(std::vector<Ledger> ledgers, LedgerForm form,
+                             std::optional<CompanyNames> company)
+    : built_(std::move(ledgers)), form_(form), company_(std::move(company)) {
     assert(!built_.empty());
     assert(form_ == LedgerForm::Period || period().first == period().last);
 }

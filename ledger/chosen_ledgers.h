@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "company_names.h"
 #include "ledger.h"
 #include "ledger_selection.h"
 #include "ledger_walk.h"
@@ -21,16 +22,21 @@ enum class LedgerForm {
 // The ledgers a job prints, previews, writes as PDF or CSV, or sends to a
 // print queue, and the form it lays them out in: the ledgers a selection
 // walks in the books (LedgerWalk), or ledgers already built, as they stand,
-// read again from nothing: the ledger on show, or several.
+// read again from nothing: the ledger on show, or several. The pages name the
+// company the books name (Books::Company).
 class ChosenLedgers {
   public:
     ChosenLedgers(Books& books, LedgerSelection selection, LedgerForm form);
-    // The ledger on show: a job prints it alone on its page.
-    ChosenLedgers(Ledger onShow, LedgerForm form);
+    // The ledger on show: a job prints it alone on its page. `company`: the
+    // names of the books it was read from.
+    ChosenLedgers(Ledger onShow, LedgerForm form, std::optional<CompanyNames> company = {});
     // Ledgers built beforehand, taken in their order as a walk gives them.
-    ChosenLedgers(std::vector<Ledger> ledgers, LedgerForm form);
+    ChosenLedgers(std::vector<Ledger> ledgers, LedgerForm form,
+                  std::optional<CompanyNames> company = {});
 
     LedgerForm form() const { return form_; }
+    // The company's names the pages print; nothing for books that name none.
+    const std::optional<CompanyNames>& company() const { return company_; }
     const Period& period() const;
     // True for the ledger on show.
     bool OnShow() const { return onShow_; }
@@ -55,4 +61,5 @@ class ChosenLedgers {
     std::vector<Ledger> built_;
     bool onShow_ = false;
     LedgerForm form_;
+    std::optional<CompanyNames> company_;
 };

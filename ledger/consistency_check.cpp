@@ -213,7 +213,8 @@ void CompareWithPreviousTotals(const ButtonTables& buttons,
         findings.push_back({kCarryForwardMismatch, fileName + " " + name,
                             AmountsText(forward.first, forward.second) + "、" +
                                 MonthTitle(previous->month) + "の累計は" +
-                                AmountsText(totals.first, totals.second)});
+                                AmountsText(totals.first, totals.second),
+                            std::nullopt, name});
     }
 }
 

@@ -27,6 +27,9 @@ struct Finding {
     std::string detail;  // names and amounts that show it
     // The slip the finding is about, when it is about one.
     std::optional<SlipPlace> slip = std::nullopt;
+    // The account whose ledger of the month shows what was found, when it is
+    // about one (a carry-forward that differs from the month before's).
+    std::optional<std::string> account = std::nullopt;
     bool operator==(const Finding&) const = default;
 };
 

@@ -7,14 +7,16 @@
 #include <cerrno>
 #include <system_error>
 
+#include "messages.h"
+
 namespace {
 
 std::string KindText(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISFIFO(mode)) return "it is a FIFO";
-    if (S_ISSOCK(mode)) return "it is a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-    return "it is not a regular file";
+    if (S_ISDIR(mode)) return Say(Message::ReadFolder);
+    if (S_ISFIFO(mode)) return Say(Message::ReadFifo);
+    if (S_ISSOCK(mode)) return Say(Message::ReadSocket);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Say(Message::ReadDevice);
+    return Say(Message::ReadNotRegularFile);
 }
 
 std::string SystemText(int errorNumber) { return std::generic_category().message(errorNumber); }
@@ -23,7 +25,7 @@ std::string SystemText(int errorNumber) { return std::generic_category().message
 std::string SizeText(std::size_t bytes) {
     if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
     if (bytes % (std::size_t{1} << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
-    return std::to_string(bytes) + " bytes";
+    return Say(Message::ByteCount, {std::to_string(bytes)});
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ std::string OpenErrorText(const std::string& file, int errorNumber) {
     if (errorNumber == ENOENT || errorNumber == ENOTDIR) {
         struct stat status {};
         const bool link = lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-        return link ? "the link names nothing" : std::string();
+        return link ? Say(Message::ReadLinkNamesNothing) : std::string();
     }
     return SystemText(errorNumber);
 }
@@ -46,7 +48,7 @@ ReadOutcome ReadOpenedFile(int descriptor, std::size_t largest, ByteBuffer& buff
         return {0, SystemText(errno)};
     }
     if (status.st_size < 0 || static_cast<unsigned long long>(status.st_size) > largest) {
-        return {0, "it is larger than " + SizeText(largest)};
+        return {0, Say(Message::ReadTooLarge, {SizeText(largest)})};
     }
     const auto size = static_cast<std::size_t>(status.st_size);
     if (size == 0) return {};
@@ -75,5 +77,5 @@ std::optional<std::string> ReadSmallFile(const std::string& file, std::size_t la
 }
 
 std::string CannotReadText(const std::string& file, const std::string& reason) {
-    return "cannot read " + file + ": " + reason;
+    return Say(Message::CannotRead, {file, reason});
 }

@@ -3,16 +3,13 @@
 #include <string>
 #include <string_view>
 
-// Text as the search compares it: letters, digits and katakana that differ
-// only in width or case are made the same, so that a word typed one way finds
-// the text filed another way.
-//
-// - Full-width ASCII letters and digits (Ａ, ｂ, ３) become ASCII; every
-//   upper-case letter becomes lower case.
-// - Half-width katakana (ｻ, ｯ, ｰ) become full-width, a following half-width
-//   voiced or semi-voiced mark joining the kana it marks (ｶﾞ is ガ, ﾊﾟ is パ,
-//   ｳﾞ is ヴ); a mark that can join nothing becomes the full-width mark.
-// - Everything else stays as it is.
+// Text as the search compares it: Unicode's NFKC normalisation with case
+// folding (NFKC_Casefold, ICU's normaliser), so that a word typed one way
+// finds the text filed another way. Full-width letters, digits and
+// punctuation become ASCII (Ｎｏ．３９ is no.39), half-width katakana become
+// full-width with their voiced marks joined (ｶﾞ is ガ), upper case becomes
+// lower case, and characters that only format text (a soft hyphen, a
+// zero-width space) are dropped.
 //
 // Input and output are UTF-8; bytes that are not UTF-8 pass through.
 std::string FoldedForSearch(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account.h"
 #include "books.h"
 #include "data_file.h"
 #include "search_folding.h"
@@ -35,9 +36,17 @@ class LineFilter {
         return ParseLeadingNumber(std::string(code)) == *conditions_.department;
     }
 
+    // With an account given, only the amounts on its side count: a line of
+    // it whose other side alone lies in the range is not what was asked for.
     bool AmountMatches(const SlipLineBytes& line) const {
         if (!conditions_.amount) return true;
-        return AmountInRange(line.DebitCounted()) || AmountInRange(line.CreditCounted());
+        return (OnAccountsSide(line.debitAccount) && AmountInRange(line.DebitCounted())) ||
+               (OnAccountsSide(line.creditAccount) && AmountInRange(line.CreditCounted()));
+    }
+
+    bool OnAccountsSide(std::string_view accountField) const {
+        return !conditions_.account ||
+               SameAccount(*conditions_.account, DecodedField(accountField));
     }
 
     bool AmountInRange(const std::optional<std::int64_t>& amount) const {
@@ -86,6 +95,15 @@ void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>&
 }
 
 }  // namespace
+
+SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits) {
+    SearchSums sums;
+    for (const SlipSearchHit* hit : hits) {
+        sums.debit = YenSum(sums.debit, hit->line.debitAmount.Counted());
+        sums.credit = YenSum(sums.credit, hit->line.creditAmount.Counted());
+    }
+    return sums;
+}
 
 std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
                                        const SlipSearchConditions& conditions) {

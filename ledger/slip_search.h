@@ -15,6 +15,7 @@
 #include "month_books.h"
 #include "month_slips.h"
 #include "posting_sources.h"
+#include "yen.h"
 
 class Books;
 
@@ -36,10 +37,10 @@ struct SlipSearchConditions {
     // field names (DayOfSlipDate). A line whose day cannot be read matches no
     // date condition.
     std::optional<SearchRange<CalendarDate>> date;
-    // Whole yen: the debit or the credit amount lies in the range. An amount
-    // is read as the ledger counts it (SlipAmount::Counted: "5000円" is
-    // 5,000); an empty field, or a figure the ledger cannot know, is no
-    // amount.
+    // Whole yen: the debit or the credit amount lies in the range; with an
+    // account given, the amount on the account's side. An amount is read as
+    // the ledger counts it (SlipAmount::Counted: "5000円" is 5,000); an empty
+    // field, or a figure the ledger cannot know, is no amount.
     std::optional<SearchRange<std::int64_t>> amount;
     // The debit or the credit account is this one (SameAccount).
     std::optional<std::string> account;
@@ -68,6 +69,15 @@ struct SearchMonth {
     // The month's books, kept read while a search holds them.
     std::shared_ptr<const MonthBooks> books = nullptr;
 };
+
+// The sums of the debit and of the credit amounts of lines found, each
+// amount as the ledger counts it (SlipAmount::Counted); unknown when one of
+// them is, or beyond what 64 bits hold.
+struct SearchSums {
+    Yen debit = 0;
+    Yen credit = 0;
+};
+SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits);
 
 // What a search of the books found besides its lines.
 struct BooksSearch {

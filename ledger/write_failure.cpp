@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "messages.h"
+
 namespace {
 
 struct Telling {
@@ -13,29 +15,25 @@ struct Telling {
     bool systemText = false;
 };
 
-const char* const kChooseAnotherPlace = "別の場所を選んでください";
-const char* const kChooseAnotherName = "別の名前か場所を選んでください";
+Telling Told(Message reason, Message advice) { return {Say(reason), Say(advice)}; }
 
 Telling TellSystem(int errorNumber) {
     switch (errorNumber) {
         case ENOENT:
         case ENOTDIR:
-            return {"書き出す先のフォルダがありません",
-                    "フォルダがあるか確かめるか、" + std::string(kChooseAnotherPlace)};
+            return Told(Message::WriteNoSuchFolder, Message::AdviseCheckFolder);
         case EACCES:
         case EPERM:
-            return {"そこに書き込む権限がありません",
-                    "フォルダの権限を確かめるか、" + std::string(kChooseAnotherPlace)};
+            return Told(Message::WriteNoPermission, Message::AdviseCheckFolderPermission);
         case EROFS:
-            return {"そこは読み取り専用で書き込めません", kChooseAnotherPlace};
+            return Told(Message::WriteReadOnly, Message::AdviseAnotherPlace);
         case EFBIG:
-            return {"ファイルの大きさの上限を超えました",
-                    "上限を確かめて、もう一度書き出してください"};
+            return Told(Message::WriteFileSizeLimit, Message::AdviseCheckLimit);
         case ENOSPC:
-            return {"ディスクがいっぱいです（disk full）",
-                    "空きを作ってから、もう一度書き出してください"};
+            return Told(Message::WriteDiskFull, Message::AdviseFreeSpace);
         default:
-            return {std::generic_category().message(errorNumber), kChooseAnotherPlace, true};
+            return {std::generic_category().message(errorNumber), Say(Message::AdviseAnotherPlace),
+                    true};
     }
 }
 
@@ -45,41 +43,42 @@ Telling Tell(const WriteFailure& failure) {
         case Cause::System:
             return TellSystem(failure.errorNumber);
         case Cause::Folder:
-            return {"そこにはフォルダがあります", kChooseAnotherName};
+            return Told(Message::WriteFolderThere, Message::AdviseAnotherName);
         case Cause::Device:
-            return {"そこは装置ファイルで、書き換えません", kChooseAnotherName};
+            return Told(Message::WriteDeviceThere, Message::AdviseAnotherName);
         case Cause::Fifo:
-            return {"そこは FIFO（名前付きパイプ）で、書き換えません", kChooseAnotherName};
+            return Told(Message::WriteFifoThere, Message::AdviseAnotherName);
         case Cause::Socket:
-            return {"そこはソケットで、書き換えません", kChooseAnotherName};
+            return Told(Message::WriteSocketThere, Message::AdviseAnotherName);
         case Cause::NotRegularFile:
-            return {"そこは普通のファイルではなく、書き換えません", kChooseAnotherName};
+            return Told(Message::WriteNotRegularThere, Message::AdviseAnotherName);
         case Cause::CutShort:
-            return {"書き出しが途中で切れました",
-                    "ディスクの空きとファイルの大きさの上限を確かめて、もう一度書き出してください"};
+            return Told(Message::WriteCutShort, Message::AdviseCheckSpaceAndLimit);
         case Cause::PdfNotMade:
-            return {"PDF を作れませんでした", kChooseAnotherPlace};
+            return Told(Message::WritePdfNotMade, Message::AdviseAnotherPlace);
         case Cause::NoJapaneseFont:
-            return {"日本語を描けるフォントが入っていません", failure.detail + " を入れてください"};
+            return {Say(Message::WriteNoJapaneseFont),
+                    Say(Message::AdviseInstall, {failure.detail})};
         case Cause::NoCodePage:
-            return {"cp932 の文字コード表が使えません", "UTF-8 で書き出してください"};
+            return Told(Message::WriteNoCodePage, Message::AdviseUtf8);
         case Cause::Unencodable:
-            return {failure.ledger + " の元帳の " + failure.detail + " は cp932 で書けません",
-                    "UTF-8 で書き出すか、その文字を直してください"};
+            return {Say(Message::WriteUnencodable, {failure.where, failure.detail}),
+                    Say(Message::AdviseUtf8OrMend)};
+        case Cause::UnencodableLine:
+            return {Say(Message::WriteUnencodableLine, {failure.where, failure.detail}),
+                    Say(Message::AdviseUtf8OrMend)};
         case Cause::BooksChanged:
-            return {"書き出している間に帳簿のファイルが書き換えられました",
-                    "伝票の入力が済んでから、もう一度書き出してください"};
+            return Told(Message::WriteBooksChanged, Message::AdviseAfterEntry);
         case Cause::BooksFile:
-            return {"そこは帳簿のファイル（" + failure.detail + "）で、書き換えません",
-                    kChooseAnotherName};
+            return {Say(Message::WriteBooksFileThere, {failure.detail}),
+                    Say(Message::AdviseAnotherName)};
         case Cause::WriteProtected:
-            return {"そのファイルは書き込みが禁止されていて、書き換えられません",
-                    "ファイルの権限を確かめるか、" + std::string(kChooseAnotherName)};
+            return Told(Message::WriteProtected, Message::AdviseCheckFilePermission);
         case Cause::OutlineNotAdded:
-            return {"PDF に目次を付けられませんでした（" + failure.detail + "）",
-                    "もう一度書き出してください"};
+            return {Say(Message::WriteOutlineNotAdded, {failure.detail}),
+                    Say(Message::AdviseWriteAgain)};
     }
-    return {"", kChooseAnotherPlace};
+    return {"", Say(Message::AdviseAnotherPlace)};
 }
 
 }  // namespace
@@ -94,6 +93,7 @@ std::string WriteFailureReason(const WriteFailure& failure) {
 }
 
 std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure) {
-    return "「" + path + "」を書き出せませんでした" + WriteFailureReason(failure) + "。" +
-           Tell(failure).advice + "。";
+    const Telling telling = Tell(failure);
+    return Say(telling.systemText ? Message::WriteFailedSystem : Message::WriteFailedBecause,
+               {path, telling.reason, telling.advice});
 }

@@ -15,7 +15,8 @@ struct WriteFailure {
         PdfNotMade,       // the PDF writer could not make the pages
         NoJapaneseFont,   // no face can draw the ledgers; `detail` names the packages
         NoCodePage,       // the cp932 code page is not available
-        Unencodable,      // cp932 cannot hold `detail` ("U+2122 '™'") in `ledger`'s rows
+        Unencodable,      // cp932 cannot hold `detail` ("U+2122 '™'") in `where`'s ledger
+        UnencodableLine,  // cp932 cannot hold `detail` in the slip line `where` names
         OutlineNotAdded,  // the PDF's outline could not be added; `detail` says why
         BooksChanged,     // the books' files changed while the ledgers were read
         BooksFile,        // the path names `detail`, a file of the open books
@@ -24,18 +25,22 @@ struct WriteFailure {
     Cause cause = Cause::System;
     int errorNumber = 0;
     std::string detail;
-    std::string ledger;
+    // Where a character cp932 cannot hold stands: the account of the ledger
+    // (Unencodable), or a slip line found ("振伝2014:05 の 3 行目",
+    // UnencodableLine).
+    std::string where;
 };
 
 // A failed call's failure.
 WriteFailure SystemFailure(int errorNumber);
 
-// Why the file was not written, as WriteFailureMessage tells it after its
-// first sentence: "。" and the reason, or the system's own text in brackets.
+// Why the file was not written, as the window's Japanese sentences tell it
+// after their first one: "。" and the reason, or the system's own text in
+// brackets.
 std::string WriteFailureReason(const WriteFailure& failure);
 
-// One line telling the user, in Japanese, that the file at `path` was not
-// written, why, and what to do about it. A full disk keeps the words "disk
-// full"; a cause without a Japanese reason of its own gives the system's
-// text.
+// One line telling the user, in the language the process speaks
+// (messages.h), that the file at `path` was not written, why, and what to do
+// about it. A full disk keeps the words "disk full"; a cause without a
+// reason of ours gives the system's text.
 std::string WriteFailureMessage(const std::string& path, const WriteFailure& failure);

@@ -6,7 +6,6 @@
 #include "ledger_csv.h"
 #include "write_failure.h"
 
-
 CsvExport WriteLedgersCsv(const std::string& path, CsvEncoding encoding, ChosenLedgers& chosen,
                           const std::string& booksFolder) {
     CsvFileWriter csv(path, encoding, booksFolder, LedgerCsvHeader());

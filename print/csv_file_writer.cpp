@@ -38,11 +38,12 @@ std::optional<std::string> FirstUnencodable(const QTextCodec& codec, const QStri
 }  // namespace
 
 CsvFileWriter::CsvFileWriter(std::string path, CsvEncoding encoding, std::string booksFolder,
-                             std::string header)
+                             std::string header, WriteFailure::Cause unencodable)
     : path_(std::move(path)),
       encoding_(encoding),
       booksFolder_(std::move(booksFolder)),
-      header_(std::move(header)) {}
+      header_(std::move(header)),
+      unencodable_(unencodable) {}
 
 bool CsvFileWriter::Add(const std::string& title, const std::string& rows) {
     if (failure_) return false;
@@ -81,7 +82,7 @@ std::optional<QByteArray> CsvFileWriter::Encoded(const std::string& text,
     if (encoding_ == CsvEncoding::Utf8) return QByteArray::fromStdString(text);
     const QString unicode = WithCp932Twins(QString::fromStdString(text));
     if (const auto bad = FirstUnencodable(*codec_, unicode)) {
-        Fail({WriteFailure::Cause::Unencodable, 0, *bad, title});
+        Fail({unencodable_, 0, *bad, title});
         return std::nullopt;
     }
     return codec_->fromUnicode(unicode);

@@ -20,9 +20,12 @@ class QTextCodec;
 class CsvFileWriter {
   public:
     // A file at `path` beginning with the record `header`; refused when it
-    // names a file of the books under `booksFolder`.
+    // names a file of the books under `booksFolder`. A character cp932
+    // cannot hold is told as `unencodable`: in a ledger named by its title
+    // (Unencodable), or in a slip line the title names (UnencodableLine).
     CsvFileWriter(std::string path, CsvEncoding encoding, std::string booksFolder,
-                  std::string header);
+                  std::string header,
+                  WriteFailure::Cause unencodable = WriteFailure::Cause::Unencodable);
 
     // Appends a part's rows; false once anything failed (the rest is then
     // not written, and the file never appears).
@@ -43,6 +46,7 @@ class CsvFileWriter {
     CsvEncoding encoding_;
     std::string booksFolder_;
     std::string header_;
+    WriteFailure::Cause unencodable_;
     const QTextCodec* codec_ = nullptr;
     std::optional<OutputFile> output_;
     std::optional<WriteFailure> failure_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "company_heading.h"
 #include "ledger_columns.h"
 #include "mac_japanese_length.h"
 #include "month_titles.h"
@@ -35,9 +36,9 @@ constexpr int kPrintedColumns[] = {kDateColumn,       kCounterAccountColumn, kDe
 
 constexpr const char* kMonthTotalCaption = " 　　　　　　当　月　合　計";
 constexpr const char* kCumulativeCaption = "　　　　　　　　累　　計";
-constexpr const char* kCompanyPrefix = "株式会社";
-constexpr const char* kCompanyName = "朝霧工房";
-constexpr const char* kCompanyInEnglish = "Asagiri Workshop Co.,Ltd.";
+// The company's legal form and name, from the 残高 column's offset.
+constexpr double kCompanyFormOffset = 75;
+constexpr double kCompanyNameOffset = 130;
 constexpr double kFooterTop = 630;
 constexpr double kFooterBottom = 640;
 
@@ -50,6 +51,11 @@ void AddLedgerLine(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                    const std::string& line, const std::string& title) {
     engine.AddPrint(page, line);
     if (LineOnPage(engine) == 2) HeardFootPrint(engine, page, ledger, 0, 0, title);
+}
+
+// A name without a legal form before it takes the form's place.
+double NameOffset(const CompanyHeading& company) {
+    return company.form.empty() ? kCompanyFormOffset : kCompanyNameOffset;
 }
 
 std::vector<std::string> Characters(const std::string& name) {
@@ -129,11 +135,14 @@ void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::strin
     page.SetFont(kMincho, 14, false);
     engine.OutPrintP(page, static_cast<double>(engine.lPrintData[PrintEngine::kTableLeft]), top - 8,
                      dateText, "L");
-    page.SetFont(kReisho, 12, false);
-    engine.OutPrintP(page, balanceOffset + 75, top - 8, kCompanyPrefix, "L");
+    const CompanyHeading company = HeadingOf(engine.companyNames);
+    if (!company.form.empty()) {
+        page.SetFont(kReisho, 12, false);
+        engine.OutPrintP(page, balanceOffset + kCompanyFormOffset, top - 8, company.form, "L");
+    }
     page.SetFont(kReisho, 14, false);
-    engine.OutPrintP(page, balanceOffset + 130, top - 8, kCompanyName, "L");
-    engine.CenterPrintP(page, kCompanyInEnglish, 0, pageWidth, kFooterTop, kFooterBottom);
+    engine.OutPrintP(page, balanceOffset + NameOffset(company), top - 8, company.name, "L");
+    engine.CenterPrintP(page, company.english, 0, pageWidth, kFooterTop, kFooterBottom);
     page.SetFont(kMincho, 18, true);
     engine.CenterPrintP(page, title, 0, pageWidth, top - 8, 10);
 }
@@ -158,7 +167,7 @@ double LedgerFooterBaseline(PageContext& page) {
            std::trunc((kFooterBottom - kFooterTop - std::trunc(page.TextWidth("As"))) / 2);
 }
 
-PageExtent LedgerPageExtent(PageContext& page) {
+PageExtent LedgerPageExtent(PageContext& page, const std::optional<CompanyNames>& names) {
     PrintEngine engine;
     OpenLedgerLayout(engine, page, 0, 0);
     const double shift = PrintEngine::kLeftShift;
@@ -166,10 +175,11 @@ PageExtent LedgerPageExtent(PageContext& page) {
     const double lineHeight = static_cast<double>(engine.lPrintData[PrintEngine::kLineHeight]);
     const double tableBottom = static_cast<double>(engine.lPrintData[PrintEngine::kTableTop]) +
                                kLastLayoutLine * lineHeight;
+    const CompanyHeading company = HeadingOf(names);
     page.SetFont(kReisho, 14, false);
-    const double companyEnd = static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]) + 130 +
-                              shift + page.TextWidth(kCompanyName);
-    const double footerWidth = page.TextWidth(kCompanyInEnglish) + 2 * shift;
+    const double companyEnd = static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]) +
+                              NameOffset(company) + shift + page.TextWidth(company.name);
+    const double footerWidth = page.TextWidth(company.english) + 2 * shift;
     const double footerBaseline = LedgerFooterBaseline(page);
     const double footerBottom = footerBaseline + page.LineHeight() - page.TextAscent();
     // A centred table ends at its width plus the shift on either side.

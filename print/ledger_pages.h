@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "company_names.h"
 #include "ledger.h"
 #include "ledger_row_cells.h"
 #include "print_engine.h"
@@ -22,8 +24,8 @@ bool SlipPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                const std::string& title);
 
 // The current page's heading (the ledger's month-end date "YYYY年MM月末現在",
-// the company name, `title`) and footer (the company's name in English). The
-// offsets are not used.
+// the company name, `title`) and footer (the company's name in English), the
+// names those the engine holds (company_heading.h). The offsets are not used.
 void HeardFootPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger,
                     PrintEngine::Integer offsetX, PrintEngine::Integer offsetY,
                     const std::string& title);
@@ -52,7 +54,7 @@ PrintEngine::Integer LineOnPage(const PrintEngine& engine);
 void RuleUnderCurrentLine(PrintEngine& engine, PageContext& page);
 
 // The current page's heading (`dateText`, the company name, `title`) and
-// footer (the company's name in English).
+// footer (the company's name in English), the names those the engine holds.
 void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,
                         const std::string& title);
 
@@ -66,9 +68,10 @@ std::string SetKamoku(const std::string& name);
 
 // The room a ledger page's drawing needs from the page origin, in the page
 // context's units, measured with its fonts: the shifted table, the company
-// name, the footer and the deepest table line.
+// name, the footer and the deepest table line, with the company's names
+// `names` (HeadingOf).
 struct PageExtent {
     double width = 0;
     double height = 0;
 };
-PageExtent LedgerPageExtent(PageContext& page);
+PageExtent LedgerPageExtent(PageContext& page, const std::optional<CompanyNames>& names);

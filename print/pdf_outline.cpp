@@ -10,6 +10,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <regex>
 
+#include "messages.h"
+
 namespace {
 
 using Handle = QPDFObjectHandle;
@@ -127,11 +129,11 @@ std::string CrossReferenceEntry(long long offset) {
 std::string AppendPdfOutline(const std::string& file, const std::vector<OutlineEntry>& entries) {
     try {
         const long long previous = LastCrossReference(file);
-        if (previous < 0) return "the PDF does not end as a whole PDF does";
+        if (previous < 0) return Say(Message::PdfEndsBadly);
         QPDF pdf;
         pdf.processFile(file.c_str());
         std::vector<std::string> pages = PageReferences(pdf);
-        if (pages.empty() || entries.empty()) return "the PDF has no pages to point at";
+        if (pages.empty() || entries.empty()) return Say(Message::PdfHasNoPages);
         Handle trailer = pdf.getTrailer();
         Handle root = pdf.getRoot();
         const int rootNumber = root.getObjectID();
@@ -169,7 +171,7 @@ std::string AppendPdfOutline(const std::string& file, const std::vector<OutlineE
         table += "trailer\n" + trailer.unparseResolved() + "\nstartxref\n" +
                  std::to_string(offset) + "\n%%EOF\n";
         out << table;
-        if (!out.flush()) return "the outline could not be written";
+        if (!out.flush()) return Say(Message::OutlineNotWritten);
         return {};
     } catch (const std::exception& error) {
         return error.what();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "company_names.h"
 #include "screen_offset.h"
 
 class PageContext;
@@ -80,6 +81,11 @@ class PrintEngine {
     // the current page, 8 table right.
     std::array<Integer, kLastSlot + 1> lPrintData{};
     std::array<std::string, 2> lPrintFont{};
+
+    // The names of the company whose ledgers the job prints, for the ledger
+    // pages' heading and footer (ledger_pages.h); the job that owns the
+    // engine sets them. Nothing: the books name no company.
+    std::optional<CompanyNames> companyNames;
 
     static constexpr int kPageWidth = 0;
     static constexpr int kCellUnit = 2;

@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "ledger_pages.h"
+#include "messages.h"
 #include "month_titles.h"
 #include "painter_page_context.h"
 #include "print_engine.h"
@@ -39,6 +40,7 @@ PrintResult PrintLedgers(PageContext& page, ChosenLedgers& chosen) {
     PrintResult result;
     // The engine holds the drawing offsets for this job only.
     PrintEngine engine;
+    engine.companyNames = chosen.company();
     const bool ownPage = !chosen.OnShow();
     result.booksChanged = !chosen.ForEach([&](const Ledger& ledger) {
         return chosen.form() == LedgerForm::Month
@@ -53,7 +55,7 @@ PrintResult PrintLedgers(PageContext& page, ChosenLedgers& chosen) {
 PrinterOutcome PrintOnPrinter(QPrinter& printer, ChosenLedgers& chosen) {
     PrinterOutcome outcome;
     PainterPageContext page(printer);
-    const PageExtent extent = LedgerPageExtent(page);
+    const PageExtent extent = LedgerPageExtent(page, chosen.company());
     page.FitToPrintableArea(QSizeF(extent.width, extent.height));
     outcome.scale = page.FitScale();
     outcome.result = PrintLedgers(page, chosen);
@@ -62,9 +64,6 @@ PrinterOutcome PrintOnPrinter(QPrinter& printer, ChosenLedgers& chosen) {
 }
 
 std::string BooksChangedWhilePrinting(int ledgersPrinted) {
-    const std::string happened = "印刷している間に帳簿のファイルが書き換えられたため、";
-    const std::string advice = "伝票の入力が済んでから、もう一度印刷してください。";
-    if (ledgersPrinted == 0) return happened + "何も印刷せずに止めました。" + advice;
-    return happened + "初めの " + std::to_string(ledgersPrinted) +
-           " 件の元帳を印刷したところで止めました。残りの元帳は印刷していません。" + advice;
+    if (ledgersPrinted == 0) return Say(Message::PrintStoppedAtOnce);
+    return Say(Message::PrintStoppedAfter, {std::to_string(ledgersPrinted)});
 }

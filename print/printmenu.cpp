@@ -148,7 +148,7 @@ std::optional<ChosenLedgers> PrintMenu::Chosen() const {
                               source_.departmentIndex};
     switch (Choice()) {
         case PrintChoice::AccountOnShow:
-            if (!period) return ChosenLedgers(*source_.onShow, form);
+            if (!period) return ChosenLedgers(*source_.onShow, form, source_.books->Company());
             selection.accounts = AccountChoice::One;
             selection.account = source_.onShow->account;
             break;

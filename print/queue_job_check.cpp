@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "messages.h"
+
 namespace {
 
 constexpr double kAnswerSeconds = 10;
@@ -91,34 +93,27 @@ QueueJobs JobsOf(http_t* http, const std::string& queue, int after, const std::s
     return found;
 }
 
-std::string Refusing(const std::string& queue) {
-    return "印刷キュー " + queue + " はジョブを受け付けていません。cupsaccept " + queue +
-           " で受け付けるようにしてから、もう一度印刷してください";
-}
+std::string Refusing(const std::string& queue) { return Say(Message::QueueRefuses, {queue}); }
 
 // The scheduler's reason in brackets, when it gave one.
 std::string Bracketed(const std::string& reason) {
-    return reason.empty() ? std::string() : "（" + reason + "）";
+    return reason.empty() ? std::string() : Say(Message::SchedulerReason, {reason});
 }
 
 std::string NotTaken(const std::string& queue, const std::string& reason) {
-    return "印刷キュー " + queue + " はジョブを受け取りませんでした" + Bracketed(reason) +
-           "。lpstat -p " + queue + " で確かめてください";
+    return Say(Message::QueueDidNotTake, {queue, Bracketed(reason)});
 }
 
 std::string Ended(const std::string& queue, int job, ipp_jstate_t state,
                   const std::string& reason) {
-    return "印刷キュー " + queue + " のジョブ " + std::to_string(job) +
-           (state == IPP_JSTATE_CANCELED ? " は取り消されました" : " は中止されました") +
-           Bracketed(reason) + "。lpstat -W completed -o " + queue + " で確かめてください";
+    return Say(state == IPP_JSTATE_CANCELED ? Message::JobCancelled : Message::JobAborted,
+               {queue, std::to_string(job), Bracketed(reason)});
 }
 
 }  // namespace
 
 std::string QueueNotAnswering(const std::string& queue) {
-    return "印刷キュー " + queue +
-           " に印刷できませんでした。プリンタと CUPS が動いているか lpstat -p " + queue +
-           " で確かめてください";
+    return Say(Message::QueueNotAnswering, {queue});
 }
 
 QueueJobCheck::QueueJobCheck(const std::string& queue) : queue_(QueueOf(queue)) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "messages.h"
 #include "page_setup_text.h"
 #include "queue_job_check.h"
 
@@ -12,11 +13,11 @@ namespace {
 
 std::string UnknownQueue(const std::string& queue) {
     const QStringList known = QPrinterInfo::availablePrinterNames();
-    const std::string names = known.isEmpty()
-                                  ? std::string("印刷キューは一つもありません")
-                                  : "あるのは " + known.join(QStringLiteral(", ")).toStdString();
-    return "印刷キュー " + queue + " が見つかりません（" + names +
-           "）。lpstat -p で名前を確かめてください";
+    const std::string names =
+        known.isEmpty()
+            ? Say(Message::NoQueues)
+            : Say(Message::KnownQueues, {known.join(QStringLiteral(", ")).toStdString()});
+    return Say(Message::QueueNotFound, {queue, names});
 }
 
 // A printer on `queue` with the page setup, named by `name` and printed on

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "messages.h"
+
 namespace {
 
 // Any non-zero byte will do; a reader that takes a gap byte for a length
@@ -39,7 +41,7 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) throw std::runtime_error("cannot write file " + file.string());
+    if (!out) throw std::runtime_error(Say(Message::DemoCannotWrite, {file.string()}));
 }
 
 template <typename Record, typename Encode>

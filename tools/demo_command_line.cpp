@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "messages.h"
+
 namespace {
 
 bool ParseNumber(const std::string& text, long long& value) {
@@ -64,13 +66,13 @@ DemoOptions ParseDemoCommandLine(const std::vector<std::string>& arguments, int 
         if (argument.starts_with("--")) {
             const std::size_t option = i;
             if (!ParseOption(arguments, i, options))
-                options.error = "bad option " + Joined(arguments, option, i);
+                options.error = Say(Message::DemoBadOption, {Joined(arguments, option, i)});
         } else if (options.dir.empty()) {
             options.dir = argument;
         } else {
-            options.error = "unexpected argument " + argument;
+            options.error = Say(Message::DemoUnexpectedArgument, {argument});
         }
     }
-    if (options.error.empty() && options.dir.empty()) options.error = "no folder given";
+    if (options.error.empty() && options.dir.empty()) options.error = Say(Message::DemoNoFolder);
     return options;
 }

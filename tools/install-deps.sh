@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev libgl-dev qt6-5compat-dev qt6-translations-l10n
-  libpoco-dev
+  libpoco-dev libicu-dev
   libgtest-dev libgmock-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core
   fonts-morisawa-bizud-mincho fonts-aoyagi-kouzan-t

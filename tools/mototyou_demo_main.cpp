@@ -31,19 +31,24 @@ std::size_t LineCount(const DemoBooks& books) {
 
 void Report(const DemoOptions& options, const DemoBooks& books) {
     const DemoMonthFiles& first = books.months.front();
-    std::cout << "wrote " << books.accounts.size() << " accounts and " << books.months.size()
-              << " months (" << first.year << "/" << first.month << " to " << options.year << "/"
-              << options.month << ", " << LineCount(books) << " slip lines) into " << options.dir
+    const auto month = [](int year, int month) {
+        return std::to_string(year) + "/" + std::to_string(month);
+    };
+    std::cout << Say(Message::DemoWrote,
+                     {std::to_string(books.accounts.size()), std::to_string(books.months.size()),
+                      month(first.year, first.month), month(options.year, options.month),
+                      std::to_string(LineCount(books)), options.dir})
               << "\n";
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    SpeakMessages(CommandLineLanguage());
     const std::tm today = Today();
     const DemoOptions options = ParseDemoCommandLine(
         std::vector<std::string>(argv + 1, argv + argc), today.tm_year + 1900, today.tm_mon + 1);
-    const HelpText help = DemoHelp(CommandLineLanguage());
+    const HelpText help = DemoHelp(MessagesLanguage());
     if (options.help) {
         std::cout << HelpPrintout(help);
         return 0;

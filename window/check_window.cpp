@@ -15,7 +15,9 @@ const QSize kListSize(760, 360);
 
 QString KindText(const std::string& kind) {
     static const std::map<std::string, const char*> kTexts{
-        {kUnbalancedSlip, "貸借の合わない伝票"},
+        // Slips are told apart where they balance, so one that does not
+        // runs on to the end of the file.
+        {kUnbalancedSlip, "ファイルの終わりで伝票が途切れています"},
         {kDateOutsideMonth, "月の外の日付"},
         {kDayOutOfRange, "日が1〜31でない日付"},
         {kUnknownAccount, "勘定科目にない科目"},
@@ -59,6 +61,9 @@ void CheckWindow::ShowFindings(const KeptFindings& findings) {
     for (const Finding& finding : findings_) {
         auto* item = new QListWidgetItem(FindingText(finding), FindingList);
         if (finding.slip) item->setToolTip(QStringLiteral("クリックで伝票を表示します"));
+        if (finding.account) {
+            item->setToolTip(QStringLiteral("クリックでこの科目のこの月の元帳を表示します"));
+        }
     }
     if (findings.count > findings_.size()) {
         new QListWidgetItem(QStringLiteral("ほか %1 件").arg(findings.count - findings_.size()),
@@ -68,5 +73,7 @@ void CheckWindow::ShowFindings(const KeptFindings& findings) {
 
 void CheckWindow::FindingList_Clicked(int row) {
     if (row < 0 || row >= static_cast<int>(findings_.size())) return;
-    if (const std::optional<SlipPlace> place = findings_[row].slip) emit SlipRequested(*place);
+    const Finding& finding = findings_[row];
+    if (finding.slip) emit SlipRequested(*finding.slip);
+    if (finding.account) emit LedgerRequested(QString::fromStdString(*finding.account));
 }

@@ -10,7 +10,9 @@ class QListWidget;
 
 // The month check's findings, one list entry each: its kind in words, where
 // it stands and what shows it. A click on a finding about a slip asks for
-// that slip (SlipRequested). The window blocks nothing; Escape closes it.
+// that slip (SlipRequested), on one about an account's carry-forward for that
+// account's ledger of the month (LedgerRequested). The window blocks
+// nothing; Escape closes it.
 class CheckWindow : public QDialog {
     Q_OBJECT
   public:
@@ -26,6 +28,7 @@ class CheckWindow : public QDialog {
 
   signals:
     void SlipRequested(SlipPlace place);
+    void LedgerRequested(const QString& account);
 
   private:
     void FindingList_Clicked(int row);

@@ -4,7 +4,7 @@
 
 void LedgerWindowState::UseBooks(std::shared_ptr<Books> books) {
     books_ = std::move(books);
-    ledger_.reset();
+    ForgetLedger();
     findings_ = {};
     unreadableTold_ = false;
     monthBooks_ = month_.month == 0 ? nullptr : books_->Month(BooksMonthInForce());
@@ -12,7 +12,7 @@ void LedgerWindowState::UseBooks(std::shared_ptr<Books> books) {
 
 void LedgerWindowState::SetMonth(YearMonth month) {
     month_ = month;
-    ledger_.reset();
+    ForgetLedger();
     monthBooks_ = books_->Month(BooksMonthInForce());
     unreadableTold_ = false;
 }
@@ -21,11 +21,17 @@ void LedgerWindowState::ReadMonthAgain() { monthBooks_ = books_->Month(BooksMont
 
 const Ledger& LedgerWindowState::ShowAccount(ButtonCell button, const std::string& name,
                                              int accountClass) {
+    if (!ledger_ || button_ != button) rowChosen_ = false;
     account_ = name;
     button_ = button;
     monthBooks_ = books_->Month(BooksMonthInForce());
     ledger_ = BuildLedger({monthBooks_}, name, accountClass);
     return *ledger_;
+}
+
+void LedgerWindowState::ForgetLedger() {
+    ledger_.reset();
+    rowChosen_ = false;
 }
 
 const KeptFindings& LedgerWindowState::CheckMonth(std::size_t kept) {

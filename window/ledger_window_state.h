@@ -39,12 +39,19 @@ class LedgerWindowState {
 
     // Shows the ledger of the account of `button` (`name`, of class
     // `accountClass`) for the month in force, read as the files stand now.
+    // A row chosen in the ledger on show stays chosen when it is the same
+    // account's, read again.
     const Ledger& ShowAccount(ButtonCell button, const std::string& name, int accountClass);
     // Lets the ledger on show go; the account stays.
-    void ForgetLedger() { ledger_.reset(); }
+    void ForgetLedger();
     // The ledger on show; none before an account is chosen or after a
     // month change.
     const std::optional<Ledger>& ledger() const { return ledger_; }
+    // The user chose a row of the ledger on show (a click, the arrow keys):
+    // the grid's cursor stands on the row meant. Until then the cursor is
+    // where it was left in another ledger, and means nothing in this one.
+    void ChooseRow() { rowChosen_ = ledger_.has_value(); }
+    bool RowChosen() const { return rowChosen_; }
     // The account shown last and its button; none before the first.
     const std::string& account() const { return account_; }
     std::optional<ButtonCell> button() const { return button_; }
@@ -65,6 +72,7 @@ class LedgerWindowState {
     std::string account_;
     std::optional<ButtonCell> button_;
     std::optional<Ledger> ledger_;
+    bool rowChosen_ = false;
     KeptFindings findings_;
     bool unreadableTold_ = false;
 };

@@ -10,6 +10,7 @@
 #include "books_in_force.h"
 #include "button_tables.h"
 #include "calendarwindow.h"
+#include "company_names.h"
 #include "consistency_check.h"
 #include "csv_export.h"
 #include "ledger.h"
@@ -55,6 +56,11 @@ struct MototyouEnvironment {
     // "/"); nothing when the user cancels. 帳簿フォルダを開く... stays
     // disabled when empty.
     std::function<std::optional<std::string>(QWidget* parent)> chooseBooksFolder = {};
+    // Asks for the company's names, showing `current`; the 会社名 dialog when
+    // empty. Nothing when the user cancels.
+    std::function<std::optional<CompanyNames>(QWidget* parent,
+                                              const std::optional<CompanyNames>& current)>
+        askCompanyNames = {};
 };
 
 // Told when CSV書き出し finds no ledger to write.
@@ -126,6 +132,9 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void _FileExportCsv_Action();
     // Asks for another books folder and opens it (mototyou_books.cpp).
     void _FileOpenBooks_Action();
+    // Asks for the company's names and keeps them in the open books
+    // (mototyou_company.cpp).
+    void _FileCompanyNames_Action();
     // Whether another books folder can be asked for: the window was given a
     // folder dialog.
     bool CanOpenBooks() const;
@@ -171,7 +180,8 @@ class Mototyou : public QMainWindow, public MonthTarget {
 
   protected:
     // Return or Enter, unmodified, shows the slip behind the row the grid's
-    // cursor is on; other keys go on as before.
+    // cursor is on, once a row of the ledger on show was chosen; the up and
+    // down arrows move the cursor; other keys go on as before.
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -191,11 +201,16 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void CheckMonthInForce();
     // Shows the state's month in the date label.
     void ShowMonth();
+    // The title, with the company the books in force name.
+    void ShowTitle();
     void CheckMark_Action();
     void ConnectHandlers();
     void CreateScrollKeys();
     void ConnectDrillDown();
     void ConnectBooksInForce();
+    // Whether the grid's cursor may move a row up (-1) or down (+1): it stays
+    // on the rows of the ledger on show (mototyou_drilldown.cpp).
+    bool CursorMayMove(int step) const;
     // Shows the slip behind the posting on grid row `row` in the slip window,
     // made at the first drill-down; the carry-forward row and rows without a
     // posting show nothing.
@@ -205,6 +220,9 @@ class Mototyou : public QMainWindow, public MonthTarget {
     void ShowSlip(const std::vector<SlipLine>& lines, std::size_t highlighted);
     // Shows the slip a finding of the month check is about.
     void ShowSlipOfFinding(SlipPlace place);
+    // Shows the ledger of the month in force of the account a finding is
+    // about (mototyou_check.cpp).
+    void ShowLedgerOfFinding(const QString& account);
     // The slip window shows a slip of the ledger on show; when that ledger
     // goes, the window goes with it.
     void CloseSlipWindow();

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "account.h"
+#include "account_buttons.h"
+#include "cellbutton.h"
 #include "check_window.h"
 #include "consistency_check.h"
 #include "month_books.h"
@@ -49,6 +52,7 @@ void Mototyou::CheckMark_Action() {
     if (checkWindow_ == nullptr) {
         checkWindow_ = new CheckWindow(this);
         connect(checkWindow_, &CheckWindow::SlipRequested, this, &Mototyou::ShowSlipOfFinding);
+        connect(checkWindow_, &CheckWindow::LedgerRequested, this, &Mototyou::ShowLedgerOfFinding);
     }
     checkWindow_->ShowFindings(state_.findings());
     checkWindow_->show();
@@ -62,4 +66,16 @@ void Mototyou::ShowSlipOfFinding(SlipPlace place) {
     const MonthSlips& slips = *state_.monthBooks().slips;
     if (place.slip >= slips.SlipCount()) return;
     ShowSlip(slips.Lines(place.slip), place.line);
+}
+
+// The finding is about the month in force: the account's ledger of that
+// month is shown, as a click on its button shows it.
+void Mototyou::ShowLedgerOfFinding(const QString& account) {
+    const ButtonTables& buttons = MainButton->Tables();
+    for (const ButtonCell cell : AccountButtonsInOrder(buttons, ButtonWalk::Step)) {
+        if (SameAccount(account.toStdString(), buttons.ButtonName[cell.column][cell.row])) {
+            PressAccountButton(cell);
+            return;
+        }
+    }
 }

@@ -10,6 +10,7 @@
 void Mototyou::ConnectBooksInForce() {
     booksInForce_ = new BooksInForce(this);
     connect(booksInForce_, &BooksInForce::MonthsChanged, this, &Mototyou::Months_Changed);
+    connect(booksInForce_, &BooksInForce::Replaced, this, &Mototyou::ShowTitle);
 }
 
 void Mototyou::Months_Changed(const std::vector<BooksMonth>& months) {

@@ -187,7 +187,7 @@ void PeriodLedgerWindow::ShowSlipOfRow(int row) {
 }
 
 ChosenLedgers PeriodLedgerWindow::Shown() const {
-    return ChosenLedgers(model_->Shown(), LedgerForm::Period);
+    return ChosenLedgers(model_->Shown(), LedgerForm::Period, books_.books()->Company());
 }
 
 void PeriodLedgerWindow::PrintLedger() {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,14 +13,15 @@
 #include <QTableView>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "account_buttons.h"
+#include "csv_file_choice.h"
 #include "departments.h"
 #include "print_environment.h"
 #include "search_csv.h"
+#include "search_csv_export.h"
 #include "search_results_model.h"
-#include "whole_file.h"
-#include "write_failure.h"
 
 namespace {
 
@@ -71,10 +71,10 @@ std::optional<T> RangeEnd(const QLineEdit* field, Parse parse, bool& readable) {
     return value;
 }
 
-QString SaveDialogFile(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("CSV書き出し"),
-                                        QDir::home().filePath(suggested),
-                                        QStringLiteral("CSV UTF-8 (*.csv)"));
+// A sum under the results: "0" rather than nothing, which would look like
+// a figure missing.
+QString SumText(Yen sum) {
+    return sum == 0 ? QStringLiteral("0") : QString::fromStdString(YenTotal(sum));
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ QString SaveDialogFile(QWidget* parent, const QString& suggested) {
 SearchWindow::SearchWindow(BooksInForce& books, YearMonth monthOnShow, ShowSlipFunction showSlip,
                            QWidget* parent)
     : QDialog(parent),
-      chooseCsvFile(SaveDialogFile),
+      chooseCsvFile(ChooseCsvFileInDialog),
       books_(books),
       showSlip_(std::move(showSlip)) {
     setWindowTitle(QStringLiteral("検索"));
@@ -91,6 +91,7 @@ SearchWindow::SearchWindow(BooksInForce& books, YearMonth monthOnShow, ShowSlipF
     CreateResults();
     OfferAccounts();
     connect(&books_, &BooksInForce::Replaced, this, &SearchWindow::Books_Replaced);
+    connect(&books_, &BooksInForce::MonthsChanged, this, &SearchWindow::Months_Changed);
     const YearMonth first = FiscalYearStart(monthOnShow);
     FromMonth->setText(IsoMonth(first));
     ToMonth->setText(IsoMonth(AddMonths(first, kMonthsOfAYear - 1)));
@@ -153,6 +154,9 @@ void SearchWindow::CreateResults() {
     Results->setSelectionBehavior(QAbstractItemView::SelectRows);
     Results->setSelectionMode(QAbstractItemView::SingleSelection);
     Results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // File order until a header is clicked.
+    Results->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Results->setSortingEnabled(true);
     Results->verticalHeader()->setDefaultSectionSize(Results->fontMetrics().height() + 6);
     // 摘要 takes the width the other columns leave.
     Results->horizontalHeader()->setSectionResizeMode(kDescriptionColumn, QHeaderView::Stretch);
@@ -160,12 +164,15 @@ void SearchWindow::CreateResults() {
     connect(Results, &QAbstractItemView::activated, this, &SearchWindow::ShowResultSlip);
 
     Count = new QLabel;
+    Sums = new QLabel;
     ExportButton = new QPushButton(QStringLiteral("CSV書き出し..."));
     // Return belongs to the results, never to this button.
     ExportButton->setAutoDefault(false);
     connect(ExportButton, &QPushButton::clicked, this, &SearchWindow::ExportCsv);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Count);
+    bottom->addSpacing(24);
+    bottom->addWidget(Sums);
     bottom->addStretch();
     bottom->addWidget(ExportButton);
     auto* column = static_cast<QVBoxLayout*>(layout());
@@ -192,6 +199,15 @@ void SearchWindow::Books_Replaced() {
     model_->SetHits({});
     OfferAccounts();
     SearchNow();
+}
+
+void SearchWindow::Months_Changed(const std::vector<BooksMonth>& months) {
+    const bool searched =
+        std::any_of(searched_.begin(), searched_.end(), [&](const SearchMonth& month) {
+            return std::find(months.begin(), months.end(), BooksMonth{month.month, 0}) !=
+                   months.end();
+        });
+    if (searched) SearchNow();
 }
 
 void SearchWindow::SearchSoon() { searchTimer_.start(); }
@@ -237,12 +253,17 @@ void SearchWindow::SearchNow() {
     QString problem;
     const std::optional<FieldSearch> search = ReadFields(problem);
     if (!search) {
-        model_->SetHits({});
-        Count->setText(problem);
-        ExportButton->setEnabled(false);
+        ShowNothingFound(problem);
         return;
     }
     StartSearch(*search);
+}
+
+void SearchWindow::ShowNothingFound(const QString& problem) {
+    model_->SetHits({});
+    Count->setText(problem);
+    Sums->clear();
+    ExportButton->setEnabled(false);
 }
 
 void SearchWindow::StartSearch(const FieldSearch& search) {
@@ -264,6 +285,8 @@ void SearchWindow::StartSearch(const FieldSearch& search) {
         const bool replaced = books != books_.books();
         if (!replaced) {
             searched_ = std::move(found->search.held);
+            // The months searched are watched from now on.
+            books_.WatchHeldMonths();
             ShowHits(std::move(found->hits), found->search.unreadable);
         }
         if (replaced || searchAgain_) {
@@ -285,6 +308,9 @@ void SearchWindow::ShowHits(std::vector<SlipSearchHit> hits,
                  QString::fromStdString(line);
     }
     Count->setText(count);
+    const SearchSums sums = SumsOf(model_->HitsAsShown());
+    Sums->setText(
+        QStringLiteral("借方合計 %1　貸方合計 %2").arg(SumText(sums.debit), SumText(sums.credit)));
     ExportButton->setEnabled(model_->rowCount() > 0);
 }
 
@@ -296,22 +322,21 @@ SearchWindow::~SearchWindow() {
 
 void SearchWindow::ShowResultSlip(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const SlipSearchHit& hit = model_->Hits()[static_cast<std::size_t>(index.row())];
+    const SlipSearchHit& hit = model_->HitAt(index.row());
     showSlip_(*hit.slips, hit.source);
 }
 
+// The choice is kept even when the writing fails: the user chose the folder.
 void SearchWindow::ExportCsv() {
     const QString suggested = QStringLiteral("検索_%1_%2.csv")
                                   .arg(FromMonth->text().trimmed(), ToMonth->text().trimmed());
-    const QString path = chooseCsvFile(this, suggested);
-    if (path.isEmpty()) return;
-    const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    const QByteArray text = QByteArray::fromStdString(SearchResultsCsv(model_->Hits()));
-    const std::string file = QFile::encodeName(path).toStdString();
-    const OutputRules rules{books_.books()->basicPath()};
-    if (const std::optional<WriteFailure> failure =
-            ReplaceFileWhole(file, byteOrderMark + text, rules)) {
-        ShowMessage(PrintEnvironment{{}, showMessage, {}}, this,
-                    QString::fromStdString(WriteFailureMessage(file, *failure)));
+    const std::optional<CsvTarget> target = chooseCsvFile(this, suggested);
+    if (!target) return;
+    RememberCsvChoice(*target);
+    const CsvExport csv =
+        WriteSearchCsv(QFile::encodeName(target->path).toStdString(), target->encoding,
+                       model_->HitsAsShown(), books_.books()->basicPath());
+    if (!csv.error.empty()) {
+        ShowMessage(PrintEnvironment{{}, showMessage, {}}, this, QString::fromStdString(csv.error));
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "books_in_force.h"
+#include "csv_export.h"
 #include "posting_sources.h"
 #include "slip_search.h"
 
@@ -23,22 +24,25 @@ class QThread;
 class SearchResultsModel;
 
 // 検索: finds slip lines over a run of months by date, amount, account, text
-// and department, and lists them with their count. The search runs a moment
-// after the last edit, on a thread of its own, so typing goes on undisturbed
-// however many lines a loose condition finds; the months read are kept until
-// their files change. It searches the books in force: when another books
-// folder is opened, it offers that folder's accounts and searches it again.
-// A double-click or Return on a result shows its slip; a month whose slip
-// file cannot be read is named under the results. The window blocks
-// nothing; Escape closes it.
+// and department, and lists them with their count and the sums of their
+// debit and credit amounts; a click on a column's header sorts them by it.
+// The search runs a moment after the last edit, on a thread of its own, so
+// typing goes on undisturbed however many lines a loose condition finds; the
+// months read are kept until their files change, and when a month searched
+// is saved the search runs again. It searches the books in force: when
+// another books folder is opened, it offers that folder's accounts and
+// searches it again. A double-click or Return on a result shows its slip; a
+// month whose slip file cannot be read is named under the results. The
+// window blocks nothing; Escape closes it.
 class SearchWindow : public QDialog {
     Q_OBJECT
   public:
     // Shows slip `source.slip` of `slips` with line `source.line` highlighted.
     using ShowSlipFunction = std::function<void(const MonthSlips& slips, PostingSource source)>;
-    // Asks where the results go as CSV, offering `suggested`; empty when the
-    // user cancels.
-    using ChooseFileFunction = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Asks where the results go as CSV and in which encoding, offering
+    // `suggested`; nothing when the user cancels.
+    using ChooseFileFunction =
+        std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>;
 
     // A search over the books in force, its months set to the fiscal year of
     // `monthOnShow`, its accounts offered from the books' account buttons.
@@ -50,10 +54,11 @@ class SearchWindow : public QDialog {
     // Starts the search with the conditions as they stand; the results show
     // when it is done. While a search runs, the next one waits for it.
     void SearchNow();
-    // Writes the results into a CSV file the user names.
+    // Writes the results, in the order shown, into a CSV file the user names.
     void ExportCsv();
 
-    // Where ExportCsv writes; a save dialog unless replaced.
+    // Where ExportCsv writes; a save dialog in the folder and with the
+    // encoding of the last CSV written unless replaced.
     ChooseFileFunction chooseCsvFile;
     // Tells the user the CSV could not be written; a warning box when empty.
     std::function<void(QWidget* parent, const QString& message)> showMessage;
@@ -70,6 +75,7 @@ class SearchWindow : public QDialog {
     QComboBox* Department = nullptr;
     QTableView* Results = nullptr;
     QLabel* Count = nullptr;  // how many lines were found, or what is wrong
+    QLabel* Sums = nullptr;   // the sums of their debit and credit amounts
     QPushButton* ExportButton = nullptr;
 
   private:
@@ -79,6 +85,9 @@ class SearchWindow : public QDialog {
     // Another books folder is in force: what was found goes, and it is
     // searched.
     void Books_Replaced();
+    // Months' files have changed: when one was searched, the search runs
+    // again.
+    void Months_Changed(const std::vector<BooksMonth>& months);
     void CreateResults();
     void SearchSoon();
     void ShowResultSlip(const QModelIndex& index);
@@ -92,6 +101,7 @@ class SearchWindow : public QDialog {
     std::optional<FieldSearch> ReadFields(QString& problem) const;
     void StartSearch(const FieldSearch& search);
     void ShowHits(std::vector<SlipSearchHit> hits, const std::vector<std::string>& unreadable);
+    void ShowNothingFound(const QString& problem);
 
     BooksInForce& books_;
     ShowSlipFunction showSlip_;

@@ -43,8 +43,8 @@ TEST(BaseFolderError, OnlyAnExistingFolderWillDo) {
     const std::string missing = (books.base() / "無い").string();
     EXPECT_EQ(BaseFolderError(""), "");
     EXPECT_EQ(BaseFolderError(books.base().string()), "");
-    EXPECT_EQ(BaseFolderError(missing), "--base names no folder: " + missing);
-    EXPECT_EQ(BaseFolderError(file), "--base names no folder: " + file);
+    EXPECT_EQ(BaseFolderError(missing), "--base のフォルダがありません: " + missing);
+    EXPECT_EQ(BaseFolderError(file), "--base のフォルダがありません: " + file);
 }
 
 // The books folder is looked for in order: --base, the executable's folder

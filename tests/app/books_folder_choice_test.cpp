@@ -13,6 +13,7 @@
 
 #include "base_folder.h"
 #include "books_fixture.h"
+#include "messages.h"
 #include "program_copy.h"
 #include "program_run.h"
 #include "shell_command.h"
@@ -228,7 +229,8 @@ TEST_F(BooksFolderChoice, TheRememberedFolderSurvivesARestart) {
     const Outcome before = RunCopiedProgram(program, config, "--accounts");
     EXPECT_EQ(before.status, 2);
     EXPECT_EQ(before.out, "");
-    EXPECT_EQ(before.err, std::string("mototyou: ") + kNoBooksFolderLine + "\n");
+    EXPECT_EQ(before.err,
+              "mototyou: " + SayIn(MessageLanguage::Japanese, Message::NoBooksFolderFound) + "\n");
 
     ASSERT_EQ(AskForBooksFolder(nullptr, Prompts({Folder(books)})), books.basicPath());
     const Outcome after = RunCopiedProgram(program, config, "--accounts");
@@ -269,11 +271,11 @@ TEST_F(BooksFolderChoice, ASettingsFileOfAnotherKindNeitherHangsNorFillsMemory) 
         {"--csv with --base",
          {"--base", books.base().string(), "--month", "2014-05", "--csv", csv.string()},
          0,
-         "mototyou: 1 ledger written to " + csv.string() + "\n"},
+         "mototyou: 元帳 1 件を " + csv.string() + " に書き出しました\n"},
         {"--accounts finding no books",
          {"--accounts"},
          2,
-         std::string("mototyou: ") + kNoBooksFolderLine + "\n"},
+         "mototyou: " + SayIn(MessageLanguage::Japanese, Message::NoBooksFolderFound) + "\n"},
     };
     for (const Kind& kind : kinds) {
         for (const Run& run : runs) {

@@ -13,9 +13,9 @@ TEST(ParseCommandLine, Cases) {
     const Case cases[] = {
         {"nothing", {}, "", {}},
         {"base", {"--base", "/tmp/x"}, "", {"/tmp/x", false, none, none}},
-        {"base without folder", {"--base"}, "--base needs a folder", {}},
-        {"unknown option", {"--colour"}, "unknown option: --colour", {}},
-        {"unknown single-dash option", {"-colour"}, "unknown option: -colour", {}},
+        {"base without folder", {"--base"}, "--base にはフォルダを指定してください", {}},
+        {"unknown option", {"--colour"}, "知らないオプションです: --colour", {}},
+        {"unknown single-dash option", {"-colour"}, "知らないオプションです: -colour", {}},
         {"Qt's options pass with their values",
          {"-platform", "offscreen", "--base", "b", "-style=fusion", "-reverse", "--geometry",
           "800x600+0+0", "-stylesheet", "a.qss"},
@@ -37,17 +37,20 @@ TEST(ParseCommandLine, Cases) {
          {"", false, "2014-12", ""}},
         {"ledger without a name",
          {"--month", "2014-05", "--ledger"},
-         "--ledger needs an account name",
+         "--ledger には科目名を指定してください",
          {}},
         {"month without a value",
          {"--ledger", "現金", "--month"},
-         "--month needs a month YYYY-MM",
+         "--month には月（YYYY-MM）を指定してください",
          {}},
-        {"ledger without a month", {"--ledger", "現金"}, "--ledger needs --month YYYY-MM", {}},
+        {"ledger without a month",
+         {"--ledger", "現金"},
+         "--ledger には --month YYYY-MM が要ります",
+         {}},
         {"month without a ledger",
          {"--month", "2014-05"},
-         "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
-         "--trial-balance or --journal",
+         "--month は --ledger、--pdf、--printer、--csv、--check、--trial-balance か --journal "
+         "と一緒にだけ使います",
          {}},
         {"pdf",
          {"--month", "2014-05", "--pdf", "a.pdf"},
@@ -57,37 +60,40 @@ TEST(ParseCommandLine, Cases) {
          {"--pdf", "a.pdf", "--print", "現金", "--month", "2014-05"},
          "",
          {"", false, "2014-05", none, "a.pdf", "現金"}},
-        {"pdf without a month", {"--pdf", "a.pdf"}, "--pdf needs --month YYYY-MM", {}},
-        {"pdf without a file", {"--month", "2014-05", "--pdf"}, "--pdf needs a file name", {}},
+        {"pdf without a month", {"--pdf", "a.pdf"}, "--pdf には --month YYYY-MM が要ります", {}},
+        {"pdf without a file",
+         {"--month", "2014-05", "--pdf"},
+         "--pdf にはファイル名を指定してください",
+         {}},
         {"print without pdf",
          {"--month", "2014-05", "--ledger", "現金", "--print", "all"},
-         "--print is used only with --pdf, --printer or --csv",
+         "--print は --pdf、--printer か --csv と一緒にだけ使います",
          {}},
         {"print without a choice",
          {"--month", "2014-05", "--pdf", "a.pdf", "--print"},
-         "--print needs posted, all or an account name",
+         "--print には「posted」「all」か科目名を指定してください",
          {}},
         {"pdf with a ledger",
          {"--month", "2014-05", "--pdf", "a.pdf", "--ledger", "現金"},
-         "--ledger and --pdf cannot be combined",
+         "--ledger と --pdf は一緒に指定できません",
          {}},
         {"accounts with a ledger",
          {"--accounts", "--ledger", "現金", "--month", "2014-05"},
-         "--accounts and --ledger cannot be combined",
+         "--accounts と --ledger は一緒に指定できません",
          {}},
         {"csv with a pdf",
          {"--month", "2014-05", "--csv", "a.csv", "--pdf", "a.pdf"},
-         "--pdf and --csv cannot be combined",
+         "--pdf と --csv は一緒に指定できません",
          {}},
-        {"check without a month", {"--check"}, "--check needs --month YYYY-MM", {}},
-        {"csv without a month", {"--csv", "a.csv"}, "--csv needs --month YYYY-MM", {}},
+        {"check without a month", {"--check"}, "--check には --month YYYY-MM が要ります", {}},
+        {"csv without a month", {"--csv", "a.csv"}, "--csv には --month YYYY-MM が要ります", {}},
         {"encoding without csv",
          {"--month", "2014-05", "--pdf", "a.pdf", "--encoding", "cp932"},
-         "--encoding is used only with --csv",
+         "--encoding は --csv と一緒にだけ使います",
          {}},
         {"an unknown encoding",
          {"--month", "2014-05", "--csv", "a.csv", "--encoding", "latin1"},
-         "unknown encoding: latin1 (expected utf-8 or cp932)",
+         "知らない文字コードです: latin1（utf-8 か cp932 を指定してください）",
          {}},
     };
     for (const Case& c : cases) {
@@ -128,24 +134,30 @@ TEST(ParseCommandLine, AnOptionGivenTwiceIsOneError) {
         std::string error;
     };
     const Case cases[] = {
-        {"base", {"--base", "a", "--base", "b"}, "--base given twice"},
-        {"base twice alike", {"--base", "a", "--accounts", "--base", "a"}, "--base given twice"},
+        {"base", {"--base", "a", "--base", "b"}, "--base が二度指定されています"},
+        {"base twice alike",
+         {"--base", "a", "--accounts", "--base", "a"},
+         "--base が二度指定されています"},
         {"month",
          {"--month", "2014-05", "--ledger", "現金", "--month", "2014-06"},
-         "--month given twice"},
+         "--month が二度指定されています"},
         {"ledger",
          {"--month", "2014-05", "--ledger", "現金", "--ledger", "売上"},
-         "--ledger given twice"},
-        {"pdf", {"--month", "2014-05", "--pdf", "a.pdf", "--pdf", "b.pdf"}, "--pdf given twice"},
-        {"csv", {"--month", "2014-05", "--csv", "a.csv", "--csv", "a.csv"}, "--csv given twice"},
+         "--ledger が二度指定されています"},
+        {"pdf",
+         {"--month", "2014-05", "--pdf", "a.pdf", "--pdf", "b.pdf"},
+         "--pdf が二度指定されています"},
+        {"csv",
+         {"--month", "2014-05", "--csv", "a.csv", "--csv", "a.csv"},
+         "--csv が二度指定されています"},
         {"print",
          {"--month", "2014-05", "--pdf", "a.pdf", "--print", "all", "--print", "posted"},
-         "--print given twice"},
+         "--print が二度指定されています"},
         {"encoding",
          {"--month", "2014-05", "--csv", "a.csv", "--encoding", "cp932", "--encoding", "utf-8"},
-         "--encoding given twice"},
-        {"accounts", {"--accounts", "--accounts"}, "--accounts given twice"},
-        {"check", {"--month", "2014-05", "--check", "--check"}, "--check given twice"},
+         "--encoding が二度指定されています"},
+        {"accounts", {"--accounts", "--accounts"}, "--accounts が二度指定されています"},
+        {"check", {"--month", "2014-05", "--check", "--check"}, "--check が二度指定されています"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,13 +175,13 @@ TEST(ParseCommandLine, PrinterIsAModeOfItsOwn) {
         {"a queue, the month and a choice",
          {"--month", "2014-05", "--printer", "事務所", "--print", "現金"},
          ""},
-        {"without a month", {"--printer", "q"}, "--printer needs --month YYYY-MM"},
+        {"without a month", {"--printer", "q"}, "--printer には --month YYYY-MM が要ります"},
         {"without a queue",
          {"--month", "2014-05", "--printer"},
-         "--printer needs a print queue name"},
+         "--printer には印刷キューの名前を指定してください"},
         {"with a PDF",
          {"--month", "2014-05", "--pdf", "a.pdf", "--printer", "q"},
-         "--pdf and --printer cannot be combined"},
+         "--pdf と --printer は一緒に指定できません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +214,7 @@ TEST(ParseCommandLine, HelpAndVersionGoBeforeTheModes) {
         EXPECT_EQ(parsed.options.help, c.help);
         EXPECT_EQ(parsed.options.version, c.version);
     }
-    EXPECT_EQ(ParseCommandLine({"--help", "--colour"}).error, "unknown option: --colour");
+    EXPECT_EQ(ParseCommandLine({"--help", "--colour"}).error, "知らないオプションです: --colour");
 }
 
 TEST(ParseCommandLine, NotesWhenQtIsToldWhichPlatformToUse) {
@@ -217,7 +229,7 @@ TEST(ParseCommandLine, MalformedMonths) {
          {"2014-13", "2014-00", "2014-5", "14-05", "2014/05", "2014-05-01", "２０１４-05", ""}) {
         SCOPED_TRACE(month);
         EXPECT_EQ(ParseCommandLine({"--month", month, "--ledger", "現金"}).error,
-                  "malformed month: " + month + " (expected YYYY-MM, month 01 to 12)");
+                  "月の書き方が違います: " + month + "（YYYY-MM、月は 01〜12）");
     }
 }
 
@@ -237,37 +249,39 @@ TEST(ParseCommandLine, Periods) {
          ""},
         {"with --month",
          {"--month", "2026-05", "--from", "2026-04", "--to", "2026-05", "--ledger", "現金"},
-         "--month cannot be combined with --from and --to"},
-        {"only --from", {"--from", "2026-04", "--ledger", "現金"}, "--from needs --to YYYY-MM"},
-        {"only --to", {"--to", "2026-04", "--pdf", "a.pdf"}, "--to needs --from YYYY-MM"},
+         "--month は --from、--to と一緒に指定できません"},
+        {"only --from",
+         {"--from", "2026-04", "--ledger", "現金"},
+         "--from には --to YYYY-MM が要ります"},
+        {"only --to", {"--to", "2026-04", "--pdf", "a.pdf"}, "--to には --from YYYY-MM が要ります"},
         {"crossing April",
          {"--from", "2026-03", "--to", "2026-04", "--ledger", "現金"},
-         "the period 2026-03 to 2026-04 crosses April: a period lies inside one fiscal year, "
-         "April to March"},
+         "期間 2026-03〜2026-04 "
+         "は4月をまたいでいます。期間は一つの年度（4月〜3月）の中にしてください"},
         {"a year apart",
          {"--from", "2026-05", "--to", "2027-05", "--ledger", "現金"},
-         "the period 2026-05 to 2027-05 crosses April: a period lies inside one fiscal year, "
-         "April to March"},
+         "期間 2026-05〜2027-05 "
+         "は4月をまたいでいます。期間は一つの年度（4月〜3月）の中にしてください"},
         {"last before first",
          {"--from", "2027-01", "--to", "2026-12", "--ledger", "現金"},
-         "the period ends before it starts: --to 2026-12 is before --from 2027-01"},
+         "期間の終わりが始めより前です: --to 2026-12 が --from 2027-01 より前です"},
         {"a malformed first month",
          {"--from", "2026-4", "--to", "2026-05", "--ledger", "現金"},
-         "malformed month: 2026-4 (expected YYYY-MM, month 01 to 12)"},
+         "月の書き方が違います: 2026-4（YYYY-MM、月は 01〜12）"},
         {"a malformed last month",
          {"--from", "2026-04", "--to", "2026-13", "--ledger", "現金"},
-         "malformed month: 2026-13 (expected YYYY-MM, month 01 to 12)"},
+         "月の書き方が違います: 2026-13（YYYY-MM、月は 01〜12）"},
         {"with --check",
          {"--check", "--from", "2026-04", "--to", "2026-05"},
-         "--from and --to are used only with --ledger, --pdf, --printer, --csv, --search, "
-         "--trial-balance or --journal"},
+         "--from と --to は --ledger、--pdf、--printer、--csv、--search、--trial-balance か "
+         "--journal と一緒にだけ使います"},
         {"without a mode",
          {"--from", "2026-04", "--to", "2026-05"},
-         "--from and --to are used only with --ledger, --pdf, --printer, --csv, --search, "
-         "--trial-balance or --journal"},
+         "--from と --to は --ledger、--pdf、--printer、--csv、--search、--trial-balance か "
+         "--journal と一緒にだけ使います"},
         {"--from without its month",
          {"--ledger", "現金", "--from"},
-         "--from needs a month YYYY-MM"},
+         "--from には月（YYYY-MM）を指定してください"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -156,8 +156,8 @@ TEST(CsvCommand, FiguresEqualThoseOfTheLedgerCommandOverTheDemoBooks) {
         SCOPED_TRACE(name);
         EXPECT_EQ(csvFigures, LedgerFigures(books, "2025-05", name));
     }
-    EXPECT_EQ(run.out, "mototyou: " + std::to_string(figures.size()) + " ledgers written to " +
-                           csv.string() + "\n");
+    EXPECT_EQ(run.out, "mototyou: 元帳 " + std::to_string(figures.size()) + " 件を " +
+                           csv.string() + " に書き出しました\n");
 }
 
 // Books whose 現金 ledger holds the description `description`.
@@ -258,10 +258,10 @@ TEST(CsvCommand, BadChoicesAndUnwritableFilesGiveOneLineAndExitTwo) {
     const Case cases[] = {
         {"an unknown account",
          {"--month", "2014-05", "--csv", "x.csv", "--print", "現"},
-         "mototyou: no account button is named \"現\"\n"},
+         "mototyou: 「現」という科目ボタンはありません\n"},
         {"the placeholder",
          {"--month", "2014-05", "--csv", "x.csv", "--print", "***"},
-         "mototyou: the account button \"***\" cannot be clicked\n"},
+         "mototyou: 科目ボタン「***」は押せません\n"},
         {"a folder in the file's place",
          {"--month", "2014-05", "--csv", folder.string(), "--print", "all"},
          "mototyou: " +

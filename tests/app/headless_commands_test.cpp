@@ -127,7 +127,7 @@ TEST(HeadlessLedger, NameWithoutAButtonIsAnError) {
         const Outcome run = RunOptions(books, {"--month", "2014-05", "--ledger", name});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "mototyou: no account button is named \"" + name + "\"\n");
+        EXPECT_EQ(run.err, "mototyou: 「" + name + "」という科目ボタンはありません\n");
     }
 }
 
@@ -138,7 +138,7 @@ TEST(HeadlessLedger, PlaceholderButtonShowsNoLedger) {
     const Outcome run = RunOptions(books, {"--month", "2014-05", "--ledger", "***"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "mototyou: the account button \"***\" cannot be clicked\n");
+    EXPECT_EQ(run.err, "mototyou: 科目ボタン「***」は押せません\n");
 }
 
 TEST(HeadlessLedger, YearsBeforeAThousandAreReadFromTheirFourDigitFolder) {
@@ -172,7 +172,7 @@ TEST(HeadlessOutput, ControlCharactersInTheDataAreShownReplaced) {
               "            0\t       10,000\n"
               "当月合計\t10,000\t\n累計\t10,000\t\n");
     const Outcome unknown = RunOptions(books, {"--month", "2014-05", "--ledger", "現\n金"});
-    EXPECT_EQ(unknown.err, "mototyou: no account button is named \"現\uFFFD金\"\n");
+    EXPECT_EQ(unknown.err, "mototyou: 「現\uFFFD金」という科目ボタンはありません\n");
 }
 
 TEST(HeadlessLedger, DataFilesAreLeftUntouched) {
@@ -221,30 +221,30 @@ TEST(HeadlessProgram, PrintsWithoutADisplayAndExitsTwoOnBadOptions) {
         {"Qt's own options pass", base + " -platform offscreen --accounts -style=fusion", 0,
          kAccountsOfMay, ""},
         {"an unknown option", base + " -colour --accounts", 2, "",
-         "mototyou: unknown option: -colour\n"},
+         "mototyou: 知らないオプションです: -colour\n"},
         {"malformed month", base + " --month 2014-13 --ledger 現金", 2, "",
-         "mototyou: malformed month: 2014-13 (expected YYYY-MM, month 01 to 12)\n"},
+         "mototyou: 月の書き方が違います: 2014-13（YYYY-MM、月は 01〜12）\n"},
         {"ledger without a month", base + " --ledger 現金", 2, "",
-         "mototyou: --ledger needs --month YYYY-MM\n"},
+         "mototyou: --ledger には --month YYYY-MM が要ります\n"},
         {"month with a line feed", base + " --month '2014\n05' --ledger 現金", 2, "",
-         "mototyou: malformed month: 2014\uFFFD05 (expected YYYY-MM, month 01 to 12)\n"},
+         "mototyou: 月の書き方が違います: 2014\uFFFD05（YYYY-MM、月は 01〜12）\n"},
         {"unknown account", base + " --month 2014-05 --ledger 現", 2, "",
-         "mototyou: no account button is named \"現\"\n"},
+         "mototyou: 「現」という科目ボタンはありません\n"},
         {"a base folder that is not there", "--base /nonexistent/books --accounts", 2, "",
-         "mototyou: --base names no folder: /nonexistent/books\n"},
+         "mototyou: --base のフォルダがありません: /nonexistent/books\n"},
         {"month with a period", base + " --month 2014-05 --from 2014-04 --to 2014-05 --ledger 現金",
-         2, "", "mototyou: --month cannot be combined with --from and --to\n"},
+         2, "", "mototyou: --month は --from、--to と一緒に指定できません\n"},
         {"a period without its end", base + " --from 2014-04 --ledger 現金", 2, "",
-         "mototyou: --from needs --to YYYY-MM\n"},
+         "mototyou: --from には --to YYYY-MM が要ります\n"},
         {"a period without its start", base + " --to 2014-04 --ledger 現金", 2, "",
-         "mototyou: --to needs --from YYYY-MM\n"},
+         "mototyou: --to には --from YYYY-MM が要ります\n"},
         {"a period crossing April", base + " --from 2014-03 --to 2014-04 --ledger 現金", 2, "",
-         "mototyou: the period 2014-03 to 2014-04 crosses April: a period lies inside one "
-         "fiscal year, April to March\n"},
+         "mototyou: 期間 2014-03〜2014-04 は4月をまたいでいます。期間は一つの年度（4月〜3月）の中に"
+         "してください\n"},
         {"a period ending before it starts", base + " --from 2014-06 --to 2014-05 --ledger 現金", 2,
-         "", "mototyou: the period ends before it starts: --to 2014-05 is before --from 2014-06\n"},
+         "", "mototyou: 期間の終わりが始めより前です: --to 2014-05 が --from 2014-06 より前です\n"},
         {"a malformed period month", base + " --from 2014-4 --to 2014-05 --ledger 現金", 2, "",
-         "mototyou: malformed month: 2014-4 (expected YYYY-MM, month 01 to 12)\n"},
+         "mototyou: 月の書き方が違います: 2014-4（YYYY-MM、月は 01〜12）\n"},
         {"help", "--help", 0, HelpPrintout(MototyouHelp(MessageLanguage::Japanese)), ""},
         {"version", "--version", 0, "総勘定元帳 3.0.0\n", ""},
     };

@@ -418,9 +418,9 @@ TEST(HostileBooks, FoldersInPlaceOfTheMonthsFilesAreReported) {
     const Outcome run = RunOptions(books, {"--month", "2014-05", "--ledger", "現金"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "mototyou: cannot read " + SlipFile(books).string() +
-                           ": it is a folder\nmototyou: cannot read " +
-                           CarryForwardFile(books).string() + ": it is a folder\n");
+    EXPECT_EQ(run.err, "mototyou: " + SlipFile(books).string() +
+                           " を読めません: フォルダです\nmototyou: " +
+                           CarryForwardFile(books).string() + " を読めません: フォルダです\n");
 }
 
 TEST(HostileBooks, FolderInPlaceOfTheAccountListGivesNoButtons) {
@@ -430,13 +430,13 @@ TEST(HostileBooks, FolderInPlaceOfTheAccountListGivesNoButtons) {
     buttons.ColCount = kAccountColumns;
     buttons.RowCount = kAccountRows;
     EXPECT_EQ(ReadKamoku(books.basicPath(), buttons),
-              "cannot read " + AccountListFile(books).string() + ": it is a folder");
+              AccountListFile(books).string() + " を読めません: フォルダです");
     EXPECT_EQ(buttons.ButtonName[1][1], "");
     const Outcome run = RunOptions(books, {"--accounts"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "mototyou: cannot read " + AccountListFile(books).string() + ": it is a folder\n");
+              "mototyou: " + AccountListFile(books).string() + " を読めません: フォルダです\n");
 }
 
 // A file cut at any byte reads as the records that lie whole before the cut

@@ -514,20 +514,19 @@ TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
         std::string reason;
     };
     const Kind kinds[] = {
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); },
-         "it is a FIFO"},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, "FIFO です"},
         {"a device",
          [](const fs::path& p) { ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)), 0); },
-         "it is a device"},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+         "装置ファイルです"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "フォルダです"},
         {"a dangling link", [](const fs::path& p) { fs::create_symlink("gone", p); },
-         "the link names nothing"},
+         "リンクの先がありません"},
         {"a file beyond 128 MiB",
          [](const fs::path& p) {
              WriteText(p, "");
              fs::resize_file(p, (std::uintmax_t{128} << 20) + 1);
          },
-         "it is larger than 128 MiB"},
+         "128 MiB より大きなファイルです"},
     };
     for (const DataPath& data : kDataPaths) {
         for (const Kind& kind : kinds) {
@@ -536,8 +535,7 @@ TEST(HostileRuns, ADataFileThatCannotBeReadIsOneLineAndExit2) {
             WriteSmallBooks(books);
             fs::remove(data.path(books));
             kind.make(data.path(books));
-            const std::string line =
-                "cannot read " + data.path(books).string() + ": " + kind.reason;
+            const std::string line = data.path(books).string() + " を読めません: " + kind.reason;
             ProgramSetup setup;
             setup.timeLimit = std::chrono::seconds(30);
             const ProgramResult run = RunOn(books, data.arguments, setup);
@@ -584,7 +582,7 @@ TEST(HostileRuns, AnUnreadableMonthOfThePeriodIsOneLineAndExit2) {
         const ProgramResult run = RunOn(books, arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err,
-                  "mototyou: cannot read " + SlipFile(books).string() + ": it is a folder\n");
+                  "mototyou: " + SlipFile(books).string() + " を読めません: フォルダです\n");
         EXPECT_EQ(run.out, "");
         if (mode.output != nullptr) {
             EXPECT_FALSE(fs::exists(RunFolder(books) / mode.output));
@@ -625,7 +623,7 @@ TEST(HostileRuns, AnUnreadableAccountListStopsTheMonthAndThePeriodModes) {
         const ProgramResult run = RunOn(books, arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err,
-                  "mototyou: cannot read " + AccountList(books).string() + ": it is a folder\n");
+                  "mototyou: " + AccountList(books).string() + " を読めません: フォルダです\n");
         EXPECT_FALSE(fs::exists(RunFolder(books) / mode.output));
     }
 }
@@ -645,7 +643,7 @@ TEST(HostileRuns, AnAccountListBeyondThePathLimitIsNamed) {
     setup.folder = RunFolder(books);
     const ProgramResult run = RunProgram(setup);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "mototyou: cannot read " + list.string() + ": File name too long\n");
+    EXPECT_EQ(run.err, "mototyou: " + list.string() + " を読めません: File name too long\n");
     EXPECT_EQ(run.out, "");
 }
 
@@ -662,7 +660,7 @@ TEST(HostileRuns, PermissionDeniedIsToldToAnUnprivilegedUser) {
         const ProgramResult run = RunOn(books, data.arguments, nobody.Setup());
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err,
-                  "mototyou: cannot read " + data.path(books).string() + ": Permission denied\n");
+                  "mototyou: " + data.path(books).string() + " を読めません: Permission denied\n");
     }
 }
 
@@ -795,7 +793,7 @@ TEST(HostileRuns, ASparseSlipFileOf256MiBStaysUnderAMemoryCap) {
         EXPECT_TRUE(run.exited) << "ended by signal " << run.status;
         EXPECT_EQ(run.status, 2) << run.err;
         const std::string line =
-            "cannot read " + SlipFile(books).string() + ": it is larger than 128 MiB";
+            SlipFile(books).string() + " を読めません: 128 MiB より大きなファイルです";
         EXPECT_EQ(run.err, c.outputsFinding ? "" : "mototyou: " + line + "\n");
         EXPECT_EQ(run.drainedBytes > 0, c.outputsFinding);
         // The file is not read at all.
@@ -878,7 +876,7 @@ TEST(HostileRuns, AnOutputThatCannotBeWrittenIsExit2) {
             setup.out = output.out;
             const ProgramResult run = RunOn(books, c.arguments, setup);
             EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, "mototyou: cannot write the output: " + output.reason + "\n");
+            EXPECT_EQ(run.err, "mototyou: 出力を書き出せません: " + output.reason + "\n");
         }
     }
 }
@@ -930,23 +928,23 @@ TEST(HostileRuns, AMissingDisplayOrPlatformIsOneLineAndExit1) {
         {"a display with no server",
          {},
          {{"DISPLAY", ":85"}},
-         "mototyou: cannot open the display :85\n"},
+         "mototyou: ディスプレイ :85 を開けません\n"},
         {"a display with no server beside a Wayland display",
          {},
          {{"DISPLAY", ":85"}, {"WAYLAND_DISPLAY", "wayland-85"}},
-         "mototyou: cannot open the display :85 nor the Wayland display wayland-85\n"},
+         "mototyou: ディスプレイ :85 も Wayland のディスプレイ wayland-85 も開けません\n"},
         {"a Wayland display alone",
          {},
          {{"WAYLAND_DISPLAY", "wayland-85"}},
-         "mototyou: cannot open the display (none) nor the Wayland display wayland-85\n"},
+         "mototyou: ディスプレイ (none) も Wayland のディスプレイ wayland-85 も開けません\n"},
         {"an unknown platform",
          {"-platform", "nosuch"},
          {},
-         "mototyou: no such platform: nosuch\n"},
+         "mototyou: そのようなプラットフォームはありません: nosuch\n"},
         {"an unknown platform from the environment",
          {},
          {{"QT_QPA_PLATFORM", "nosuch"}},
-         "mototyou: no such platform: nosuch\n"},
+         "mototyou: そのようなプラットフォームはありません: nosuch\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -991,10 +989,10 @@ TEST(HostileRuns, ArgumentBytesThatAreNotUtf8AreShownAsReplacementCharacters) {
     const Case cases[] = {
         {"an account",
          {"--month", "2014-05", "--ledger", "\x8C\xBB\xFF"},
-         "mototyou: no account button is named \"\uFFFD\uFFFD\uFFFD\"\n"},
+         "mototyou: 「\uFFFD\uFFFD\uFFFD」という科目ボタンはありません\n"},
         {"a month",
          {"--month", "2014-\xFF", "--ledger", "現金"},
-         "mototyou: malformed month: 2014-\uFFFD (expected YYYY-MM, month 01 to 12)\n"},
+         "mototyou: 月の書き方が違います: 2014-\uFFFD（YYYY-MM、月は 01〜12）\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1014,7 +1012,7 @@ TEST(HostileRuns, AnOptionGivenTwiceIsExit2) {
     const ProgramResult run =
         RunOn(books, {"--month", "2014-05", "--ledger", "現金", "--month", "2014-06"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "mototyou: --month given twice\n");
+    EXPECT_EQ(run.err, "mototyou: --month が二度指定されています\n");
     EXPECT_EQ(run.out, "");
 }
 

@@ -127,10 +127,9 @@ TEST_F(PdfCommand, PrintsTheChosenLedgersWithTheirTextsAndPages) {
         int pages = 0;
         for (const std::string& account : c.accounts) pages += PagesOf(LedgerRows(books, account));
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "mototyou: " + std::to_string(c.accounts.size()) +
-                               (c.accounts.size() == 1 ? " ledger on " : " ledgers on ") +
-                               std::to_string(pages) + (pages == 1 ? " page" : " pages") +
-                               " written to " + pdf.string() + "\n");
+        EXPECT_EQ(run.err, "mototyou: 元帳 " + std::to_string(c.accounts.size()) + " 件（" +
+                               std::to_string(pages) + " ページ）を " + pdf.string() +
+                               " に書き出しました\n");
         EXPECT_EQ(PdfPages(pdf), pages);
         const std::string text = PdfText(pdf);
         for (const std::string& account : c.accounts) {
@@ -139,6 +138,27 @@ TEST_F(PdfCommand, PrintsTheChosenLedgersWithTheirTextsAndPages) {
         for (const char* expected : {"2014年05月末現在", "前月繰越", "当月合計", "累計", "株式会社",
                                      "朝霧工房", "AsagiriWorkshopCo.,Ltd."}) {
             EXPECT_NE(text.find(expected), std::string::npos) << expected;
+        }
+        fs::remove(pdf);
+    }
+}
+
+// Books that name their company in 設定/会社名 print its names on every page,
+// of a month's ledgers and of a period's alike.
+TEST_F(PdfCommand, PagesNameTheCompanyTheBooksName) {
+    std::ofstream(books.base() / "設定" / "会社名") << "合同会社みなせ商事\nMinase Trading LLC\n";
+    for (const char* period : {"--month 2014-05", "--from 2014-04 --to 2014-05"}) {
+        SCOPED_TRACE(period);
+        const fs::path pdf = Pdf("named.pdf");
+        const ProgramRun run = RunProgram(
+            books, std::string(period) + " --pdf " + Quoted(pdf.string()) + " --print 現金");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = PdfText(pdf);
+        for (const char* name : {"合同会社", "みなせ商事", "MinaseTradingLLC"}) {
+            EXPECT_NE(text.find(name), std::string::npos) << name;
+        }
+        for (const char* usual : {"朝霧工房", "Asagiri"}) {
+            EXPECT_EQ(text.find(usual), std::string::npos) << usual;
         }
         fs::remove(pdf);
     }
@@ -165,25 +185,26 @@ TEST_F(PdfCommand, AnEmptyButtonBetweenAccountsDoesNotEndAWalk) {
         {"pdf, every account",
          "--pdf " + Quoted(pdf.string()) + " --print all",
          {"現金", "売上", "仕入", "売掛金"},
-         "4 ledgers on 5 pages"},
+         "元帳 4 件（5 ページ）を "},
         {"pdf, posted",
          "--pdf " + Quoted(pdf.string()) + " --print posted",
          {"現金", "売上", "仕入"},
-         "3 ledgers on 4 pages"},
+         "元帳 3 件（4 ページ）を "},
         {"csv, every account",
          "--csv " + Quoted(csv.string()) + " --print all",
          {"現金", "売上", "仕入", "売掛金"},
-         "4 ledgers"},
+         "元帳 4 件を "},
         {"csv, posted",
          "--csv " + Quoted(csv.string()) + " --print posted",
          {"現金", "売上", "仕入"},
-         "3 ledgers"},
+         "元帳 3 件を "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramRun run = RunProgram(books, "--month 2014-05 " + c.arguments);
         EXPECT_EQ(run.status, 0);
-        EXPECT_NE(run.err.find(c.written + " written to"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.written), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(" に書き出しました\n"), std::string::npos) << run.err;
         const bool isPdf = fs::exists(pdf);
         std::string text = isPdf ? PdfText(pdf) : std::string();
         if (!isPdf) {
@@ -224,12 +245,13 @@ TEST_F(PdfCommand, RefusesWhatItCannotPrintAndLeavesNoFile) {
     };
     const Case cases[] = {
         {"malformed month", "--month 2014-13 --pdf " + Quoted(pdf.string()),
-         "mototyou: malformed month: 2014-13"},
-        {"pdf without a month", "--pdf " + Quoted(pdf.string()), "mototyou: --pdf needs --month"},
+         "mototyou: 月の書き方が違います: 2014-13"},
+        {"pdf without a month", "--pdf " + Quoted(pdf.string()),
+         "mototyou: --pdf には --month YYYY-MM が要ります"},
         {"unknown account", "--month 2014-05 --pdf " + Quoted(pdf.string()) + " --print 現",
-         "mototyou: no account button is named \"現\""},
+         "mototyou: 「現」という科目ボタンはありません"},
         {"placeholder button", "--month 2014-05 --pdf " + Quoted(pdf.string()) + " --print '***'",
-         "mototyou: the account button \"***\" cannot be clicked"},
+         "mototyou: 科目ボタン「***」は押せません"},
         {"missing folder", "--month 2014-05 --pdf " + Quoted(Pdf("none/out.pdf").string()),
          "mototyou: " + WriteFailureMessage(Pdf("none/out.pdf").string(), SystemFailure(ENOENT))},
         {"a folder in the way", "--month 2014-05 --pdf " + Quoted(intoFolder.string()),
@@ -253,7 +275,7 @@ TEST_F(PdfCommand, AMonthWithoutPostingsWritesNoFile) {
     const fs::path pdf = Pdf("june.pdf");
     const ProgramRun run = RunProgram(books, "--month 2014-06 --pdf " + Quoted(pdf.string()));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "mototyou: no ledger to print for 2014-06; no file written\n");
+    EXPECT_EQ(run.err, "mototyou: 2014-06 に印刷する元帳がないので、ファイルは書きませんでした\n");
     EXPECT_FALSE(fs::exists(pdf));
 }
 

@@ -63,10 +63,11 @@ TEST(HeadlessPeriodLedger, RunsOnAcrossMonthsAndNamesABreakOnStderr) {
               "累計\t1,500\t3,000\n"
               "月計\t\t\n"
               "累計\t1,500\t3,000\n");
-    EXPECT_EQ(run.err,
-              "mototyou: ⚠ 2014年05月: the carry-forward of 買掛金 differs from the 累計 of the "
-              "months before it; the running figures go on from 2014年04月\n"
-              "mototyou: ⚠ 2014年06月: there are no books for this month\n");
+    EXPECT_EQ(
+        run.err,
+        "mototyou: ⚠ 2014年05月: 買掛金 の繰越が前の月までの累計と違います。残高は 2014年04月 "
+        "から続けて数えています\n"
+        "mototyou: ⚠ 2014年06月: この月の帳簿はありません\n");
 }
 
 TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
@@ -76,7 +77,7 @@ TEST(HeadlessPeriodLedger, NameWithoutAButtonIsAnError) {
         RunMode(books, {"--from", "2014-04", "--to", "2014-05", "--ledger", "雑収入"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "mototyou: no account button is named \"雑収入\"\n");
+    EXPECT_EQ(run.err, "mototyou: 「雑収入」という科目ボタンはありません\n");
 }
 
 }  // namespace
@@ -104,26 +105,18 @@ TEST(ChooseLedgers, PostedAllOrOneAccountAndTheNamesThatAreNone) {
         {"posted by default", std::nullopt, AccountChoice::Posted, "", ""},
         {"every account", "all", AccountChoice::All, "", ""},
         {"one account", "売上", AccountChoice::One, "売上", ""},
-        {"the placeholder",
-         "***",
-         {},
-         {},
-         "mototyou: the account button \"***\" cannot be clicked\n"},
-        {"no such button", "雑費", {}, {}, "mototyou: no account button is named \"雑費\"\n"},
+        {"the placeholder", "***", {}, {}, "mototyou: 科目ボタン「***」は押せません\n"},
+        {"no such button", "雑費", {}, {}, "mototyou: 「雑費」という科目ボタンはありません\n"},
         {"= before a name names that account", "=売上", AccountChoice::One, "売上", ""},
         {"an account named all", "=all", AccountChoice::One, "all", ""},
         {"an account named posted", "=posted", AccountChoice::One, "posted", ""},
         {"an account whose name starts with =", "==x", AccountChoice::One, "=x", ""},
-        {"= before the placeholder",
-         "=***",
-         {},
-         {},
-         "mototyou: the account button \"***\" cannot be clicked\n"},
+        {"= before the placeholder", "=***", {}, {}, "mototyou: 科目ボタン「***」は押せません\n"},
         {"= before no such name",
          "=雑費",
          {},
          {},
-         "mototyou: no account button is named \"雑費\"\n"},
+         "mototyou: 「雑費」という科目ボタンはありません\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

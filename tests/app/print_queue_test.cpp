@@ -167,7 +167,9 @@ TEST_F(PrintQueue, TheQueuePrintsTheSamePagesAsThePdf) {
     const std::string before = NewestControlFile(scheduler->SpoolFolder());
     const ProgramRun printed = RunProgram("--print posted --printer " + Quoted(queue));
     ASSERT_EQ(printed.status, 0) << printed.err;
-    EXPECT_NE(printed.err.find("pages sent to " + queue), std::string::npos) << printed.err;
+    EXPECT_NE(printed.err.find("ページ）を印刷キュー " + queue + " に送りました"),
+              std::string::npos)
+        << printed.err;
     const std::optional<std::string> written = scheduler->WaitForPdf(queue, out);
     ASSERT_TRUE(written) << "the queue wrote no PDF";
     const std::string control = WaitForControlFile(scheduler->SpoolFolder(), before);

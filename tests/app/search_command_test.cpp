@@ -135,6 +135,9 @@ TEST(SearchCommand, FindsTheLinesThatMeetEveryCondition) {
         {"letters and digits of either width and case",
          {"--from", "2025-03", "--to", "2026-01", "--text", "abc", "--text", "ｎｏ.１２"},
          {"2025-04:2"}},
+        {"full-width punctuation folds as well",
+         {"--from", "2025-03", "--to", "2026-01", "--text", "Ｎｏ．１２"},
+         {"2025-04:2"}},
         {"every word must occur",
          {"--from", "2025-03", "--to", "2026-01", "--text", "サトウ", "--text", "ﾀｸｼｰ"},
          {"2025-04:1"}},
@@ -166,6 +169,46 @@ TEST(SearchCommand, FindsTheLinesThatMeetEveryCondition) {
     }
 }
 
+// A 売掛金 line of 208,670 whose other side is 189,700 (a discount on its
+// own line): searched with the account, only the account's side counts.
+TEST(SearchCommand, WithAnAccountTheAmountIsTheOneOnItsSide) {
+    const TempBooks books;
+    books.slips("2025:04", {Line("2025/04/10", "189,700", "普通預金", "入金", "売掛金", "208,670"),
+                            Line("2025/04/10", "18,970", "売上値引", "値引", "", ""),
+                            Line("2025/04/20", "150", "現金", "振替", "現金", "150,000")});
+    struct Case {
+        const char* name;
+        std::vector<std::string> conditions;
+        Places found;
+    };
+    const Case cases[] = {
+        {"the account's side is outside the range",
+         {"--account", "売掛金", "--amount", "100000..200000"},
+         {}},
+        {"the account's side is inside it",
+         {"--account", "売掛金", "--amount", "208670"},
+         {"2025-04:1"}},
+        {"the other account, on the other side",
+         {"--account", "普通預金", "--amount", "100000..200000"},
+         {"2025-04:1"}},
+        {"without an account either side counts",
+         {"--amount", "100000..200000"},
+         {"2025-04:1", "2025-04:3"}},
+        {"an account on both sides: either side counts",
+         {"--account", "現金", "--amount", "150000"},
+         {"2025-04:3"}},
+        {"an account on both sides, neither amount in range",
+         {"--account", "現金", "--amount", "1000..2000"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"--search", "--from", "2025-04", "--to", "2025-04"};
+        arguments.insert(arguments.end(), c.conditions.begin(), c.conditions.end());
+        EXPECT_EQ(Found(RunSearch(books, arguments).out), c.found);
+    }
+}
+
 TEST(SearchCommand, PrintsTheFieldsAsFiledTrimmedWithControlsShown) {
     const TempBooks books;
     WriteSearchBooks(books);
@@ -190,63 +233,63 @@ TEST(SearchCommand, BadArgumentsAreOneLineAndExitTwo) {
         std::string err;
     };
     const Case cases[] = {
-        {"no --from", {"--search", "--to", "2025-04"}, "--search needs --from YYYY-MM"},
-        {"no --to", {"--search", "--from", "2025-04"}, "--search needs --to YYYY-MM"},
+        {"no --from", {"--search", "--to", "2025-04"}, "--search には --from YYYY-MM が要ります"},
+        {"no --to", {"--search", "--from", "2025-04"}, "--search には --to YYYY-MM が要ります"},
         {"a month that is not YYYY-MM",
          {"--search", "--from", "2025-4", "--to", "2025-05"},
-         "malformed month: 2025-4 (expected YYYY-MM, month 01 to 12)"},
+         "月の書き方が違います: 2025-4（YYYY-MM、月は 01〜12）"},
         {"month 13",
          {"--search", "--from", "2025-04", "--to", "2025-13"},
-         "malformed month: 2025-13 (expected YYYY-MM, month 01 to 12)"},
+         "月の書き方が違います: 2025-13（YYYY-MM、月は 01〜12）"},
         {"months that end before they start",
          {"--search", "--from", "2025-04", "--to", "2025-03"},
-         "--to 2025-03 comes before --from 2025-04"},
+         "--to 2025-03 が --from 2025-04 より前です"},
         {"a date range that ends before it starts",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--date", "2025-04-30..2025-04-01"},
-         "date range ends before it starts: 2025-04-30..2025-04-01"},
+         "日付の範囲の終わりが始めより前です: 2025-04-30..2025-04-01"},
         {"a day the month does not have",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--date", "2025-02-29.."},
-         "malformed date range: 2025-02-29.. (expected YYYY-MM-DD..YYYY-MM-DD)"},
+         "日付の範囲の書き方が違います: 2025-02-29..（YYYY-MM-DD..YYYY-MM-DD）"},
         {"a date without dashes",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--date", "20250401"},
-         "malformed date range: 20250401 (expected YYYY-MM-DD..YYYY-MM-DD)"},
+         "日付の範囲の書き方が違います: 20250401（YYYY-MM-DD..YYYY-MM-DD）"},
         {"a date range of three ends",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--date",
           "2025-04-01..2025-04-02..2025-04-03"},
-         "malformed date range: 2025-04-01..2025-04-02..2025-04-03 (expected "
-         "YYYY-MM-DD..YYYY-MM-DD)"},
+         "日付の範囲の書き方が違います: 2025-04-01..2025-04-02..2025-04-03"
+         "（YYYY-MM-DD..YYYY-MM-DD）"},
         {"an amount with a fraction",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--amount", "12.5"},
-         "malformed amount range: 12.5 (expected whole yen MIN..MAX)"},
+         "金額の範囲の書き方が違います: 12.5（円単位の整数で MIN..MAX）"},
         {"an amount that is no number",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--amount", "..lots"},
-         "malformed amount range: ..lots (expected whole yen MIN..MAX)"},
+         "金額の範囲の書き方が違います: ..lots（円単位の整数で MIN..MAX）"},
         {"an amount range that ends before it starts",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--amount", "100..1"},
-         "amount range ends before it starts: 100..1"},
+         "金額の範囲の終わりが始めより前です: 100..1"},
         {"department 0",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--department", "0"},
-         "department out of range: 0 (expected 1 to 4)"},
+         "部門が範囲の外です: 0（1〜4）"},
         {"department 5",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--department", "5"},
-         "department out of range: 5 (expected 1 to 4)"},
+         "部門が範囲の外です: 5（1〜4）"},
         {"an option given twice",
          {"--search", "--from", "2025-04", "--to", "2025-04", "--amount", "1", "--amount", "2"},
-         "--amount given twice"},
+         "--amount が二度指定されています"},
         {"a condition without --search",
          {"--month", "2025-04", "--check", "--text", "a"},
-         "--text is used only with --search"},
+         "--text は --search と一緒にだけ使います"},
         {"--search with another mode",
          {"--search", "--accounts", "--from", "2025-04", "--to", "2025-04"},
-         "--accounts and --search cannot be combined"},
+         "--accounts と --search は一緒に指定できません"},
         {"--month with --search",
          {"--search", "--month", "2025-04", "--from", "2025-04", "--to", "2025-04"},
-         "--month is used only with --ledger, --pdf, --printer, --csv, --check, "
-         "--trial-balance or --journal"},
+         "--month は --ledger、--pdf、--printer、--csv、--check、--trial-balance か --journal "
+         "と一緒にだけ使います"},
         // Its bytes would match the middle of サ (E3 82 B5) in サトウ.
         {"a word of bytes that are not UTF-8",
          {"--search", "--from", "2025-03", "--to", "2026-01", "--text", "\x82\xB5"},
-         "malformed word: \x82\xB5 (expected UTF-8 text)"},
+         "語の書き方が違います: \x82\xB5（UTF-8 の文字で）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,13 +311,13 @@ TEST(SearchCommand, ASlipFileThatCannotBeReadIsOneLineAndExit2) {
     const Case cases[] = {
         {"a folder",
          [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
-         "it is a folder"},
+         "フォルダです"},
         {"larger than a data file may be",
          [](const std::filesystem::path& file) {
              std::ofstream{file};
              std::filesystem::resize_file(file, (std::uintmax_t{128} << 20) + 1);
          },
-         "it is larger than 128 MiB"},
+         "128 MiB より大きなファイルです"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,7 +329,7 @@ TEST(SearchCommand, ASlipFileThatCannotBeReadIsOneLineAndExit2) {
         const Outcome run = RunSearch(books, {"--search", "--from", "2025-03", "--to", "2026-01"});
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "mototyou: cannot read " + file.string() + ": " + c.reason + "\n");
+        EXPECT_EQ(run.err, "mototyou: " + file.string() + " を読めません: " + c.reason + "\n");
     }
 }
 
@@ -306,7 +349,7 @@ TEST(SearchCommand, TheProgramExitsZeroOneOrTwo) {
         {"--search --from 2025-06 --to 2025-06", 0,
          "2025-06\t1\t2025/05/10\t雑費\t10\t現金\t10\t切手\t\t\n", ""},
         {"--search --from 2025-06 --to 2025-06 --text 切符", 1, "", ""},
-        {"--search --from 2025-06", 2, "", "mototyou: --search needs --to YYYY-MM\n"},
+        {"--search --from 2025-06", 2, "", "mototyou: --search には --to YYYY-MM が要ります\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -41,9 +41,12 @@ Outcome RunProgram(const TempBooks& books, const std::string& arguments,
     return {run.status, run.out, ReadWhole(errFile)};
 }
 
-const std::string kSalesBreak =
-    "mototyou: ⚠ 2014年06月: the carry-forward of 売上 differs from the 累計 of the months "
-    "before it; the running figures go on from ";
+// The line naming June's carry-forward of 売上, the running figures going on
+// from `first`.
+std::string SalesBreak(const std::string& first) {
+    return "mototyou: ⚠ 2014年06月: 売上 の繰越が前の月までの累計と違います。残高は " + first +
+           " から続けて数えています\n";
+}
 
 TEST(TrialBalanceCommand, PrintsEachAccountThenTheTotals) {
     struct Case {
@@ -74,7 +77,7 @@ TEST(TrialBalanceCommand, PrintsEachAccountThenTheTotals) {
          "仮勘定\t10\t0\t70\t0\t70\n"
          "未使用\t1\t0\t0\t0\t0\n"
          "合計\t\t\t2240\t2140\t\n",
-         kSalesBreak + "2014年04月\n"},
+         SalesBreak("2014年04月")},
         {"--month 2014-06 --trial-balance --monthly",
          "現金\t1\t280\t260\t460\n"
          "買掛金\t2\t-600\t-600\t-600\n"
@@ -85,7 +88,7 @@ TEST(TrialBalanceCommand, PrintsEachAccountThenTheTotals) {
          "受取利息\t7\t0\t50\t50\n"
          "仮勘定\t10\t0\t70\t70\n"
          "未使用\t1\t0\t0\t0\n",
-         kSalesBreak + "2014年04月\n"},
+         SalesBreak("2014年04月")},
         {"--trial-balance --monthly --from 2014-05 --to 2014-06",
          "現金\t1\t260\t460\n"
          "買掛金\t2\t-600\t-600\n"
@@ -96,7 +99,7 @@ TEST(TrialBalanceCommand, PrintsEachAccountThenTheTotals) {
          "受取利息\t7\t50\t50\n"
          "仮勘定\t10\t70\t70\n"
          "未使用\t1\t0\t0\n",
-         kSalesBreak + "2014年05月\n"},
+         SalesBreak("2014年05月")},
     };
     TempBooks books;
     WriteTrialBalanceBooks(books);
@@ -129,24 +132,25 @@ TEST(TrialBalanceCommand, BadArgumentsAreOneLineAndExitTwo) {
     };
     const Case cases[] = {
         {"--from 2014-03 --to 2014-04 --trial-balance",
-         "the period 2014-03 to 2014-04 crosses April: a period lies inside one fiscal year, "
-         "April to March"},
+         "期間 2014-03〜2014-04 "
+         "は4月をまたいでいます。期間は一つの年度（4月〜3月）の中にしてください"},
         {"--from 2014-06 --to 2014-04 --journal j",
-         "the period ends before it starts: --to 2014-04 is before --from 2014-06"},
+         "期間の終わりが始めより前です: --to 2014-04 が --from 2014-06 より前です"},
         {"--month 2014-04 --from 2014-04 --to 2014-05 --trial-balance",
-         "--month cannot be combined with --from and --to"},
-        {"--from 2014-04 --trial-balance", "--from needs --to YYYY-MM"},
-        {"--to 2014-04 --journal j", "--to needs --from YYYY-MM"},
-        {"--month 2014-4 --trial-balance",
-         "malformed month: 2014-4 (expected YYYY-MM, month 01 to 12)"},
+         "--month は --from、--to と一緒に指定できません"},
+        {"--from 2014-04 --trial-balance", "--from には --to YYYY-MM が要ります"},
+        {"--to 2014-04 --journal j", "--to には --from YYYY-MM が要ります"},
+        {"--month 2014-4 --trial-balance", "月の書き方が違います: 2014-4（YYYY-MM、月は 01〜12）"},
         {"--from 2014-04 --to 2014-13 --trial-balance --monthly",
-         "malformed month: 2014-13 (expected YYYY-MM, month 01 to 12)"},
-        {"--trial-balance", "--trial-balance needs --month YYYY-MM"},
-        {"--month 2014-04 --journal", "--journal needs a file name"},
-        {"--month 2014-04 --ledger 現金 --monthly", "--monthly is used only with --trial-balance"},
+         "月の書き方が違います: 2014-13（YYYY-MM、月は 01〜12）"},
+        {"--trial-balance", "--trial-balance には --month YYYY-MM が要ります"},
+        {"--month 2014-04 --journal", "--journal にはファイル名を指定してください"},
+        {"--month 2014-04 --ledger 現金 --monthly",
+         "--monthly は --trial-balance と一緒にだけ使います"},
         {"--month 2014-04 --trial-balance --journal j",
-         "--trial-balance and --journal cannot be combined"},
-        {"--month 2014-04 --trial-balance --trial-balance", "--trial-balance given twice"},
+         "--trial-balance と --journal は一緒に指定できません"},
+        {"--month 2014-04 --trial-balance --trial-balance",
+         "--trial-balance が二度指定されています"},
     };
     TempBooks books;
     WriteTrialBalanceBooks(books);

@@ -43,6 +43,9 @@ TEST(BooksFileAt, NamesTheBooksFileWhateverPathLeadsThere) {
          [](const TempBooks& b, const fs::path&) { return b.base() / kAccountList; }, kAccountList},
         {"the page setup",
          [](const TempBooks& b, const fs::path&) { return b.base() / kPageSetup; }, kPageSetup},
+        {"the company's names, saved or not",
+         [](const TempBooks& b, const fs::path&) { return b.base() / "設定/会社名"; },
+         "設定/会社名"},
         {"another year's slip file",
          [](const TempBooks& b, const fs::path&) {
              return b.base() / "振替伝票データ/2013/振伝2013:12";

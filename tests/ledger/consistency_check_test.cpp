@@ -84,9 +84,9 @@ TEST(CheckMonth, FindsEachKindWhereItStands) {
              books.carryForwards("2014:06", {{"現金", "1400", "0"}});
          },
          {{kCarryForwardMismatch, "繰越2014:06 現金",
-           "借方 1,400 貸方 0、2014年05月の累計は借方 1,500 貸方 0"},
+           "借方 1,400 貸方 0、2014年05月の累計は借方 1,500 貸方 0", std::nullopt, "現金"},
           {kCarryForwardMismatch, "繰越2014:06 売上",
-           "借方 0 貸方 0、2014年05月の累計は借方 0 貸方 1,500"}}},
+           "借方 0 貸方 0、2014年05月の累計は借方 0 貸方 1,500", std::nullopt, "売上"}}},
         {"an account listed twice",
          [](const TempBooks& books) {
              books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {" 現金", "0", ""}});
@@ -138,15 +138,15 @@ TEST(CheckMonth, AMonthWithoutFilesOrWithoutItsSlipFile) {
          },
          {{kNoSlipFile, "振伝2014:07", "振替伝票のファイルがありません"},
           {kCarryForwardMismatch, "繰越2014:07 売上",
-           "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700"}}},
+           "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700", std::nullopt, "売上"}}},
         {"a slip file alone is a month's books, its carry-forwards missing",
          [](const TempBooks& books) {
              books.slips("2014:07", {Line("2014/07/01", "1", "現金", "a", "売上", "1")});
          },
          {{kCarryForwardMismatch, "繰越2014:07 現金",
-           "借方 0 貸方 0、2014年06月の累計は借方 1,700 貸方 0"},
+           "借方 0 貸方 0、2014年06月の累計は借方 1,700 貸方 0", std::nullopt, "現金"},
           {kCarryForwardMismatch, "繰越2014:07 売上",
-           "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700"}}},
+           "借方 0 貸方 0、2014年06月の累計は借方 0 貸方 1,700", std::nullopt, "売上"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST(CheckMonth, AnUnreadableFileTheComparisonNeedsIsNamedAndNothingCompared) {
         std::filesystem::remove(file);
         std::filesystem::create_directory(file);
         EXPECT_EQ(Checked(books, kJune),
-                  (std::vector<Finding>{{kUnreadableFile, name, "it is a folder"}}));
+                  (std::vector<Finding>{{kUnreadableFile, name, "フォルダです"}}));
     }
 }
 

@@ -230,12 +230,9 @@ TEST(CsvFields, FiledAmountsThatAreNoWholeNumberAreGuarded) {
         std::string search;  // as the search's CSV writes it
     };
     const Case cases[] = {
-        {"=2+5", "'=2+5", "'=2+5"},
-        {"@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
-        {"+5", "'+5", "'+5"},
-        {"-2+3", "'-2+3", "'-2+3"},
-        {"-1,000", "-1000", "\"-1,000\""},
-        {"1,000", "1000", "\"1,000\""},
+        {"=2+5", "'=2+5", "'=2+5"},   {"@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
+        {"+5", "'+5", "'+5"},         {"-2+3", "'-2+3", "'-2+3"},
+        {"-1,000", "-1000", "-1000"}, {"1,000", "1000", "1000"},
         {"nan", "nan", "nan"},
     };
     for (const Case& c : cases) {
@@ -254,8 +251,7 @@ TEST(CsvFields, FiledAmountsThatAreNoWholeNumberAreGuarded) {
         hit.month = {2014, 5};
         hit.lineNumber = 1;
         hit.line = Line("2014/05/07", c.filed, "現金", "入金", "売上", c.filed);
-        const std::string found = SearchResultsCsv({hit});
-        EXPECT_EQ(found.substr(found.find("\r\n") + 2),
+        EXPECT_EQ(SearchCsvRecord(hit),
                   "2014-05,1,2014/05/07,現金," + c.search + ",売上," + c.search + ",入金,,\r\n");
     }
 }
@@ -274,15 +270,18 @@ TEST(LedgerCsvRows, ADateOfNoDayIsGuardedFromFormulas) {
 }
 
 // Every field of a line found is filed text: none reaches a spreadsheet as a
-// formula.
-TEST(SearchResultsCsv, FiledTextsAreGuardedFromFormulas) {
+// formula, and only an amount is a figure; a text field that reads as a
+// number is text all the same.
+TEST(SearchCsv, FiledTextsAreGuardedFromFormulas) {
     SlipSearchHit hit;
     hit.month = {2014, 5};
     hit.lineNumber = 3;
     hit.line = Line("=1", "2", "+現金", "@入金", "=売上", "3", "-補助", "=4");
-    EXPECT_EQ(SearchResultsCsv({hit}),
+    EXPECT_EQ(SearchCsvHeader() + SearchCsvRecord(hit),
               "年月,行,日付,借方科目,借方金額,貸方科目,貸方金額,摘要,補助,部門\r\n"
               "2014-05,3,'=1,'+現金,2,'=売上,3,'@入金,'-補助,'=4\r\n");
+    hit.line = Line("-5", "60,610", "現金", "-12", "売上", "43890", "-3", "-1");
+    EXPECT_EQ(SearchCsvRecord(hit), "2014-05,3,'-5,現金,60610,売上,43890,'-12,'-3,'-1\r\n");
 }
 
 }  // namespace

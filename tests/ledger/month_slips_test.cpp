@@ -1,10 +1,11 @@
 // The month's slips read once: grouped as the slip reader groups them, and
 // found by the accounts their lines name.
+#include "month_slips.h"
+
 #include <gtest/gtest.h>
 
 #include "books_fixture.h"
 #include "data_writer.h"
-#include "month_slips.h"
 #include "slip_reader.h"
 
 namespace {
@@ -45,8 +46,8 @@ TEST(MonthSlips, GroupsTheLinesAsTheSlipReaderDoes) {
          {Debit("1,000"), Credit(" 1000"), Debit("-0"), Debit("0"), Credit("-5"), Debit("-,5"),
           Debit("1000\t"), Credit("\u3000"), Credit("1000\u3000"), Debit("1,0,0,0")}},
         {"amounts that are no plain whole numbers",
-         {Debit("12.5"), Credit("12.50"), Debit("1e308"), Credit("1"), Debit("nan"),
-          Credit("-"), Debit(","), Credit("１０００"), Debit("1000"), Debit("1234567890123456"),
+         {Debit("12.5"), Credit("12.50"), Debit("1e308"), Credit("1"), Debit("nan"), Credit("-"),
+          Debit(","), Credit("１０００"), Debit("1000"), Debit("1234567890123456"),
           Credit("1234567890123456"), Debit("9007199254740993"), Credit("9007199254740992"),
           Debit(std::string(255, '9')), Credit(std::string(255, '9'))}},
         {"a slip that never balances", {Debit("1,000"), Credit("999"), Debit("1")}},
@@ -77,12 +78,12 @@ TEST(MonthSlips, GroupsTheLinesAsTheSlipReaderDoes) {
 
 TEST(MonthSlips, FindsTheSlipsWhoseLinesNameTheAccountHoweverItIsPadded) {
     const std::string bytes = FileBytes({
-        Line("2014/05/01", "100", "現金", "a", "売上", "100"),           // slip 0
-        Line("2014/05/01", "100", "売上", "b", "現金\u3000", "100"),     // slip 1
-        Line("2014/05/01", "100", " 現金 ", "c", "", ""),                // slip 2
-        Line("2014/05/01", "", "", "d", "売掛金", "100"),                // ...
-        Line("2014/05/01", "100", "売掛金", "e", "売上", "100"),         // slip 3
-        Line("2014/05/01", "100", "", "f", "", "100"),                   // slip 4: no accounts
+        Line("2014/05/01", "100", "現金", "a", "売上", "100"),        // slip 0
+        Line("2014/05/01", "100", "売上", "b", "現金\u3000", "100"),  // slip 1
+        Line("2014/05/01", "100", " 現金 ", "c", "", ""),             // slip 2
+        Line("2014/05/01", "", "", "d", "売掛金", "100"),             // ...
+        Line("2014/05/01", "100", "売掛金", "e", "売上", "100"),      // slip 3
+        Line("2014/05/01", "100", "", "f", "", "100"),                // slip 4: no accounts
     });
     const MonthSlips month = MonthSlips::FromBytes(bytes, 0);
     ASSERT_EQ(month.SlipCount(), 5u);

@@ -369,7 +369,7 @@ TEST(LedgerWalk, NamesTheMonthsFilesThatCannotBeRead) {
     Books read(books.basicPath());
     LedgerWalk walk(read, {{{2014, 4}, {2014, 6}}, AccountChoice::All, {}, 0});
     EXPECT_EQ(walk.Unreadable(),
-              (std::vector<std::string>{"cannot read " + may.string() + ": it is a folder"}));
+              (std::vector<std::string>{may.string() + " を読めません: フォルダです"}));
 }
 
 TEST(Period, FirstToLastInsideOneFiscalYear) {

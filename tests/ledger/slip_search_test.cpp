@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(FoldedForSearch, WidthAndCaseOfLettersDigitsAndKatakana) {
+TEST(FoldedForSearch, NfkcWithCaseFolding) {
     struct Case {
         const char* name;
         std::string text;
@@ -25,16 +25,19 @@ TEST(FoldedForSearch, WidthAndCaseOfLettersDigitsAndKatakana) {
     const Case cases[] = {
         {"ASCII upper case", "ABC xyz", "abc xyz"},
         {"full-width letters and digits", "ＡＢＣ ａｂｃ ０１９", "abc abc 019"},
+        {"full-width punctuation", "Ｎｏ．３９", "no.39"},
         {"half-width katakana", "ｻﾄｳ", "サトウ"},
         {"small kana and the long mark", "ｷｬｯｼｭｰ", "キャッシュー"},
         {"voiced marks join their kana", "ｶﾞｷﾞｸﾞｹﾞｺﾞｻﾞｼﾞｽﾞｾﾞｿﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞ",
          "ガギグゲゴザジズゼゾダヂヅデド"},
         {"ha row takes either mark", "ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", "バビブベボパピプペポ"},
         {"vu, va and vo", "ｳﾞﾜﾞｦﾞ", "ヴヷヺ"},
-        {"a mark nothing takes stays a mark", "ｱﾞﾊﾟﾟ", "ア゛パ゜"},
+        {"a mark nothing takes stays a combining mark", "ｱﾞﾊﾟﾟ", "ア\u3099パ\u309A"},
         {"full-width katakana and kanji unchanged", "サトウ商店 佐藤", "サトウ商店 佐藤"},
         {"hiragana is not katakana", "さとう", "さとう"},
-        {"other symbols unchanged", "No.12 ¥ ＃", "no.12 ¥ ＃"},
+        {"compatibility characters", "①㈱ｺﾞ", "1(株)ゴ"},
+        {"the yen sign stays, the full-width number sign folds", "No.12 ¥ ＃", "no.12 ¥ #"},
+        {"characters that only format text go", "No\u00AD.\u200B39", "no.39"},
         {"bytes that are no UTF-8 pass through", "a\xFF\x80Z", "a\xFF\x80z"},
     };
     for (const Case& c : cases) {
@@ -188,8 +191,7 @@ TEST(SearchBooks, NamesASlipFileThatCannotBeRead) {
                     [&found](SlipSearchHit&& hit) { found.push_back(hit.month); });
     EXPECT_EQ(found, (std::vector<YearMonth>{{2025, 4}, {2025, 6}}));
     const std::string folder = (books.yearFolder("2025:05") / "振伝2025:05").string();
-    EXPECT_EQ(search.unreadable,
-              std::vector<std::string>{"cannot read " + folder + ": it is a folder"});
+    EXPECT_EQ(search.unreadable, std::vector<std::string>{folder + " を読めません: フォルダです"});
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ TEST(WriteFailureMessage, SaysWhatHappenedWhyAndWhatToDo) {
          {Cause::Unencodable, 0, "U+2122 '™'", "現金"},
          file + "。現金 の元帳の U+2122 '™' は cp932 で書けません。UTF-8 で書き出すか、"
                 "その文字を直してください。"},
+        {"a character cp932 cannot hold in a line found",
+         {Cause::UnencodableLine, 0, "U+2122 '™'", "振伝2014:05 の 3 行目"},
+         file + "。振伝2014:05 の 3 行目の U+2122 '™' は cp932 で書けません。UTF-8 で書き出すか、"
+                "その文字を直してください。"},
         {"no outline",
          {Cause::OutlineNotAdded, 0, "bad xref", {}},
          file + "。PDF に目次を付けられませんでした（bad xref）。もう一度書き出してください。"},

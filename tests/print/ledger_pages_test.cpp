@@ -67,8 +67,10 @@ struct Printed {
     bool printed = false;
 };
 
-void Print(const ShownLedger& shown, Printed& out) {
+void Print(const ShownLedger& shown, Printed& out,
+           const std::optional<CompanyNames>& company = std::nullopt) {
     PrintEngine engine;
+    engine.companyNames = company;
     out.printed = SlipPrint(engine, out.page, shown.ledger, 0, 0, kTitle);
 }
 
@@ -267,6 +269,49 @@ TEST(HeardFootPrint, PlacesDateCompanyTitleAndFooter) {
     }
 }
 
+// The names the books hold take the place of the usual ones: a leading legal
+// form stands where 株式会社 stood, in its size, the rest where 朝霧工房 stood;
+// a name without one starts where the form would.
+TEST(HeardFootPrint, PrintsTheNamesTheBooksHold) {
+    struct Drawn {
+        std::string text;
+        double x;
+        double size;
+    };
+    struct Case {
+        const char* name;
+        CompanyNames company;
+        std::vector<Drawn> heading;
+    };
+    const Case cases[] = {
+        {"with a legal form",
+         {"合同会社　みなせ商事", "Minase Trading LLC"},
+         {{"合同会社", 498 + 75 + kShift, 12}, {"みなせ商事", 498 + 130 + kShift, 14}}},
+        {"without one",
+         {"みなせ商事株式会社", "Minase Trading"},
+         {{"みなせ商事株式会社", 498 + 75 + kShift, 14}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Printed out;
+        Print(ShownLedger(), out, c.company);
+        for (const Drawn& expected : c.heading) {
+            const Text* drawn = Find(out.page, expected.text);
+            ASSERT_NE(drawn, nullptr) << expected.text;
+            EXPECT_EQ(drawn->x, expected.x);
+            EXPECT_EQ(drawn->y, 32);
+            EXPECT_EQ(drawn->font, kReisho);
+            EXPECT_EQ(drawn->size, expected.size);
+        }
+        const Text* footer = Find(out.page, c.company.english);
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->y, 642);
+        for (const char* usual : {"株式会社", "朝霧工房", "Asagiri Workshop Co.,Ltd."}) {
+            EXPECT_EQ(Find(out.page, usual), nullptr) << usual;
+        }
+    }
+}
+
 TEST(HeardFootPrint, DatesTheHeadingWithTheLedgersMonth) {
     struct Case {
         YearMonth month;
@@ -307,11 +352,15 @@ TEST(SetKamoku, SpacesOutNamesOfTwoToFourCharacters) {
 
 TEST(LedgerPageExtent, CoversTheCompanyNameAndTheFooter) {
     RecordingPageContext page;
-    const PageExtent extent = LedgerPageExtent(page);
+    const PageExtent extent = LedgerPageExtent(page, std::nullopt);
     // 83u + 130 + 30 + four characters at 14; footer baseline 642 plus the
     // font's depth below it (21 - 12.32).
     EXPECT_DOUBLE_EQ(extent.width, 498 + 160 + 56);
     EXPECT_DOUBLE_EQ(extent.height, 642 + 21 - 14 * 0.88);
+    // A longer name the books hold: 83u + 130 + 30 + eleven characters at 14.
+    EXPECT_DOUBLE_EQ(
+        LedgerPageExtent(page, CompanyNames{"株式会社みなせ総合商事販売企画", "M"}).width,
+        498 + 160 + 11 * 14);
 }
 
 }  // namespace

@@ -223,6 +223,82 @@ TEST(DrillDownTest, NothingOpensForTheCarryForwardRowOrARowWithoutAPosting) {
     }
 }
 
+// The arrow keys move the cursor over the ledger's rows, from the
+// carry-forward row to the last posting, and Return opens the row reached.
+TEST(DrillDownTest, TheArrowKeysReachARowThatReturnOpens) {
+    TempBooks books;
+    WriteDrillBooks(books);
+    auto window = OpenLedger(books, kCash);
+    struct Step {
+        Qt::Key key;
+        int row;  // where the cursor is after it
+    };
+    const Step steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                          {Qt::Key_Up, 1},   {Qt::Key_Down, 2}, {Qt::Key_Down, 3},
+                          {Qt::Key_Down, 4}, {Qt::Key_Down, 5}, {Qt::Key_Down, 5},
+                          {Qt::Key_Up, 4}};
+    for (const Step& step : steps) {
+        QTest::keyClick(window.get(), step.key);
+        EXPECT_EQ(window->MainList->ClickPosY, step.row);
+    }
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    SlipWindow* slipWindow = ShownSlipWindow(*window);
+    ASSERT_NE(slipWindow, nullptr);
+    EXPECT_EQ(ShownLines(*slipWindow), SlipColumns(kCashOnBothSides));
+    EXPECT_EQ(HighlightedLines(*slipWindow), std::vector<int>{1});
+}
+
+// After another account, month or books folder, the grid's cursor still
+// stands where it was, on a row of a ledger no longer shown: Return opens
+// nothing until a row of the ledger on show is clicked or reached with the
+// arrow keys.
+TEST(DrillDownTest, ReturnOpensNothingUntilARowOfTheLedgerOnShowIsChosen) {
+    struct Case {
+        const char* name;
+        std::function<void(Mototyou&)> change;
+        const std::vector<SlipLine>* slipOfRow2;  // in the ledger then on show
+    };
+    const Case cases[] = {
+        {"another account", [](Mototyou& w) { ClickAccount(w, 1, kPayables); }, &kCompoundSlip},
+        {"the next account's key",
+         [](Mototyou& w) { QTest::keyClick(&w, Qt::Key_Down, Qt::ControlModifier); }, &kSimpleSlip},
+        {"another month and back",
+         [](Mototyou& w) {
+             QTest::keyClick(&w, Qt::Key_Right, Qt::ControlModifier);
+             QTest::keyClick(&w, Qt::Key_Left, Qt::ControlModifier);
+         },
+         &kSimpleSlip},
+        {"the books folder opened again",
+         [](Mototyou& w) {
+             w._FileOpenBooks_Action();
+             ClickAccount(w, 1, kCash);
+             ActivateLedger(w);
+         },
+         &kSimpleSlip},
+    };
+    TempBooks books;
+    WriteDrillBooks(books);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MototyouEnvironment environment;
+        environment.chooseBooksFolder = [&books](QWidget*) {
+            return std::optional<std::string>(books.basicPath());
+        };
+        auto window = OpenLedger(books, kCash, std::move(environment));
+        ClickGridRow(*window, 2);
+        c.change(*window);
+        ASSERT_EQ(window->MainList->ClickPosY, 2);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        EXPECT_EQ(ShownSlipWindow(*window), nullptr);
+
+        QTest::keyClick(window.get(), Qt::Key_Up);
+        QTest::keyClick(window.get(), Qt::Key_Down);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        ASSERT_NE(ShownSlipWindow(*window), nullptr);
+        EXPECT_EQ(ShownLines(*ShownSlipWindow(*window)), SlipColumns(*c.slipOfRow2));
+    }
+}
+
 // One slip window follows the drill-downs: the next one shows in it.
 TEST(DrillDownTest, EscapeClosesTheSlipWindowAndTheNextDrillDownShowsItAgain) {
     TempBooks books;

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "cellbutton.h"
 #include "check_window.h"
 #include "csv_file_choice.h"
 #include "grobal.h"
@@ -206,6 +207,17 @@ TEST(CsvExportTest, TheNextSaveDialogOpensWithTheLastFolderAndEncoding) {
     EXPECT_EQ(fileType, QStringLiteral("CSV Shift_JIS cp932 (*.csv)"));
 }
 
+// The list of findings of the month after the one in force, as the month key
+// and a click on the mark bring it up; null when there is no mark.
+CheckWindow* FindingsOfTheNextMonth(Mototyou& window) {
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Right, Qt::ControlModifier);
+    if (window.CheckMark->isHidden()) return nullptr;
+    QTest::mouseClick(window.CheckMark, Qt::LeftButton);
+    return window.findChild<CheckWindow*>();
+}
+
 TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
     TempBooks books;
     books.accounts({{"現金", "0", ""}, {"売上", "1", ""}});
@@ -229,8 +241,8 @@ TEST(CheckMarkTest, ShowsForAMonthWithFindingsAndListsThem) {
     EXPECT_EQ(list->Heading->text(), QStringLiteral("この月のデータに次の点があります。"));
     ASSERT_EQ(list->FindingList->count(), 1);
     EXPECT_EQ(list->FindingList->item(0)->text().toStdString(),
-              std::string("貸借の合わない伝票　振伝2014:06 2014/06/02「入金」借方 1,000 貸方 900"
-                          "（1行目）\n　貸借差額 100"));
+              std::string("ファイルの終わりで伝票が途切れています　振伝2014:06 2014/06/02「入金」"
+                          "借方 1,000 貸方 900（1行目）\n　貸借差額 100"));
     EXPECT_TRUE(answers.messages.isEmpty());
 
     QTest::keyClick(window.get(), Qt::Key_Left, Qt::ControlModifier);
@@ -261,7 +273,7 @@ TEST(CheckMarkTest, AClickOnAFindingShowsItsSlip) {
     click(0);  // 二度ある科目名: about the account list
     EXPECT_EQ(window->findChild<SlipWindow*>(), nullptr);
 
-    click(1);  // 貸借の合わない伝票
+    click(1);  // ファイルの終わりで伝票が途切れています
     const SlipWindow* slip = window->findChild<SlipWindow*>();
     ASSERT_NE(slip, nullptr);
     EXPECT_TRUE(slip->isVisible());
@@ -275,6 +287,34 @@ TEST(CheckMarkTest, AClickOnAFindingShowsItsSlip) {
     for (const QLabel* label : {slip->DebitTotal, slip->CreditTotal, slip->Difference}) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), red);
     }
+}
+
+// A click on a carry-forward that differs from the month before's 累計 shows
+// that account's ledger of the month, where the carry-forward row stands.
+TEST(CheckMarkTest, AClickOnACarryForwardFindingShowsThatAccountsLedger) {
+    TempBooks books;
+    books.accounts({{"現金", "0", ""}, {"売上", "1", ""}, {"普通預金", "0", ""}});
+    books.slips("2014:05", {Line("2014/05/07", "1,000", "普通預金", "入金", "売上", "1,000")});
+    books.carryForwards("2014:05", {{"普通預金", "0", "0"}});
+    books.carryForwards("2014:06", {{"普通預金", "900", "0"}, {"売上", "0", "1000"}});
+    books.slips("2014:06", {Line("2014/06/02", "300", "普通預金", "入金", "売上", "300")});
+    Answers answers;
+    auto window = OpenAnswered(books, answers);
+    CheckWindow* list = FindingsOfTheNextMonth(*window);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->FindingList->count(), 1);
+    EXPECT_EQ(list->FindingList->item(0)->text().toStdString(),
+              "前月の累計と違う繰越　繰越2014:06 普通預金\n"
+              "　借方 900 貸方 0、2014年05月の累計は借方 1,000 貸方 0");
+    QListWidget& findings = *list->FindingList;
+    QTest::mouseClick(findings.viewport(), Qt::LeftButton, {},
+                      findings.visualItemRect(findings.item(0)).center());
+    EXPECT_EQ(window->KamokuName->text(), QStringLiteral("普通預金"));
+    EXPECT_TRUE(window->KamokuName->isVisible());
+    EXPECT_EQ(window->DateField->text(), QStringLiteral("2014年06月現在"));
+    EXPECT_EQ(window->MainButton->PushButtonCol(), 1);
+    EXPECT_EQ(window->MainButton->PushButtonRow(), 3);
+    EXPECT_EQ(window->findChild<SlipWindow*>(), nullptr);
 }
 
 // A balanced slip shows no difference and its totals in the usual colour.
@@ -298,12 +338,7 @@ TEST(CheckMarkTest, AMonthWithoutBooksIsOneFinding) {
     WriteMayBooks(books);
     Answers answers;
     auto window = OpenAnswered(books, answers);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ControlModifier);
-    ASSERT_FALSE(window->CheckMark->isHidden());
-    QTest::mouseClick(window->CheckMark, Qt::LeftButton);
-    const CheckWindow* list = window->findChild<CheckWindow*>();
+    const CheckWindow* list = FindingsOfTheNextMonth(*window);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FindingList->count(), 1);
     EXPECT_EQ(list->FindingList->item(0)->text(),
@@ -322,13 +357,13 @@ TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
     };
     const Case cases[] = {
         {"a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); },
-         "it is a FIFO"},
+         "FIFO です"},
         {"larger than 128 MiB",
          [](const fs::path& file) {
              std::ofstream{file};
              fs::resize_file(file, (std::uintmax_t{128} << 20) + 1);
          },
-         "it is larger than 128 MiB"},
+         "128 MiB より大きなファイルです"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,8 +379,8 @@ TEST(UnreadableMonthTest, IsToldOncePerMonthAndListedByTheCheck) {
         ClickAccount(*window, 1, 1);
         ASSERT_EQ(answers.messages.size(), 1);
         EXPECT_EQ(answers.messages[0].toStdString(),
-                  "この月のデータファイルを読めませんでした。\ncannot read " + slipFile.string() +
-                      ": " + c.reason);
+                  "この月のデータファイルを読めませんでした。\n" + slipFile.string() +
+                      " を読めません: " + c.reason);
 
         EXPECT_FALSE(window->CheckMark->isHidden());
         QTest::mouseClick(window->CheckMark, Qt::LeftButton);

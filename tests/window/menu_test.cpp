@@ -52,6 +52,7 @@ const std::vector<ItemRow> kFileMenu{
     // Disabled: the test window is given no way to ask for a folder.
     {"FileOpenBooks", "帳簿フォルダを開く...", QKeySequence(Qt::CTRL | Qt::Key_O), false},
     {"FilePageSetup", "用紙設定...", {}, true},
+    {"FileCompanyNames", "会社名...", {}, true},
     {"Print", "印刷...", QKeySequence(Qt::CTRL | Qt::Key_P), true},
     {"FileExportCsv", "CSV書き出し...", {}, false},  // no ledger on show yet
     {"UntitledMenu3", "-", {}, false},

@@ -107,3 +107,16 @@ TEST(OpenBooks, PeriodWindowsOfTheBooksLeftBehindClose) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(period.isNull());
 }
+
+// The title names the company of the books in force; books that name none
+// keep the plain title, and the next books folder brings its own.
+TEST(OpenBooks, TheTitleNamesTheCompanyOfTheBooksInForce) {
+    const TempBooks named, plain;
+    WriteMayBooks(named);
+    WriteOtherBooks(plain);
+    std::ofstream(named.base() / "設定" / "会社名") << "株式会社みなせ商事\nMinase Trading\n";
+    OpenBooksWindow open(named, plain.basicPath());
+    EXPECT_EQ(open.window->windowTitle(), QStringLiteral("総勘定元帳 — 株式会社みなせ商事"));
+    open.Open();
+    EXPECT_EQ(open.window->windowTitle(), QStringLiteral("総勘定元帳"));
+}

@@ -1,3 +1,5 @@
+#include "page_setup.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,6 @@
 #include "file_size_limit.h"
 #include "grobal.h"
 #include "menu.h"
-#include "page_setup.h"
 #include "page_setup_text.h"
 #include "window_app.h"
 #include "window_fixture.h"

@@ -271,6 +271,25 @@ QStringList ToldWritingBothFiles(const TempBooks& books,
 
 }  // namespace
 
+// The period window's pages name the company the books name, as every
+// other path's pages do.
+TEST(PeriodWindowFiles, ThePdfNamesTheCompanyTheBooksName) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteQuarter(books);
+    std::ofstream(books.base() / "設定" / "会社名") << "合同会社みなせ商事\nMinase Trading LLC\n";
+    const QTemporaryDir folder;
+    EXPECT_TRUE(ToldWritingBothFiles(books, [&](const QString& suggested) {
+                    return folder.filePath(suggested);
+                }).isEmpty());
+    const QString pdf = folder.filePath(QStringLiteral("元帳_現金_2014年04月-2014年06月.pdf"));
+    const std::string text =
+        WithoutWhiteSpace(Output("pdftotext -enc UTF-8 " + Quoted(pdf.toStdString()) + " -"));
+    EXPECT_NE(text.find("みなせ商事"), std::string::npos) << text;
+    EXPECT_NE(text.find("MinaseTradingLLC"), std::string::npos);
+    EXPECT_EQ(text.find("朝霧工房"), std::string::npos);
+}
+
 TEST(PeriodWindowFiles, AFileThatCannotBeWrittenIsToldWhyAndWhatToDo) {
     EnsureWindowApp();
     TempBooks books;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
@@ -11,13 +12,17 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <iterator>
 
 #include "alist.h"
+#include "company_names.h"
 #include "dialog_print_job.h"
 #include "grobal.h"
+#include "menu.h"
 #include "printmenu.h"
 #include "screen_offset.h"
+#include "shell_command.h"
 #include "window_app.h"
 #include "window_fixture.h"
 
@@ -30,6 +35,8 @@ struct PrintAnswers {
     QString pdfPath = folder.filePath(QStringLiteral("ledgers.pdf"));
     QStringList messages;
     int printDialogs = 0;
+    // What 会社名... is answered.
+    std::optional<CompanyNames> companyNames;
 
     PrintEnvironment environment() {
         return {[this](QPrinter& printer, QWidget*) {
@@ -50,6 +57,9 @@ std::unique_ptr<Mototyou> OpenPrintingWindow(const TempBooks& books, PrintAnswer
     MototyouEnvironment environment{[] { return kMay2014; }, [] { return kFullHd; },
                                     PickMiddleMonth};
     environment.print = answers.environment();
+    environment.askCompanyNames = [&answers](QWidget*, const std::optional<CompanyNames>&) {
+        return answers.companyNames;
+    };
     auto window = std::make_unique<Mototyou>(std::move(environment));
     AttachLedgerWindow(*window, UnexpectedPageSetup);
     window->Event_Open();
@@ -213,6 +223,46 @@ TEST_F(PrintButtonTest, AnEmptyGridPrintsNothing) {
     EXPECT_EQ(answers.messages, QStringList{kNothingToPrint});
     EXPECT_EQ(answers.printDialogs, 0);
     EXPECT_FALSE(QFile::exists(answers.pdfPath));
+}
+
+// 会社名... keeps the names in the books' 設定/会社名; from then on the
+// title and every page name that company.
+TEST_F(PrintButtonTest, TheCompanyNamesSetAreKeptInTheBooksAndPrinted) {
+    auto window = OpenPrintingWindow(books, answers);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("総勘定元帳"));
+    answers.companyNames = CompanyNames{"合同会社みなせ商事", "Minase Trading LLC"};
+    Menu::Instance().UpdateMenuItems();
+    QAction* item = Menu::Instance().Item(QStringLiteral("FileCompanyNames"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_TRUE(answers.messages.isEmpty());
+    EXPECT_EQ(ReadCompanyNames(books.basicPath()), answers.companyNames);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("総勘定元帳 — 合同会社みなせ商事"));
+
+    ClickAccount(*window, 1, 1);
+    for (QRadioButton* PrintMenu::*choice : {&PrintMenu::RadioButton3, &PrintMenu::RadioButton2}) {
+        QFile::remove(answers.pdfPath);
+        PrintFromTheWindow(*window, choice);
+        const std::string text = WithoutWhiteSpace(
+            Output("pdftotext -enc UTF-8 " + Quoted(answers.pdfPath.toStdString()) + " -"));
+        EXPECT_NE(text.find("みなせ商事"), std::string::npos);
+        EXPECT_NE(text.find("MinaseTradingLLC"), std::string::npos);
+        EXPECT_EQ(text.find("朝霧工房"), std::string::npos);
+    }
+}
+
+// A cancelled dialog, or names that cannot be saved, change nothing.
+TEST_F(PrintButtonTest, CompanyNamesNotSavedChangeNothing) {
+    auto window = OpenPrintingWindow(books, answers);
+    window->_FileCompanyNames_Action();
+    EXPECT_FALSE(std::filesystem::exists(books.base() / "設定" / "会社名"));
+    std::filesystem::create_directories(books.base() / "設定" / "会社名");
+    answers.companyNames = CompanyNames{"みなせ", "Minase"};
+    window->_FileCompanyNames_Action();
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].startsWith(QStringLiteral("会社名を「")));
+    EXPECT_TRUE(answers.messages[0].endsWith(QStringLiteral("会社名は前のままです。")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("総勘定元帳"));
 }
 
 }  // namespace
