@@ -1,7 +1,5 @@
 #include "period_ledger_window.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,25 +10,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "csv_file_choice.h"
-#include "dialog_print_job.h"
-#include "grobal.h"
 #include "ledger_builder.h"
 #include "month_field.h"
 #include "month_fields.h"
 #include "month_slips.h"
 #include "month_titles.h"
-#include "pdf_export.h"
 #include "period_ledger_model.h"
 #include "slip_window.h"
 
 PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                                        Account account, YearMonth shown,
-                                       PeriodWindowEnvironment environment)
-    : QDialog(parent),
-      books_(books),
-      departmentIndex_(departmentIndex),
-      environment_(std::move(environment)),
+                                       ExportEnvironment environment)
+    : BooksWindow(parent, books, departmentIndex, std::move(environment)),
       model_(new PeriodLedgerModel(this)) {
     CreateControls();
     Accounts->SetAccounts(books_.books()->AccountButtons());
@@ -41,7 +32,6 @@ PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int
     connect(FirstMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::ShowFromTheTop);
     connect(LastMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::ShowFromTheTop);
     connect(&books_, &BooksInForce::MonthsChanged, this, &PeriodLedgerWindow::Months_Changed);
-    connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
     CreateAccountKeys();
     resize(1100, 700);
 }
@@ -114,6 +104,16 @@ void PeriodLedgerWindow::ShowAccount(Account account) {
     }
     setWindowTitle(QStringLiteral("期間元帳 ") + QString::fromStdString(account_.name));
     ShowFromTheTop();
+}
+
+void PeriodLedgerWindow::ShowAccountOver(Account account, const Period& period) {
+    {
+        const QSignalBlocker quietFirst(FirstMonth);
+        const QSignalBlocker quietLast(LastMonth);
+        FirstMonth->SetMonth(period.first);
+        LastMonth->SetMonth(period.last);
+    }
+    ShowAccount(std::move(account));
 }
 
 void PeriodLedgerWindow::Account_Chosen() {
@@ -193,13 +193,13 @@ ChosenLedgers PeriodLedgerWindow::Shown() const {
 void PeriodLedgerWindow::PrintLedger() {
     if (model_->rowCount() == 0) return;
     ChosenLedgers shown = Shown();
-    PrintThroughDialog(shown, environment_.print, this);
+    Print(shown);
 }
 
 void PeriodLedgerWindow::PreviewLedger() {
     if (model_->rowCount() == 0) return;
     ChosenLedgers shown = Shown();
-    PreviewThroughDialog(shown, environment_.print, this);
+    Preview(shown);
 }
 
 QString PeriodLedgerWindow::SuggestedName(const QString& suffix) const {
@@ -209,35 +209,18 @@ QString PeriodLedgerWindow::SuggestedName(const QString& suffix) const {
            suffix;
 }
 
-QString PeriodLedgerWindow::FileFor(const QString& suffix, const QString& filter) {
-    const QString suggested = SuggestedName(suffix);
-    if (environment_.chooseFile) return environment_.chooseFile(this, suggested, filter);
-    return QFileDialog::getSaveFileName(this, QString(), suggested, filter);
-}
-
 void PeriodLedgerWindow::WritePdf() {
     if (model_->rowCount() == 0) return;
-    const QString path = FileFor(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
     ChosenLedgers shown = Shown();
-    const PdfExport pdf =
-        PrintLedgersToPdf(QFile::encodeName(path).toStdString(), Grobal::gPrintSettings, shown,
-                          books_.books()->basicPath());
-    if (!pdf.error.empty())
-        ShowMessage(environment_.print, this, QString::fromStdString(pdf.error));
+    WritePdfFile(shown, SuggestedName(QStringLiteral("pdf")));
 }
 
 void PeriodLedgerWindow::WriteCsv() {
     if (model_->rowCount() == 0) return;
-    const auto choose =
-        environment_.chooseCsvFile ? environment_.chooseCsvFile : ChooseCsvFileInDialog;
-    const std::optional<CsvTarget> target = choose(this, SuggestedName(QStringLiteral("csv")));
+    const std::optional<CsvTarget> target = ChooseCsv(SuggestedName(QStringLiteral("csv")));
     if (!target) return;
-    // The choice is kept even when the writing fails: the user chose the folder.
-    RememberCsvChoice(*target);
     ChosenLedgers shown = Shown();
-    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
-                                          target->encoding, shown, books_.books()->basicPath());
-    if (!csv.error.empty())
-        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
+    TellFailure(
+        WriteLedgersCsv(PathOf(target->path), target->encoding, shown, books_.books()->basicPath())
+            .error);
 }

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,8 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "csv_file_choice.h"
-#include "dialog_print_job.h"
 #include "month_fields.h"
 #include "month_titles.h"
 #include "trend_model.h"
@@ -47,12 +44,9 @@ class KeptScroll {
 
 TrialBalanceWindow::TrialBalanceWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                                        YearMonth shown, LedgerOpener openLedger,
-                                       Environment environment)
-    : QDialog(parent),
-      books_(books),
-      departmentIndex_(departmentIndex),
+                                       ExportEnvironment environment)
+    : BooksWindow(parent, books, departmentIndex, std::move(environment)),
       openLedger_(std::move(openLedger)),
-      environment_(std::move(environment)),
       model_(new TrialBalanceModel(this)),
       trend_(new TrendModel(this)) {
     setWindowTitle(QStringLiteral("残高試算表"));
@@ -62,7 +56,6 @@ TrialBalanceWindow::TrialBalanceWindow(QWidget* parent, BooksInForce& books, int
     connect(FirstMonth, &QDateEdit::dateChanged, this, &TrialBalanceWindow::Reload);
     connect(LastMonth, &QDateEdit::dateChanged, this, &TrialBalanceWindow::Reload);
     connect(&books_, &BooksInForce::MonthsChanged, this, &TrialBalanceWindow::Months_Changed);
-    connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
     Reload();
     resize(900, 700);
 }
@@ -83,11 +76,22 @@ void TrialBalanceWindow::CreateControls() {
     layout->addWidget(Tabs, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    CsvButton = new QPushButton(QStringLiteral("CSV..."), this);
-    CsvButton->setAutoDefault(false);
-    connect(CsvButton, &QPushButton::clicked, this, &TrialBalanceWindow::WriteCsv);
-    buttons->addWidget(CsvButton);
+    PrintButton = AddButton(QStringLiteral("印刷..."), &TrialBalanceWindow::PrintSheet);
+    PreviewButton = AddButton(QStringLiteral("プレビュー..."), &TrialBalanceWindow::PreviewSheet);
+    PdfButton = AddButton(QStringLiteral("PDF..."), &TrialBalanceWindow::WritePdf);
+    CsvButton = AddButton(QStringLiteral("CSV..."), &TrialBalanceWindow::WriteCsv);
+    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
+        buttons->addWidget(button);
+    }
     layout->addLayout(buttons);
+}
+
+QPushButton* TrialBalanceWindow::AddButton(const QString& caption,
+                                           void (TrialBalanceWindow::*action)()) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
 }
 
 QTableView* TrialBalanceWindow::CreateTable(QWidget* parent) {
@@ -148,7 +152,9 @@ void TrialBalanceWindow::Reload() {
     const PeriodProblem problem = CheckPeriod(period.first, period.last);
     Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
     months_.clear();
-    CsvButton->setEnabled(problem == PeriodProblem::None);
+    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
+        button->setEnabled(problem == PeriodProblem::None);
+    }
     if (problem != PeriodProblem::None) {
         model_->Clear();
         trend_->Clear();
@@ -192,19 +198,38 @@ void TrialBalanceWindow::OpenLedgerOfTrendCell(int row, int column) {
     openLedger_(trend_->AccountAt(row).account, period);
 }
 
+bool TrialBalanceWindow::TrendOnShow() const { return Tabs->currentIndex() == 1; }
+
+TrialBalancePaper TrialBalanceWindow::Paper() const {
+    if (TrendOnShow()) return {trend_->Shown(), TrialBalanceSheet::Trend, trend_->Figure()};
+    return {model_->Shown(), TrialBalanceSheet::Balances, TrendFigure::Closing};
+}
+
+void TrialBalanceWindow::PrintSheet() { Print(PrintWork(Paper(), books_.books()->Company())); }
+
+void TrialBalanceWindow::PreviewSheet() { Preview(PrintWork(Paper(), books_.books()->Company())); }
+
+void TrialBalanceWindow::WritePdf() {
+    WritePdfFile(PrintWork(Paper(), books_.books()->Company()),
+                 SuggestedName(QStringLiteral("pdf")));
+}
+
+QString TrialBalanceWindow::SuggestedName(const QString& suffix) const {
+    const Period& period = TrendOnShow() ? trend_->Shown().period : model_->Shown().period;
+    return QString::fromStdString(
+               (TrendOnShow() ? "月次推移表_" : "残高試算表_") + PeriodMonthTitle(period.first) +
+               (period.first == period.last ? "" : "-" + PeriodMonthTitle(period.last)) + ".") +
+           suffix;
+}
+
 void TrialBalanceWindow::WriteCsv() {
-    const Period& period = model_->Shown().period;
-    const QString suggested = QString::fromStdString(
-        "残高試算表_" + PeriodMonthTitle(period.first) +
-        (period.first == period.last ? "" : "-" + PeriodMonthTitle(period.last)) + ".csv");
-    const std::optional<CsvTarget> target = environment_.chooseCsvFile
-                                                ? environment_.chooseCsvFile(this, suggested)
-                                                : ChooseCsvFileInDialog(this, suggested);
+    const std::optional<CsvTarget> target = ChooseCsv(SuggestedName(QStringLiteral("csv")));
     if (!target) return;
-    const CsvExport csv =
-        WriteTrialBalanceCsv(QFile::encodeName(target->path).toStdString(), target->encoding,
-                             model_->Shown(), books_.books()->basicPath());
-    if (!csv.error.empty()) {
-        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
-    }
+    const std::string folder = books_.books()->basicPath();
+    TellFailure(TrendOnShow() ? WriteTrendCsv(PathOf(target->path), target->encoding,
+                                              trend_->Shown(), trend_->Figure(), folder)
+                                    .error
+                              : WriteTrialBalanceCsv(PathOf(target->path), target->encoding,
+                                                     model_->Shown(), folder)
+                                    .error);
 }

@@ -276,7 +276,7 @@ TEST(TrialBalanceWindowCsv, WritesTheTrialBalanceOnShow) {
     const QTemporaryDir folder;
     QStringList offered, told;
     std::optional<CsvTarget> target;
-    TrialBalanceWindow::Environment environment;
+    ExportEnvironment environment;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
     environment.chooseCsvFile = [&](QWidget*, const QString& suggested) {
         offered << suggested;
