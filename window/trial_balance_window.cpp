@@ -151,11 +151,11 @@ void TrialBalanceWindow::Reload() {
     const Period period{FirstMonth->Month(), LastMonth->Month()};
     const PeriodProblem problem = CheckPeriod(period.first, period.last);
     Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
-    months_.clear();
     for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
         button->setEnabled(problem == PeriodProblem::None);
     }
     if (problem != PeriodProblem::None) {
+        months_.clear();
         model_->Clear();
         trend_->Clear();
         return;
@@ -165,11 +165,17 @@ void TrialBalanceWindow::Reload() {
         months.push_back({month, departmentIndex_});
     }
     const std::shared_ptr<Books>& books = books_.books();
+    // The months held until now are let go only once they are taken again:
+    // the books keep a month only while someone holds it.
     months_ = books->Months(months);
     const std::vector<ListedAccount> accounts = ListedAccounts(books->AccountButtons());
+    TrialBalance trend = BuildTrialBalance(months_, accounts);
     const auto first = months_.end() - (MonthsBetween(period.first, period.last) + 1);
-    model_->SetTrialBalance(BuildTrialBalance({first, months_.end()}, accounts));
-    trend_->SetTrialBalance(BuildTrialBalance(months_, accounts));
+    // From the year's first month the period is the trend's own months.
+    model_->SetTrialBalance(first == months_.begin() ? trend
+                                                     : BuildTrialBalance({first, months_.end()},
+                                                                         accounts));
+    trend_->SetTrialBalance(std::move(trend));
     books_.WatchHeldMonths();
 }
 
