@@ -77,6 +77,13 @@ void OpenLedgerLayout(PrintEngine& engine, PageContext& page, Integer offsetX, I
                      kColumnCaptions, kColumnAlignments, kMincho, kLayoutFontSize);
 }
 
+void OpenTableLayout(PrintEngine& engine, PageContext& page, const std::string& capacities,
+                     const std::string& widths, const std::string& captions,
+                     const std::string& alignments) {
+    engine.OpenPrint(page, 0, 0, kTopOffsets, capacities, widths, captions, alignments, kMincho,
+                     kLayoutFontSize);
+}
+
 std::string LedgerTableLine(const LedgerRowCells& texts) {
     std::string line;
     for (const int column : kPrintedColumns) {

@@ -37,6 +37,13 @@ void HeardFootPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger
 void OpenLedgerLayout(PrintEngine& engine, PageContext& page, PrintEngine::Integer offsetX,
                       PrintEngine::Integer offsetY);
 
+// Opens another table on the current page in the ledger layout's font and
+// offsets: `capacities`, `widths`, `captions` and `alignments` as
+// PrintEngine::OpenPrint reads them.
+void OpenTableLayout(PrintEngine& engine, PageContext& page, const std::string& capacities,
+                     const std::string& widths, const std::string& captions,
+                     const std::string& alignments);
+
 // A row as the table line the layout prints: seven columns (no department),
 // texts trimmed, the counter-account spaced out.
 std::string LedgerTableLine(const LedgerRowCells& cells);

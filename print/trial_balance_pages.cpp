@@ -8,11 +8,6 @@
 
 namespace {
 
-using Integer = PrintEngine::Integer;
-
-constexpr const char* kMincho = "ヒラギノ明朝 Pro W3";
-constexpr const char* kFontSize = "10";
-constexpr const char* kTopOffsets = "20;20;20;20";
 // The 残高試算表's table is as wide as the ledger's (96 cells), its 残高
 // column where the ledger's is, so that the company name stands as there.
 constexpr const char* kBalanceWidths = "42;11;11;11;11";
@@ -149,8 +144,8 @@ std::string LineCapacities(const std::vector<SheetPage>& pages) {
 void OpenSheetLayout(PrintEngine& engine, PageContext& page, const TrialBalancePaper& paper,
                      const std::string& capacities) {
     if (paper.sheet == TrialBalanceSheet::Balances) {
-        engine.OpenPrint(page, 0, 0, kTopOffsets, capacities, kBalanceWidths, kBalanceCaptions,
-                         kBalanceAlignments, kMincho, kFontSize);
+        OpenTableLayout(engine, page, capacities, kBalanceWidths, kBalanceCaptions,
+                        kBalanceAlignments);
         return;
     }
     std::string widths = kTrendNameWidth, captions = "科目", alignments = "L";
@@ -159,8 +154,7 @@ void OpenSheetLayout(PrintEngine& engine, PageContext& page, const TrialBalanceP
         captions += "\t" + PeriodMonthTitle(month);
         alignments += ";R";
     }
-    engine.OpenPrint(page, 0, 0, kTopOffsets, capacities, widths, captions, alignments, kMincho,
-                     kFontSize);
+    OpenTableLayout(engine, page, capacities, widths, captions, alignments);
 }
 
 // Prints one page of the sheet: its lines, the heading and footer with the

@@ -1,7 +1,9 @@
 #include "books_window.h"
 
+#include <QBoxLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 
 #include "csv_file_choice.h"
 #include "dialog_print_job.h"
@@ -17,11 +19,34 @@ BooksWindow::BooksWindow(QWidget* parent, BooksInForce& books, int departmentInd
     connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
 }
 
-void BooksWindow::Print(PrintWork work) {
+void BooksWindow::AddExportButtons(QBoxLayout& layout, const ExportActions& actions) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    const auto add = [this, row](const QString& caption, const std::function<void()>& action) {
+        auto* button = new QPushButton(caption, this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, action);
+        row->addWidget(button);
+        return button;
+    };
+    PrintButton = add(QStringLiteral("印刷..."), actions.print);
+    PreviewButton = add(QStringLiteral("プレビュー..."), actions.preview);
+    PdfButton = add(QStringLiteral("PDF..."), actions.pdf);
+    CsvButton = add(QStringLiteral("CSV..."), actions.csv);
+    layout.addLayout(row);
+}
+
+void BooksWindow::EnableExportButtons(bool enabled) {
+    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
+        button->setEnabled(enabled);
+    }
+}
+
+void BooksWindow::PrintInDialog(PrintWork work) {
     PrintThroughDialog(std::move(work), environment_.print, this);
 }
 
-void BooksWindow::Preview(PrintWork work) {
+void BooksWindow::PreviewInDialog(PrintWork work) {
     PreviewThroughDialog(std::move(work), environment_.print, this);
 }
 

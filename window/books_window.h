@@ -11,6 +11,9 @@
 #include "print_environment.h"
 #include "print_work.h"
 
+class QBoxLayout;
+class QPushButton;
+
 // What a window that prints and writes files takes from its surroundings
 // besides the print environment: where its PDF goes (a save dialog when
 // empty; an empty path cancels), and where and in which encoding its CSV goes
@@ -32,6 +35,12 @@ struct ExportEnvironment {
 class BooksWindow : public QDialog {
     Q_OBJECT
   public:
+    // The buttons at the window's foot (AddExportButtons).
+    QPushButton* PrintButton = nullptr;    // 印刷...
+    QPushButton* PreviewButton = nullptr;  // プレビュー...
+    QPushButton* PdfButton = nullptr;      // PDF...
+    QPushButton* CsvButton = nullptr;      // CSV...
+
     BooksWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                 ExportEnvironment environment);
 
@@ -39,8 +48,16 @@ class BooksWindow : public QDialog {
     int DepartmentIndex() const { return departmentIndex_; }
 
   protected:
-    void Print(PrintWork work);
-    void Preview(PrintWork work);
+    struct ExportActions {
+        std::function<void()> print, preview, pdf, csv;
+    };
+    // Adds the four buttons at the right of a row below `layout`, each
+    // calling its action.
+    void AddExportButtons(QBoxLayout& layout, const ExportActions& actions);
+    void EnableExportButtons(bool enabled);
+
+    void PrintInDialog(PrintWork work);
+    void PreviewInDialog(PrintWork work);
     // Asks where the PDF goes, offering `suggested`, and writes `work` there.
     void WritePdfFile(PrintWork work, const QString& suggested);
     // Asks where the CSV goes, offering `suggested`; the choice is kept for

@@ -42,16 +42,8 @@ void PeriodLedgerWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     CreateChoosers(*layout);
     CreateTable(*layout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    PrintButton = AddButton(QStringLiteral("印刷..."), &PeriodLedgerWindow::PrintLedger);
-    PreviewButton = AddButton(QStringLiteral("プレビュー..."), &PeriodLedgerWindow::PreviewLedger);
-    PdfButton = AddButton(QStringLiteral("PDF..."), &PeriodLedgerWindow::WritePdf);
-    CsvButton = AddButton(QStringLiteral("CSV..."), &PeriodLedgerWindow::WriteCsv);
-    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
-        buttons->addWidget(button);
-    }
+    AddExportButtons(*layout, {[this] { PrintLedger(); }, [this] { PreviewLedger(); },
+                               [this] { WritePdf(); }, [this] { WriteCsv(); }});
 }
 
 void PeriodLedgerWindow::CreateChoosers(QVBoxLayout& layout) {
@@ -125,23 +117,13 @@ void PeriodLedgerWindow::ShowFromTheTop() {
     Table->scrollToTop();
 }
 
-QPushButton* PeriodLedgerWindow::AddButton(const QString& caption,
-                                           void (PeriodLedgerWindow::*action)()) {
-    auto* button = new QPushButton(caption, this);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
-}
-
 void PeriodLedgerWindow::Reload() {
     const YearMonth first = FirstMonth->Month();
     const YearMonth last = LastMonth->Month();
     const PeriodProblem problem = CheckPeriod(first, last);
     Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
     const bool usable = problem == PeriodProblem::None;
-    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
-        button->setEnabled(usable);
-    }
+    EnableExportButtons(usable);
     if (!usable) {
         model_->Clear();
         ShowNotes();
@@ -193,13 +175,13 @@ ChosenLedgers PeriodLedgerWindow::Shown() const {
 void PeriodLedgerWindow::PrintLedger() {
     if (model_->rowCount() == 0) return;
     ChosenLedgers shown = Shown();
-    Print(shown);
+    PrintInDialog(shown);
 }
 
 void PeriodLedgerWindow::PreviewLedger() {
     if (model_->rowCount() == 0) return;
     ChosenLedgers shown = Shown();
-    Preview(shown);
+    PreviewInDialog(shown);
 }
 
 QString PeriodLedgerWindow::SuggestedName(const QString& suffix) const {

@@ -50,10 +50,7 @@ class PeriodLedgerWindow : public BooksWindow {
     QLabel* Problem = nullptr;  // why the months make no period; empty when they do
     QTableView* Table = nullptr;
     QLabel* Notes = nullptr;  // why the months marked ⚠ are; hidden when none is
-    QPushButton* PrintButton = nullptr;
-    QPushButton* PreviewButton = nullptr;
-    QPushButton* PdfButton = nullptr;
-    QPushButton* CsvButton = nullptr;
+    // PrintButton, PreviewButton, PdfButton and CsvButton (BooksWindow).
 
     const PeriodLedgerModel& Model() const { return *model_; }
     // The slip window of the last drill-down; null before the first.
@@ -80,7 +77,6 @@ class PeriodLedgerWindow : public BooksWindow {
     // Reads the period again and shows its first row.
     void ShowFromTheTop();
     void ShowNotes();
-    QPushButton* AddButton(const QString& caption, void (PeriodLedgerWindow::*action)());
     // The ledger on show, in its period form.
     ChosenLedgers Shown() const;
     void PrintLedger();

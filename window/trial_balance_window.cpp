@@ -74,24 +74,8 @@ void TrialBalanceWindow::CreateControls() {
     Tabs->addTab(CreateTrialBalanceTab(), QStringLiteral("残高試算表"));
     Tabs->addTab(CreateTrendTab(), QStringLiteral("月次推移表"));
     layout->addWidget(Tabs, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    PrintButton = AddButton(QStringLiteral("印刷..."), &TrialBalanceWindow::PrintSheet);
-    PreviewButton = AddButton(QStringLiteral("プレビュー..."), &TrialBalanceWindow::PreviewSheet);
-    PdfButton = AddButton(QStringLiteral("PDF..."), &TrialBalanceWindow::WritePdf);
-    CsvButton = AddButton(QStringLiteral("CSV..."), &TrialBalanceWindow::WriteCsv);
-    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
-}
-
-QPushButton* TrialBalanceWindow::AddButton(const QString& caption,
-                                           void (TrialBalanceWindow::*action)()) {
-    auto* button = new QPushButton(caption, this);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
+    AddExportButtons(*layout, {[this] { PrintSheet(); }, [this] { PreviewSheet(); },
+                               [this] { WritePdf(); }, [this] { WriteCsv(); }});
 }
 
 QTableView* TrialBalanceWindow::CreateTable(QWidget* parent) {
@@ -151,9 +135,7 @@ void TrialBalanceWindow::Reload() {
     const Period period{FirstMonth->Month(), LastMonth->Month()};
     const PeriodProblem problem = CheckPeriod(period.first, period.last);
     Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
-    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
-        button->setEnabled(problem == PeriodProblem::None);
-    }
+    EnableExportButtons(problem == PeriodProblem::None);
     if (problem != PeriodProblem::None) {
         months_.clear();
         model_->Clear();
@@ -211,9 +193,13 @@ TrialBalancePaper TrialBalanceWindow::Paper() const {
     return {model_->Shown(), TrialBalanceSheet::Balances, TrendFigure::Closing};
 }
 
-void TrialBalanceWindow::PrintSheet() { Print(PrintWork(Paper(), books_.books()->Company())); }
+void TrialBalanceWindow::PrintSheet() {
+    PrintInDialog(PrintWork(Paper(), books_.books()->Company()));
+}
 
-void TrialBalanceWindow::PreviewSheet() { Preview(PrintWork(Paper(), books_.books()->Company())); }
+void TrialBalanceWindow::PreviewSheet() {
+    PreviewInDialog(PrintWork(Paper(), books_.books()->Company()));
+}
 
 void TrialBalanceWindow::WritePdf() {
     WritePdfFile(PrintWork(Paper(), books_.books()->Company()),

@@ -53,10 +53,7 @@ class TrialBalanceWindow : public BooksWindow {
     QRadioButton* ClosingButton = nullptr;   // 月末残高
     QRadioButton* MovementButton = nullptr;  // 月の増減
     QTableView* TrendTable = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* PreviewButton = nullptr;
-    QPushButton* PdfButton = nullptr;
-    QPushButton* CsvButton = nullptr;
+    // PrintButton, PreviewButton, PdfButton and CsvButton (BooksWindow).
 
     const TrialBalanceModel& Model() const { return *model_; }
     const TrendModel& Trend() const { return *trend_; }
@@ -79,7 +76,6 @@ class TrialBalanceWindow : public BooksWindow {
     QWidget* CreateTrialBalanceTab();
     QWidget* CreateTrendTab();
     QTableView* CreateTable(QWidget* parent);
-    QPushButton* AddButton(const QString& caption, void (TrialBalanceWindow::*action)());
     void ShowFigure();
     void PrintSheet();
     void PreviewSheet();

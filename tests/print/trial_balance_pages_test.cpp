@@ -17,6 +17,7 @@
 #include "books.h"
 #include "grobal.h"
 #include "offscreen_app.h"
+#include "print_books.h"
 #include "print_job.h"
 #include "print_work.h"
 #include "printmenu.h"
@@ -189,13 +190,7 @@ TEST(TrialBalancePages, ThePrintDialogPutsTheTrialBalanceBeforeTheLedgers) {
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("year.pdf"));
     QStringList told;
-    PrintEnvironment environment{[&](QPrinter& printer, QWidget*) {
-                                     printer.setOutputFormat(QPrinter::PdfFormat);
-                                     printer.setOutputFileName(pdf);
-                                     return true;
-                                 },
-                                 [&told](QWidget*, const QString& message) { told << message; },
-                                 {}};
+    const PrintEnvironment environment = PdfPrinterEnvironment(pdf, told);
     auto read = std::make_shared<Books>(books.basicPath());
     QPointer<PrintMenu> menu =
         PrintMenu::Open({read, kQuarter.last, 0, std::nullopt}, environment, nullptr);
