@@ -27,8 +27,7 @@ int RunPdfCommand(const CommandLine& options, const std::string& basicPath, std:
     const std::string path = AbsolutePath(options.pdf.value_or(""));
     return RunOnChosenLedgers(
         options, basicPath, err, [&](ChosenLedgers& chosen, const std::string& what) {
-            const PdfExport pdf =
-                PrintLedgersToPdf(path, LoadPageSetup(basicPath), chosen, basicPath);
+            const PdfExport pdf = PrintToPdf(path, LoadPageSetup(basicPath), chosen, basicPath);
             return ReportPdf(pdf, path, what, err);
         });
 }

@@ -41,7 +41,7 @@ void BM_PrintAllLedgersToPdf(benchmark::State& state) {
     for (auto _ : state) {
         ChosenLedgers all(gHeld->books, {{month, month}, AccountChoice::All, {}, 0},
                           LedgerForm::Month);
-        const PdfExport written = PrintLedgersToPdf(pdf, "", all, "");
+        const PdfExport written = PrintToPdf(pdf, "", all, "");
         if (!written.written) {
             state.SkipWithError(("no PDF written: " + written.error).c_str());
             return;

@@ -1,22 +1,29 @@
 // An account click in the ledger window on the benchmark month, up to the
 // grid repainted: the button's click handler loads the ledger, then the grid
-// paints at once.
+// paints at once. And the trial balance window over the benchmark year once
+// its months are read: the trial balance and the trend built again and the
+// table repainted.
 
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QLabel>
 #include <QSize>
+#include <QTableView>
 #include <cstdlib>
 #include <iostream>
 
 #include "alist.h"
 #include "app.h"
 #include "bench_month.h"
+#include "bench_year.h"
+#include "books_in_force.h"
 #include "calendarwindow.h"
 #include "fonts.h"
 #include "grobal.h"
+#include "month_field.h"
 #include "mototyou.h"
+#include "trial_balance_window.h"
 
 namespace {
 
@@ -51,6 +58,22 @@ void AccountClick(benchmark::State& state) {
 
 BENCHMARK(AccountClick)->Unit(benchmark::kMillisecond);
 
+void TrialBalanceWindowOfTheYear(benchmark::State& state) {
+    const BenchYear& year = TheBenchYear();
+    BooksInForce books;
+    books.Open(year.dir.string());
+    TrialBalanceWindow window(nullptr, books, 0, year.last, {});
+    // Reads the year's months, which the window then holds.
+    window.FirstMonth->SetMonth(year.first);
+    window.show();
+    for (auto _ : state) {
+        window.Reload();
+        window.Table->repaint();
+    }
+}
+
+BENCHMARK(TrialBalanceWindowOfTheYear)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +81,8 @@ int main(int argc, char** argv) {
     App app(argc, argv);
     InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);
-    std::cout << "target: an account click to the grid repainted within 16 ms (one 60 Hz frame)\n";
+    std::cout << "target: an account click to the grid repainted within 16 ms (one 60 Hz frame)\n"
+                 "target: the trial balance window of the year, months read, under 50 ms\n";
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -69,3 +69,27 @@ std::string TrialBalanceCsvRows(const TrialBalance& trial) {
                    YenSum(YenSum(check.liabilities, check.netAssets), check.profit));
     return rows + EndRow("差額", check.Difference());
 }
+
+std::string TrendCsvHeader(const TrialBalance& trial) {
+    std::vector<std::string> fields{"区分", "勘定科目"};
+    for (const YearMonth month : PeriodMonths(trial.period)) {
+        fields.push_back(PeriodMonthTitle(month));
+    }
+    return CsvRecord(fields);
+}
+
+std::string TrendCsvRows(const TrialBalance& trial, TrendFigure figure) {
+    std::string rows;
+    for (const TrialBalanceGroup& group : Summarize(trial).groups) {
+        for (const std::size_t place : group.accounts) {
+            const TrialBalanceAccount& account = trial.accounts[place];
+            std::vector<std::string> fields{ClassGroupName(group.accountClass),
+                                            SpreadsheetText(account.account.name)};
+            for (std::size_t month = 0; month < account.months.size(); ++month) {
+                fields.push_back(Figure(TrendValue(account, month, figure)));
+            }
+            rows += CsvRecord(fields);
+        }
+    }
+    return rows;
+}

@@ -48,6 +48,12 @@ const char* ClassGroupName(int accountClass) {
     return kNames[GroupOf(accountClass)];
 }
 
+std::string ClassGroupHeading(int accountClass) {
+    const std::string name = ClassGroupName(accountClass);
+    if (accountClass == kOtherClasses) return name;
+    return std::to_string(accountClass) + " " + name;
+}
+
 Yen BalanceCheck::Difference() const {
     return YenDifference(assets, YenSum(YenSum(liabilities, netAssets), profit));
 }

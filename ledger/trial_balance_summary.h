@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "trial_balance.h"
@@ -18,6 +19,8 @@ inline constexpr int kOtherClasses = 0;
 // 5 売上高, 6 営業外費用, 7 営業外収益, and then any other under その他.
 // The group's name: "資産" to "営業外収益", "その他" for kOtherClasses.
 const char* ClassGroupName(int accountClass);
+// The group's heading: its class and name ("1 資産"), その他 alone.
+std::string ClassGroupHeading(int accountClass);
 
 struct TrialBalanceGroup {
     int accountClass = kOtherClasses;  // 1 to 7, or kOtherClasses

@@ -44,12 +44,12 @@ bool FontsReady(const PrintEnvironment& environment, QWidget* parent) {
 // A PDF file the print dialog's printer wrote gets the outline --pdf gives
 // the same ledgers; the user is told when it cannot.
 void AddOutlineToPdfFile(const QPrinter& printer, const PrinterOutcome& outcome,
-                         const ChosenLedgers& chosen, const PrintEnvironment& environment,
+                         const PrintWork& work, const PrintEnvironment& environment,
                          QWidget* parent) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
     const std::string file = QFile::encodeName(printer.outputFileName()).toStdString();
     const std::string reason =
-        AppendLedgerOutline(file, printer.pageLayout(), outcome, chosen.period());
+        AppendLedgerOutline(file, printer.pageLayout(), outcome, work.period());
     if (reason.empty()) return;
     ShowMessage(environment, parent,
                 QString::fromStdString(WriteFailureMessage(
@@ -97,10 +97,10 @@ void TellOutcome(const PrinterOutcome& outcome, const PrintEnvironment& environm
     }
 }
 
-// Whether the choice selects a ledger; if not, that is said before any
+// Whether the work has anything to print; if not, that is said before any
 // dialog opens.
-bool SomethingToPrint(ChosenLedgers& chosen, const PrintEnvironment& environment, QWidget* parent) {
-    if (chosen.Any()) return true;
+bool SomethingToPrint(PrintWork& work, const PrintEnvironment& environment, QWidget* parent) {
+    if (work.Any()) return true;
     ShowMessage(environment, parent, kNothingToPrint);
     return false;
 }
@@ -109,14 +109,14 @@ bool SomethingToPrint(ChosenLedgers& chosen, const PrintEnvironment& environment
 
 // The page setup is read as saved now: the user may have changed it since
 // the window that prints was opened.
-PrinterOutcome PrintThroughDialog(ChosenLedgers& chosen, const PrintEnvironment& environment,
+PrinterOutcome PrintThroughDialog(PrintWork work, const PrintEnvironment& environment,
                                   QWidget* parent) {
-    if (!FontsReady(environment, parent) || !SomethingToPrint(chosen, environment, parent)) {
+    if (!FontsReady(environment, parent) || !SomethingToPrint(work, environment, parent)) {
         return {};
     }
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    NameJob(printer, chosen);
+    work.Prepare(printer);
     if (!ChoosePrinter(environment, printer, parent) || !printer.isValid()) {
         ShowMessage(environment, parent, kPrinterNotOpened);
         return {};
@@ -126,7 +126,7 @@ PrinterOutcome PrintThroughDialog(ChosenLedgers& chosen, const PrintEnvironment&
     KeepSavedPaper(printer,
                    PageLayoutFromText(Grobal::gPrintSettings).value_or(DefaultPageLayout()),
                    QPrinterInfo(printer).defaultPageSize());
-    PrinterOutcome outcome = PrintOnPrinter(printer, chosen);
+    PrinterOutcome outcome = PrintOnPrinter(printer, work);
     const std::string notPrinted = queue && outcome.finished && outcome.result.tally.pages > 0
                                        ? queue->JobFailure(printer.docName().toStdString())
                                        : std::string();
@@ -136,22 +136,21 @@ PrinterOutcome PrintThroughDialog(ChosenLedgers& chosen, const PrintEnvironment&
         return outcome;
     }
     if (outcome.finished && !outcome.result.booksChanged) {
-        AddOutlineToPdfFile(printer, outcome, chosen, environment, parent);
+        AddOutlineToPdfFile(printer, outcome, work, environment, parent);
     }
     TellOutcome(outcome, environment, parent);
     return outcome;
 }
 
 // True when the user printed from the preview.
-bool PreviewThroughDialog(ChosenLedgers& chosen, const PrintEnvironment& environment,
-                          QWidget* parent) {
-    if (!SomethingToPrint(chosen, environment, parent)) return false;
+bool PreviewThroughDialog(PrintWork work, const PrintEnvironment& environment, QWidget* parent) {
+    if (!SomethingToPrint(work, environment, parent)) return false;
     QPrinter printer(QPrinter::HighResolution);
     RestorePageSetup(printer, Grobal::gPrintSettings);
-    NameJob(printer, chosen);
+    work.Prepare(printer);
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     [&chosen](QPrinter* target) { PrintOnPrinter(*target, chosen); });
+                     [&work](QPrinter* target) { PrintOnPrinter(*target, work); });
     if (environment.runPreview) {
         environment.runPreview(preview);
     } else {

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "chosen_ledgers.h"
 #include "print_environment.h"
 #include "print_job.h"
+#include "print_work.h"
 
 class QWidget;
 
@@ -21,22 +21,22 @@ inline const QString kPrintingBrokeOff = QStringLiteral(
     "プリンタの電源と用紙、印刷キューの状態（lpstat "
     "-p）を確かめてから、もう一度印刷してください。");
 
-// The print job of the print dialog, for every ledger a window prints: a
-// printer with the page setup as saved at this moment (gPrintSettings, A4
-// portrait when it cannot be read), the platform's print dialog for it, then
-// the chosen ledgers. Changes made in the print dialog hold for this job
-// only; the dialog's properties offer the saved paper first. Without a face
-// for Japanese text, or with nothing chosen, the user is told so and no
-// dialog opens. When the chosen printer writes a PDF file, ledgers printed
-// in their period form give it its outline, as --pdf does. Returns what was
+// The print job of the print dialog, for every ledger and trial balance a
+// window prints: a printer with the page setup as saved at this moment
+// (gPrintSettings, A4 portrait when it cannot be read; turned for the work,
+// PrintWork::Prepare), the platform's print dialog for it, then the work.
+// Changes made in the print dialog hold for this job only; the dialog's
+// properties offer the saved paper first. Without a face for Japanese text,
+// or with nothing chosen, the user is told so and no dialog opens. When the
+// chosen printer writes a PDF file, a trial balance and ledgers printed in
+// their period form give it its outline, as --pdf does. Returns what was
 // printed; nothing when no job could be opened or nothing is to be printed,
 // after telling the user.
-PrinterOutcome PrintThroughDialog(ChosenLedgers& chosen, const PrintEnvironment& environment,
+PrinterOutcome PrintThroughDialog(PrintWork work, const PrintEnvironment& environment,
                                   QWidget* parent);
 
 // The same job shown in the print preview: the pages are drawn by the same
 // code as the printer's, and printing from the preview prints them. True
 // when the user printed from the preview; false when it was closed, or not
 // opened because nothing is to be printed, which the user is told.
-bool PreviewThroughDialog(ChosenLedgers& chosen, const PrintEnvironment& environment,
-                          QWidget* parent);
+bool PreviewThroughDialog(PrintWork work, const PrintEnvironment& environment, QWidget* parent);

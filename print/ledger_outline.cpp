@@ -49,11 +49,27 @@ std::vector<OutlineEntry> PeriodOutline(const Period& period,
     return outline;
 }
 
+// The trial balance's entry: its first page, under it one per page naming
+// the group it holds.
+OutlineEntry TrialBalanceOutline(const TrialBalancePlaces& places) {
+    OutlineEntry entry{places.title, places.pages.empty() ? 1 : places.pages.front().page, {}, {}};
+    for (const TrialBalancePlaces::Group& group : places.pages) {
+        entry.children.push_back({group.name, group.page, {}, {}});
+    }
+    return entry;
+}
+
 }  // namespace
 
 std::string AppendLedgerOutline(const std::string& file, const QPageLayout& layout,
                                 const PrinterOutcome& outcome, const Period& period) {
-    if (outcome.result.printed.empty()) return {};
-    return AppendPdfOutline(
-        file, PeriodOutline(period, outcome.result.printed, PdfPlacement(layout, outcome.scale)));
+    const PrintResult& result = outcome.result;
+    if (result.printed.empty() && !result.trialBalance) return {};
+    std::vector<OutlineEntry> outline;
+    if (result.trialBalance) outline.push_back(TrialBalanceOutline(*result.trialBalance));
+    for (OutlineEntry& entry :
+         PeriodOutline(period, result.printed, PdfPlacement(layout, outcome.scale))) {
+        outline.push_back(std::move(entry));
+    }
+    return AppendPdfOutline(file, outline);
 }

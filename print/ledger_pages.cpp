@@ -18,14 +18,13 @@ using Integer = PrintEngine::Integer;
 
 // The ledger layout.
 constexpr const char* kTopOffsets = "20;20;20;20";
-constexpr const char* kLineCapacities = "37;37";
+constexpr const char* kLineCapacities = "37;37";  // kLedgerPageLines
 constexpr const char* kColumnWidths = "4;9;31;5;11;11;11";
 constexpr const char* kColumnCaptions = "日付\t科目\t摘　　要\t \t借方\t貸方\t残高";
 constexpr const char* kColumnAlignments = "L;M;L;L;R;R;R";
 constexpr const char* kMincho = "ヒラギノ明朝 Pro W3";
 constexpr const char* kReisho = "ＤＦ隷書体";
 constexpr const char* kLayoutFontSize = "10";
-constexpr int kLastLayoutLine = 37;
 // The 残高 column, from whose offset the company name is placed.
 constexpr int kBalanceColumnIndex = 6;
 
@@ -58,6 +57,11 @@ double NameOffset(const CompanyHeading& company) {
     return company.form.empty() ? kCompanyFormOffset : kCompanyNameOffset;
 }
 
+// The ledger page's frame: the company name over the 残高 column.
+PageFrame LedgerFrame(const PrintEngine& engine) {
+    return {static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]), 0};
+}
+
 std::vector<std::string> Characters(const std::string& name) {
     std::vector<std::string> characters;
     for (const CodedCharacter& character : MacJapaneseCharacters(name)) {
@@ -71,6 +75,13 @@ std::vector<std::string> Characters(const std::string& name) {
 void OpenLedgerLayout(PrintEngine& engine, PageContext& page, Integer offsetX, Integer offsetY) {
     engine.OpenPrint(page, offsetX, offsetY, kTopOffsets, kLineCapacities, kColumnWidths,
                      kColumnCaptions, kColumnAlignments, kMincho, kLayoutFontSize);
+}
+
+void OpenTableLayout(PrintEngine& engine, PageContext& page, const std::string& capacities,
+                     const std::string& widths, const std::string& captions,
+                     const std::string& alignments) {
+    engine.OpenPrint(page, 0, 0, kTopOffsets, capacities, widths, captions, alignments, kMincho,
+                     kLayoutFontSize);
 }
 
 std::string LedgerTableLine(const LedgerRowCells& texts) {
@@ -129,20 +140,33 @@ void HeardFootPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger
 
 void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,
                         const std::string& title) {
+    FramedHeadingPrint(engine, page, dateText, title, LedgerFrame(engine));
+}
+
+PageFrame TablePageFrame(const PrintEngine& engine) {
+    const Integer lines = std::max<Integer>(engine.lMaxPage[0], kLedgerPageLines);
+    return {
+        static_cast<double>(engine.lSegmentSize[std::max<Integer>(engine.lSegmentNumber - 1, 0)]),
+        static_cast<double>((lines - kLedgerPageLines) *
+                            engine.lPrintData[PrintEngine::kLineHeight])};
+}
+
+void FramedHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,
+                        const std::string& title, const PageFrame& frame) {
     const double top = static_cast<double>(engine.lPrintData[PrintEngine::kTableTop]);
     const double pageWidth = static_cast<double>(engine.lPrintData[PrintEngine::kPageWidth]);
-    const double balanceOffset = static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]);
     page.SetFont(kMincho, 14, false);
     engine.OutPrintP(page, static_cast<double>(engine.lPrintData[PrintEngine::kTableLeft]), top - 8,
                      dateText, "L");
     const CompanyHeading company = HeadingOf(engine.companyNames);
     if (!company.form.empty()) {
         page.SetFont(kReisho, 12, false);
-        engine.OutPrintP(page, balanceOffset + kCompanyFormOffset, top - 8, company.form, "L");
+        engine.OutPrintP(page, frame.companyLeft + kCompanyFormOffset, top - 8, company.form, "L");
     }
     page.SetFont(kReisho, 14, false);
-    engine.OutPrintP(page, balanceOffset + NameOffset(company), top - 8, company.name, "L");
-    engine.CenterPrintP(page, company.english, 0, pageWidth, kFooterTop, kFooterBottom);
+    engine.OutPrintP(page, frame.companyLeft + NameOffset(company), top - 8, company.name, "L");
+    engine.CenterPrintP(page, company.english, 0, pageWidth, kFooterTop + frame.footerDrop,
+                        kFooterBottom + frame.footerDrop);
     page.SetFont(kMincho, 18, true);
     engine.CenterPrintP(page, title, 0, pageWidth, top - 8, 10);
 }
@@ -161,26 +185,33 @@ std::string SetKamoku(const std::string& name) {
     }
 }
 
-double LedgerFooterBaseline(PageContext& page) {
+double LedgerFooterBaseline(PageContext& page) { return FramedFooterBaseline(page, {}); }
+
+double FramedFooterBaseline(PageContext& page, const PageFrame& frame) {
     page.SetFont(kReisho, 14, false);
-    return kFooterBottom -
+    return kFooterBottom + frame.footerDrop -
            std::trunc((kFooterBottom - kFooterTop - std::trunc(page.TextWidth("As"))) / 2);
 }
 
 PageExtent LedgerPageExtent(PageContext& page, const std::optional<CompanyNames>& names) {
     PrintEngine engine;
     OpenLedgerLayout(engine, page, 0, 0);
+    return TablePageExtent(page, engine, LedgerFrame(engine), names);
+}
+
+PageExtent TablePageExtent(PageContext& page, const PrintEngine& engine, const PageFrame& frame,
+                           const std::optional<CompanyNames>& names) {
     const double shift = PrintEngine::kLeftShift;
     const double tableWidth = static_cast<double>(engine.lSegmentSize[engine.lSegmentNumber]);
     const double lineHeight = static_cast<double>(engine.lPrintData[PrintEngine::kLineHeight]);
     const double tableBottom = static_cast<double>(engine.lPrintData[PrintEngine::kTableTop]) +
-                               kLastLayoutLine * lineHeight;
+                               static_cast<double>(engine.lMaxPage[0]) * lineHeight;
     const CompanyHeading company = HeadingOf(names);
     page.SetFont(kReisho, 14, false);
-    const double companyEnd = static_cast<double>(engine.lSegmentSize[kBalanceColumnIndex]) +
-                              NameOffset(company) + shift + page.TextWidth(company.name);
+    const double companyEnd =
+        frame.companyLeft + NameOffset(company) + shift + page.TextWidth(company.name);
     const double footerWidth = page.TextWidth(company.english) + 2 * shift;
-    const double footerBaseline = LedgerFooterBaseline(page);
+    const double footerBaseline = FramedFooterBaseline(page, frame);
     const double footerBottom = footerBaseline + page.LineHeight() - page.TextAscent();
     // A centred table ends at its width plus the shift on either side.
     const double width = std::max({tableWidth + 2 * shift, companyEnd, footerWidth});

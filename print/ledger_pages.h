@@ -37,6 +37,13 @@ void HeardFootPrint(PrintEngine& engine, PageContext& page, const Ledger& ledger
 void OpenLedgerLayout(PrintEngine& engine, PageContext& page, PrintEngine::Integer offsetX,
                       PrintEngine::Integer offsetY);
 
+// Opens another table on the current page in the ledger layout's font and
+// offsets: `capacities`, `widths`, `captions` and `alignments` as
+// PrintEngine::OpenPrint reads them.
+void OpenTableLayout(PrintEngine& engine, PageContext& page, const std::string& capacities,
+                     const std::string& widths, const std::string& captions,
+                     const std::string& alignments);
+
 // A row as the table line the layout prints: seven columns (no department),
 // texts trimmed, the counter-account spaced out.
 std::string LedgerTableLine(const LedgerRowCells& cells);
@@ -61,6 +68,29 @@ void LedgerHeadingPrint(PrintEngine& engine, PageContext& page, const std::strin
 // The footer's baseline; leaves the footer's font set.
 double LedgerFooterBaseline(PageContext& page);
 
+// --- Pages of other tables, headed and footed as a ledger page is ----------
+
+// Where such a page puts the company name (from the page origin, as the
+// ledger page puts it over its 残高 column) and how far its footer moves down
+// from the ledger page's, below a table longer than the ledger's.
+struct PageFrame {
+    double companyLeft = 0;
+    double footerDrop = 0;
+};
+
+// The frame of a page whose layout the engine holds: the company name over
+// the table's last column, the footer below its last line.
+PageFrame TablePageFrame(const PrintEngine& engine);
+
+// The ledger page's heading and footer on a page framed by `frame`.
+void FramedHeadingPrint(PrintEngine& engine, PageContext& page, const std::string& dateText,
+                        const std::string& title, const PageFrame& frame);
+double FramedFooterBaseline(PageContext& page, const PageFrame& frame);
+
+// The table lines, caption row included, a ledger page holds; a longer table
+// moves the footer down (TablePageFrame).
+inline constexpr int kLedgerPageLines = 37;
+
 // A counter-account name spaced out for its column: two characters get an
 // ASCII space between them, three get ideographic spaces, four get ASCII
 // spaces; other names stay as they are.
@@ -75,3 +105,7 @@ struct PageExtent {
     double height = 0;
 };
 PageExtent LedgerPageExtent(PageContext& page, const std::optional<CompanyNames>& names);
+
+// The same room for the table layout `engine` holds, framed by `frame`.
+PageExtent TablePageExtent(PageContext& page, const PrintEngine& engine, const PageFrame& frame,
+                           const std::optional<CompanyNames>& names);

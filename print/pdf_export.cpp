@@ -75,9 +75,11 @@ bool EndsWithItsCrossReferenceTable(const QString& path) {
     return isNumber && table < file.size() && file.seek(table) && file.read(5) == "xref\n";
 }
 
+bool Printed(const PrintTally& tally) { return tally.ledgers > 0 || tally.sheets > 0; }
+
 // Prints into a temporary file beside `path` with `print`, lets `finish`
 // rework the pages it wrote (a failure when it cannot) and renames the file
-// into place; nothing is written when no ledger printed.
+// into place; nothing is written when nothing printed.
 PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
                    const std::string& pageSetup, const std::function<void(QPrinter&)>& name,
                    const std::function<PrinterOutcome(QPrinter&)>& print,
@@ -104,7 +106,7 @@ PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
     const bool whole = outcome.finished && EndsWithItsCrossReferenceTable(pages);
     // The pages are reworked while their name still reaches the file.
     const std::optional<WriteFailure> finishFailure =
-        whole && tally.ledgers > 0 ? finish(pages) : std::nullopt;
+        whole && Printed(tally) ? finish(pages) : std::nullopt;
     if (folder >= 0) close(folder);
     if (outcome.result.booksChanged) {
         result.error = WriteFailureMessage(path, {WriteFailure::Cause::BooksChanged, 0, {}, {}});
@@ -115,7 +117,7 @@ PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
             path, FailureReason(output.temporaryPath(), WriteFailure::Cause::PdfNotMade));
         return result;
     }
-    if (tally.ledgers == 0) return result;
+    if (!Printed(tally)) return result;
     if (!whole) {
         result.error = WriteFailureMessage(
             path, FailureReason(output.temporaryPath(), WriteFailure::Cause::CutShort));
@@ -135,20 +137,20 @@ PdfExport WritePdf(const std::string& path, const std::string& booksFolder,
 
 }  // namespace
 
-PdfExport PrintLedgersToPdf(const std::string& path, const std::string& pageSetup,
-                            ChosenLedgers& chosen, const std::string& booksFolder) {
+PdfExport PrintToPdf(const std::string& path, const std::string& pageSetup, PrintWork work,
+                     const std::string& booksFolder) {
     PrinterOutcome outcome;
     std::optional<QPageLayout> layout;
     return WritePdf(
-        path, booksFolder, pageSetup, [&](QPrinter& printer) { NameJob(printer, chosen); },
+        path, booksFolder, pageSetup, [&](QPrinter& printer) { work.Prepare(printer); },
         [&](QPrinter& printer) {
-            outcome = PrintOnPrinter(printer, chosen);
+            outcome = PrintOnPrinter(printer, work);
             layout = printer.pageLayout();
             return outcome;
         },
         [&](const QString& file) -> std::optional<WriteFailure> {
             const std::string reason =
-                AppendLedgerOutline(file.toStdString(), *layout, outcome, chosen.period());
+                AppendLedgerOutline(file.toStdString(), *layout, outcome, work.period());
             if (reason.empty()) return std::nullopt;
             return WriteFailure{WriteFailure::Cause::OutlineNotAdded, 0, reason, {}};
         });

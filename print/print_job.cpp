@@ -5,7 +5,7 @@
 #include "ledger_pages.h"
 #include "messages.h"
 #include "month_titles.h"
-#include "painter_page_context.h"
+#include "page_context.h"
 #include "print_engine.h"
 
 namespace {
@@ -50,17 +50,6 @@ PrintResult PrintLedgers(PageContext& page, ChosenLedgers& chosen) {
     result.tally.pages = page.PagesDrawn();
     result.tally.pagesOk = page.PagesOk();
     return result;
-}
-
-PrinterOutcome PrintOnPrinter(QPrinter& printer, ChosenLedgers& chosen) {
-    PrinterOutcome outcome;
-    PainterPageContext page(printer);
-    const PageExtent extent = LedgerPageExtent(page, chosen.company());
-    page.FitToPrintableArea(QSizeF(extent.width, extent.height));
-    outcome.scale = page.FitScale();
-    outcome.result = PrintLedgers(page, chosen);
-    outcome.finished = page.Finish() && outcome.result.tally.pagesOk;
-    return outcome;
 }
 
 std::string BooksChangedWhilePrinting(int ledgersPrinted) {

@@ -5,12 +5,14 @@
 
 #include "chosen_ledgers.h"
 #include "period_pages.h"
+#include "trial_balance_pages.h"
 
 class PageContext;
 class QPrinter;
 
 struct PrintTally {
     int ledgers = 0;      // ledgers that printed at least one row
+    int sheets = 0;       // pages of a trial balance
     int pages = 0;        // pages that received drawing
     bool pagesOk = true;  // false when the device could not start a page
 };
@@ -25,6 +27,9 @@ struct PrintResult {
     PrintTally tally;
     // The ledgers printed in their period form, in print order.
     std::vector<PrintedLedger> printed;
+    // Where the trial balance went, in a job that printed one before its
+    // ledgers or alone.
+    std::optional<TrialBalancePlaces> trialBalance;
     // The books' files changed while the walk read them run by run: drawing
     // ended with the ledgers drawn before the change, all of one state of
     // the books (LedgerWalk::ForEach).
@@ -57,8 +62,3 @@ struct PrinterOutcome {
 // happened, then what to do. A printer cannot take back the pages it was
 // sent, so the message says how far the job got.
 std::string BooksChangedWhilePrinting(int ledgersPrinted);
-
-// Prints the chosen ledgers on `printer` (paper, PDF file or preview), the
-// page layout shrunk uniformly where the printable area is too small for it.
-// When nothing is to be printed the printer is not opened at all.
-PrinterOutcome PrintOnPrinter(QPrinter& printer, ChosenLedgers& chosen);

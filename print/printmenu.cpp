@@ -1,5 +1,6 @@
 #include "printmenu.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -17,11 +18,12 @@ constexpr int kRadioLeft = 46;
 constexpr int kButtonTop = 242;
 const QSize kRadioSize(180, 20);
 const QSize kButtonSize(80, 20);
-// 期間 and its two month fields, below the group box; under them, why the
-// months make no period.
+// 期間 and its two month fields, below the group box; under them the choice
+// of the trial balance, and why the months make no period.
 constexpr int kMonthTop = 120;
 const QSize kMonthSize(100, 22);
-const QRect kProblem(13, 178, 245, 56);
+const QRect kTrialBalanceFirst(13, 178, 245, 20);
+const QRect kProblem(13, 202, 245, 36);
 
 QDate DateOf(YearMonth month) { return QDate(month.year, month.month, 1); }
 
@@ -75,6 +77,8 @@ void PrintMenu::CreateControls() {
     // Between キャンセル and 印刷..., at their height.
     PushButton3 = CreatePushButton(QStringLiteral("プレビュー..."), 95);
     CreateMonthFields();
+    TrialBalanceFirst = new QCheckBox(QStringLiteral("残高試算表を前に付ける"), this);
+    TrialBalanceFirst->setGeometry(kTrialBalanceFirst);
 }
 
 void PrintMenu::CreateMonthFields() {
@@ -161,9 +165,14 @@ std::optional<ChosenLedgers> PrintMenu::Chosen() const {
     return ChosenLedgers(*source_.books, selection, form);
 }
 
+PrintWork PrintMenu::WorkOf(ChosenLedgers& chosen) const {
+    if (!TrialBalanceFirst->isChecked()) return chosen;
+    return {{BuildTrialBalance(*source_.books, chosen.period(), source_.departmentIndex)}, chosen};
+}
+
 void PrintMenu::PushButton1_Action() {
     if (std::optional<ChosenLedgers> chosen = Chosen()) {
-        PrintThroughDialog(*chosen, environment_, this);
+        PrintThroughDialog(WorkOf(*chosen), environment_, this);
     } else {
         ShowMessage(environment_, this, kNothingToPrint);
     }
@@ -177,7 +186,7 @@ void PrintMenu::PushButton3_Action() {
     std::optional<ChosenLedgers> chosen = Chosen();
     if (!chosen) {
         ShowMessage(environment_, this, kNothingToPrint);
-    } else if (PreviewThroughDialog(*chosen, environment_, this)) {
+    } else if (PreviewThroughDialog(WorkOf(*chosen), environment_, this)) {
         close();
     }
 }

@@ -7,7 +7,9 @@
 #include "books.h"
 #include "chosen_ledgers.h"
 #include "print_environment.h"
+#include "print_work.h"
 
+class QCheckBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -63,6 +65,7 @@ class PrintMenu : public QDialog {
     QPushButton* PushButton3 = nullptr;    // プレビュー...
     QDateEdit* FirstMonth = nullptr;       // 期間: the first month
     QDateEdit* LastMonth = nullptr;        // 期間: the last month
+    QCheckBox* TrialBalanceFirst = nullptr;  // 残高試算表を前に付ける
     QLabel* Problem = nullptr;             // why the months make no period; hidden when they do
 
     PrintChoice Choice() const;
@@ -75,6 +78,9 @@ class PrintMenu : public QDialog {
     // account on show is that account's ledger over the period. Nothing for
     // the account on show while no ledger is on show.
     std::optional<ChosenLedgers> Chosen() const;
+    // What the job prints of `chosen`: the ledgers, after the trial balance
+    // of their months when it is asked for.
+    PrintWork WorkOf(ChosenLedgers& chosen) const;
 
     void PushButton1_Action();
     void PushButton2_Action();

@@ -7,6 +7,7 @@
 
 #include "messages.h"
 #include "page_setup_text.h"
+#include "print_work.h"
 #include "queue_job_check.h"
 
 namespace {

@@ -9,3 +9,10 @@ CsvExport WriteTrialBalanceCsv(const std::string& path, CsvEncoding encoding,
     csv.Add("残高試算表", TrialBalanceCsvRows(trial));
     return csv.Finish();
 }
+
+CsvExport WriteTrendCsv(const std::string& path, CsvEncoding encoding, const TrialBalance& trial,
+                        TrendFigure figure, const std::string& booksFolder) {
+    CsvFileWriter csv(path, encoding, booksFolder, TrendCsvHeader(trial));
+    csv.Add("月次推移表", TrendCsvRows(trial, figure));
+    return csv.Finish();
+}

@@ -158,6 +158,12 @@ class Mototyou : public QMainWindow, public MonthTarget {
     // Opens the ledger of `account`: for a one-month period in this window,
     // for a longer one in a period ledger window over `period`.
     void OpenLedgerOver(const ListedAccount& account, const Period& period);
+    // Brings the one period window forward showing `account` (its name and
+    // class) over `period`, or over its own period when none is given; makes
+    // it when there is none, or none for the department in force
+    // (mototyou_period.cpp).
+    void ShowPeriodWindow(const std::string& account, int accountClass,
+                          const std::optional<Period>& period);
     // Tells the user `message` over the window, as its own failures are told.
     void Tell(const QString& message);
 

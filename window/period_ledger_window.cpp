@@ -1,7 +1,5 @@
 #include "period_ledger_window.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,25 +10,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "csv_file_choice.h"
-#include "dialog_print_job.h"
-#include "grobal.h"
 #include "ledger_builder.h"
 #include "month_field.h"
 #include "month_fields.h"
 #include "month_slips.h"
 #include "month_titles.h"
-#include "pdf_export.h"
 #include "period_ledger_model.h"
 #include "slip_window.h"
 
 PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                                        Account account, YearMonth shown,
-                                       PeriodWindowEnvironment environment)
-    : QDialog(parent),
-      books_(books),
-      departmentIndex_(departmentIndex),
-      environment_(std::move(environment)),
+                                       ExportEnvironment environment)
+    : BooksWindow(parent, books, departmentIndex, std::move(environment)),
       model_(new PeriodLedgerModel(this)) {
     CreateControls();
     Accounts->SetAccounts(books_.books()->AccountButtons());
@@ -41,7 +32,6 @@ PeriodLedgerWindow::PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int
     connect(FirstMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::ShowFromTheTop);
     connect(LastMonth, &QDateEdit::dateChanged, this, &PeriodLedgerWindow::ShowFromTheTop);
     connect(&books_, &BooksInForce::MonthsChanged, this, &PeriodLedgerWindow::Months_Changed);
-    connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
     CreateAccountKeys();
     resize(1100, 700);
 }
@@ -52,16 +42,8 @@ void PeriodLedgerWindow::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     CreateChoosers(*layout);
     CreateTable(*layout);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    PrintButton = AddButton(QStringLiteral("印刷..."), &PeriodLedgerWindow::PrintLedger);
-    PreviewButton = AddButton(QStringLiteral("プレビュー..."), &PeriodLedgerWindow::PreviewLedger);
-    PdfButton = AddButton(QStringLiteral("PDF..."), &PeriodLedgerWindow::WritePdf);
-    CsvButton = AddButton(QStringLiteral("CSV..."), &PeriodLedgerWindow::WriteCsv);
-    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
-        buttons->addWidget(button);
-    }
+    AddExportButtons(*layout, {[this] { PrintLedger(); }, [this] { PreviewLedger(); },
+                               [this] { WritePdf(); }, [this] { WriteCsv(); }});
 }
 
 void PeriodLedgerWindow::CreateChoosers(QVBoxLayout& layout) {
@@ -116,6 +98,16 @@ void PeriodLedgerWindow::ShowAccount(Account account) {
     ShowFromTheTop();
 }
 
+void PeriodLedgerWindow::ShowAccountOver(Account account, const Period& period) {
+    {
+        const QSignalBlocker quietFirst(FirstMonth);
+        const QSignalBlocker quietLast(LastMonth);
+        FirstMonth->SetMonth(period.first);
+        LastMonth->SetMonth(period.last);
+    }
+    ShowAccount(std::move(account));
+}
+
 void PeriodLedgerWindow::Account_Chosen() {
     if (std::optional<Account> chosen = Accounts->Chosen()) ShowAccount(std::move(*chosen));
 }
@@ -125,23 +117,13 @@ void PeriodLedgerWindow::ShowFromTheTop() {
     Table->scrollToTop();
 }
 
-QPushButton* PeriodLedgerWindow::AddButton(const QString& caption,
-                                           void (PeriodLedgerWindow::*action)()) {
-    auto* button = new QPushButton(caption, this);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, action);
-    return button;
-}
-
 void PeriodLedgerWindow::Reload() {
     const YearMonth first = FirstMonth->Month();
     const YearMonth last = LastMonth->Month();
     const PeriodProblem problem = CheckPeriod(first, last);
     Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
     const bool usable = problem == PeriodProblem::None;
-    for (QPushButton* button : {PrintButton, PreviewButton, PdfButton, CsvButton}) {
-        button->setEnabled(usable);
-    }
+    EnableExportButtons(usable);
     if (!usable) {
         model_->Clear();
         ShowNotes();
@@ -193,13 +175,13 @@ ChosenLedgers PeriodLedgerWindow::Shown() const {
 void PeriodLedgerWindow::PrintLedger() {
     if (model_->rowCount() == 0) return;
     ChosenLedgers shown = Shown();
-    PrintThroughDialog(shown, environment_.print, this);
+    PrintInDialog(shown);
 }
 
 void PeriodLedgerWindow::PreviewLedger() {
     if (model_->rowCount() == 0) return;
     ChosenLedgers shown = Shown();
-    PreviewThroughDialog(shown, environment_.print, this);
+    PreviewInDialog(shown);
 }
 
 QString PeriodLedgerWindow::SuggestedName(const QString& suffix) const {
@@ -209,35 +191,18 @@ QString PeriodLedgerWindow::SuggestedName(const QString& suffix) const {
            suffix;
 }
 
-QString PeriodLedgerWindow::FileFor(const QString& suffix, const QString& filter) {
-    const QString suggested = SuggestedName(suffix);
-    if (environment_.chooseFile) return environment_.chooseFile(this, suggested, filter);
-    return QFileDialog::getSaveFileName(this, QString(), suggested, filter);
-}
-
 void PeriodLedgerWindow::WritePdf() {
     if (model_->rowCount() == 0) return;
-    const QString path = FileFor(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
     ChosenLedgers shown = Shown();
-    const PdfExport pdf =
-        PrintLedgersToPdf(QFile::encodeName(path).toStdString(), Grobal::gPrintSettings, shown,
-                          books_.books()->basicPath());
-    if (!pdf.error.empty())
-        ShowMessage(environment_.print, this, QString::fromStdString(pdf.error));
+    WritePdfFile(shown, SuggestedName(QStringLiteral("pdf")));
 }
 
 void PeriodLedgerWindow::WriteCsv() {
     if (model_->rowCount() == 0) return;
-    const auto choose =
-        environment_.chooseCsvFile ? environment_.chooseCsvFile : ChooseCsvFileInDialog;
-    const std::optional<CsvTarget> target = choose(this, SuggestedName(QStringLiteral("csv")));
+    const std::optional<CsvTarget> target = ChooseCsv(SuggestedName(QStringLiteral("csv")));
     if (!target) return;
-    // The choice is kept even when the writing fails: the user chose the folder.
-    RememberCsvChoice(*target);
     ChosenLedgers shown = Shown();
-    const CsvExport csv = WriteLedgersCsv(QFile::encodeName(target->path).toStdString(),
-                                          target->encoding, shown, books_.books()->basicPath());
-    if (!csv.error.empty())
-        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
+    TellFailure(
+        WriteLedgersCsv(PathOf(target->path), target->encoding, shown, books_.books()->basicPath())
+            .error);
 }

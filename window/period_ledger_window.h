@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "account_chooser.h"
-#include "books_in_force.h"
+#include "books_window.h"
 #include "chosen_ledgers.h"
-#include "csv_export.h"
-#include "print_environment.h"
 
 class MonthField;
 class PeriodLedgerModel;
@@ -19,19 +16,6 @@ class QPushButton;
 class QTableView;
 class QVBoxLayout;
 class SlipWindow;
-
-// What the period ledger window takes from its surroundings besides the
-// print environment: where its PDF goes (a save dialog when empty; an empty
-// path cancels), and where and in which encoding its CSV goes (the ledger
-// CSV's save dialog when empty; nothing cancels).
-struct PeriodWindowEnvironment {
-    using CsvChoice =
-        std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>;
-    PrintEnvironment print;
-    std::function<QString(QWidget* parent, const QString& suggested, const QString& filter)>
-        chooseFile;
-    CsvChoice chooseCsvFile;
-};
 
 // 期間元帳: the ledger of one account across months of one fiscal year. The
 // account chooser at the top (or Ctrl+Up and Ctrl+Down, stepping through the
@@ -47,7 +31,7 @@ struct PeriodWindowEnvironment {
 // books in force: when a month it shows is saved, it reads the period again
 // where it was scrolled to; when another books folder is opened, it closes,
 // its account being one of the books left behind.
-class PeriodLedgerWindow : public QDialog {
+class PeriodLedgerWindow : public BooksWindow {
     Q_OBJECT
   public:
     // An account's name and class, as its button has them.
@@ -56,7 +40,7 @@ class PeriodLedgerWindow : public QDialog {
     // For `account` in the books in force (department `departmentIndex`),
     // the period from the fiscal year's first month through `shown`.
     PeriodLedgerWindow(QWidget* parent, BooksInForce& books, int departmentIndex, Account account,
-                       YearMonth shown, PeriodWindowEnvironment environment = {});
+                       YearMonth shown, ExportEnvironment environment = {});
     ~PeriodLedgerWindow() override;
 
     // Controls, in creation order.
@@ -66,10 +50,7 @@ class PeriodLedgerWindow : public QDialog {
     QLabel* Problem = nullptr;  // why the months make no period; empty when they do
     QTableView* Table = nullptr;
     QLabel* Notes = nullptr;  // why the months marked ⚠ are; hidden when none is
-    QPushButton* PrintButton = nullptr;
-    QPushButton* PreviewButton = nullptr;
-    QPushButton* PdfButton = nullptr;
-    QPushButton* CsvButton = nullptr;
+    // PrintButton, PreviewButton, PdfButton and CsvButton (BooksWindow).
 
     const PeriodLedgerModel& Model() const { return *model_; }
     // The slip window of the last drill-down; null before the first.
@@ -77,6 +58,8 @@ class PeriodLedgerWindow : public QDialog {
 
     // Shows `account` over the period on show, from its first row.
     void ShowAccount(Account account);
+    // Shows `account` over `period`, from its first row.
+    void ShowAccountOver(Account account, const Period& period);
     // Reads the period the month fields name and shows its ledger.
     void Reload();
     // Reads the period again when a month of it has changed, keeping the
@@ -94,7 +77,6 @@ class PeriodLedgerWindow : public QDialog {
     // Reads the period again and shows its first row.
     void ShowFromTheTop();
     void ShowNotes();
-    QPushButton* AddButton(const QString& caption, void (PeriodLedgerWindow::*action)());
     // The ledger on show, in its period form.
     ChosenLedgers Shown() const;
     void PrintLedger();
@@ -103,12 +85,8 @@ class PeriodLedgerWindow : public QDialog {
     void WriteCsv();
     // 元帳_ACCOUNT_FIRST-LAST.suffix
     QString SuggestedName(const QString& suffix) const;
-    QString FileFor(const QString& suffix, const QString& filter);
 
-    BooksInForce& books_;
-    int departmentIndex_;
     Account account_;
-    PeriodWindowEnvironment environment_;
     PeriodLedgerModel* model_ = nullptr;
     SlipWindow* slipWindow_ = nullptr;
 };

@@ -16,12 +16,6 @@ const char* const kHeaders[] = {"科目", "前期繰越", "借方", "貸方", "�
 
 bool IsNegative(Yen yen) { return yen && *yen < 0; }
 
-QString GroupHeading(int accountClass) {
-    const QString name = QString::fromUtf8(ClassGroupName(accountClass));
-    if (accountClass == kOtherClasses) return name;
-    return QString::number(accountClass) + QLatin1Char(' ') + name;
-}
-
 }  // namespace
 
 QString TrialBalanceAmount(Yen yen) { return QString::fromStdString(YenTotal(yen)); }
@@ -127,7 +121,8 @@ QVariant TrialBalanceModel::headerData(int section, Qt::Orientation orientation,
 QString TrialBalanceModel::Name(const Row& row) const {
     switch (row.kind) {
         case RowKind::Heading:
-            return GroupHeading(summary_.groups[row.item].accountClass);
+            return QString::fromStdString(
+                ClassGroupHeading(summary_.groups[row.item].accountClass));
         case RowKind::Account:
             return QString::fromStdString(trial_.accounts[row.item].account.name);
         case RowKind::Subtotal:

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,8 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "csv_file_choice.h"
-#include "dialog_print_job.h"
 #include "month_fields.h"
 #include "month_titles.h"
 #include "trend_model.h"
@@ -47,12 +44,9 @@ class KeptScroll {
 
 TrialBalanceWindow::TrialBalanceWindow(QWidget* parent, BooksInForce& books, int departmentIndex,
                                        YearMonth shown, LedgerOpener openLedger,
-                                       Environment environment)
-    : QDialog(parent),
-      books_(books),
-      departmentIndex_(departmentIndex),
+                                       ExportEnvironment environment)
+    : BooksWindow(parent, books, departmentIndex, std::move(environment)),
       openLedger_(std::move(openLedger)),
-      environment_(std::move(environment)),
       model_(new TrialBalanceModel(this)),
       trend_(new TrendModel(this)) {
     setWindowTitle(QStringLiteral("残高試算表"));
@@ -62,7 +56,6 @@ TrialBalanceWindow::TrialBalanceWindow(QWidget* parent, BooksInForce& books, int
     connect(FirstMonth, &QDateEdit::dateChanged, this, &TrialBalanceWindow::Reload);
     connect(LastMonth, &QDateEdit::dateChanged, this, &TrialBalanceWindow::Reload);
     connect(&books_, &BooksInForce::MonthsChanged, this, &TrialBalanceWindow::Months_Changed);
-    connect(&books_, &BooksInForce::Replaced, this, &QWidget::close);
     Reload();
     resize(900, 700);
 }
@@ -81,13 +74,8 @@ void TrialBalanceWindow::CreateControls() {
     Tabs->addTab(CreateTrialBalanceTab(), QStringLiteral("残高試算表"));
     Tabs->addTab(CreateTrendTab(), QStringLiteral("月次推移表"));
     layout->addWidget(Tabs, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    CsvButton = new QPushButton(QStringLiteral("CSV..."), this);
-    CsvButton->setAutoDefault(false);
-    connect(CsvButton, &QPushButton::clicked, this, &TrialBalanceWindow::WriteCsv);
-    buttons->addWidget(CsvButton);
-    layout->addLayout(buttons);
+    AddExportButtons(*layout, {[this] { PrintSheet(); }, [this] { PreviewSheet(); },
+                               [this] { WritePdf(); }, [this] { WriteCsv(); }});
 }
 
 QTableView* TrialBalanceWindow::CreateTable(QWidget* parent) {
@@ -147,9 +135,9 @@ void TrialBalanceWindow::Reload() {
     const Period period{FirstMonth->Month(), LastMonth->Month()};
     const PeriodProblem problem = CheckPeriod(period.first, period.last);
     Problem->setText(QString::fromUtf8(PeriodProblemText(problem)));
-    months_.clear();
-    CsvButton->setEnabled(problem == PeriodProblem::None);
+    EnableExportButtons(problem == PeriodProblem::None);
     if (problem != PeriodProblem::None) {
+        months_.clear();
         model_->Clear();
         trend_->Clear();
         return;
@@ -159,11 +147,17 @@ void TrialBalanceWindow::Reload() {
         months.push_back({month, departmentIndex_});
     }
     const std::shared_ptr<Books>& books = books_.books();
+    // The months held until now are let go only once they are taken again:
+    // the books keep a month only while someone holds it.
     months_ = books->Months(months);
     const std::vector<ListedAccount> accounts = ListedAccounts(books->AccountButtons());
+    TrialBalance trend = BuildTrialBalance(months_, accounts);
     const auto first = months_.end() - (MonthsBetween(period.first, period.last) + 1);
-    model_->SetTrialBalance(BuildTrialBalance({first, months_.end()}, accounts));
-    trend_->SetTrialBalance(BuildTrialBalance(months_, accounts));
+    // From the year's first month the period is the trend's own months.
+    model_->SetTrialBalance(first == months_.begin() ? trend
+                                                     : BuildTrialBalance({first, months_.end()},
+                                                                         accounts));
+    trend_->SetTrialBalance(std::move(trend));
     books_.WatchHeldMonths();
 }
 
@@ -192,19 +186,42 @@ void TrialBalanceWindow::OpenLedgerOfTrendCell(int row, int column) {
     openLedger_(trend_->AccountAt(row).account, period);
 }
 
+bool TrialBalanceWindow::TrendOnShow() const { return Tabs->currentIndex() == 1; }
+
+TrialBalancePaper TrialBalanceWindow::Paper() const {
+    if (TrendOnShow()) return {trend_->Shown(), TrialBalanceSheet::Trend, trend_->Figure()};
+    return {model_->Shown(), TrialBalanceSheet::Balances, TrendFigure::Closing};
+}
+
+void TrialBalanceWindow::PrintSheet() {
+    PrintInDialog(PrintWork(Paper(), books_.books()->Company()));
+}
+
+void TrialBalanceWindow::PreviewSheet() {
+    PreviewInDialog(PrintWork(Paper(), books_.books()->Company()));
+}
+
+void TrialBalanceWindow::WritePdf() {
+    WritePdfFile(PrintWork(Paper(), books_.books()->Company()),
+                 SuggestedName(QStringLiteral("pdf")));
+}
+
+QString TrialBalanceWindow::SuggestedName(const QString& suffix) const {
+    const Period& period = TrendOnShow() ? trend_->Shown().period : model_->Shown().period;
+    return QString::fromStdString(
+               (TrendOnShow() ? "月次推移表_" : "残高試算表_") + PeriodMonthTitle(period.first) +
+               (period.first == period.last ? "" : "-" + PeriodMonthTitle(period.last)) + ".") +
+           suffix;
+}
+
 void TrialBalanceWindow::WriteCsv() {
-    const Period& period = model_->Shown().period;
-    const QString suggested = QString::fromStdString(
-        "残高試算表_" + PeriodMonthTitle(period.first) +
-        (period.first == period.last ? "" : "-" + PeriodMonthTitle(period.last)) + ".csv");
-    const std::optional<CsvTarget> target = environment_.chooseCsvFile
-                                                ? environment_.chooseCsvFile(this, suggested)
-                                                : ChooseCsvFileInDialog(this, suggested);
+    const std::optional<CsvTarget> target = ChooseCsv(SuggestedName(QStringLiteral("csv")));
     if (!target) return;
-    const CsvExport csv =
-        WriteTrialBalanceCsv(QFile::encodeName(target->path).toStdString(), target->encoding,
-                             model_->Shown(), books_.books()->basicPath());
-    if (!csv.error.empty()) {
-        ShowMessage(environment_.print, this, QString::fromStdString(csv.error));
-    }
+    const std::string folder = books_.books()->basicPath();
+    TellFailure(TrendOnShow() ? WriteTrendCsv(PathOf(target->path), target->encoding,
+                                              trend_->Shown(), trend_->Figure(), folder)
+                                    .error
+                              : WriteTrialBalanceCsv(PathOf(target->path), target->encoding,
+                                                     model_->Shown(), folder)
+                                    .error);
 }

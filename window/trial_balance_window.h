@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "books_in_force.h"
-#include "csv_export.h"
+#include "books_window.h"
 #include "listed_rows.h"
 #include "period.h"
-#include "print_environment.h"
+#include "trial_balance_pages.h"
 
 class MonthField;
 class QLabel;
@@ -31,26 +29,19 @@ class TrialBalanceModel;
 // the period, or on a month of the trend over that month. The window
 // follows the books in force: when a month it shows is saved it reads them
 // again where it was scrolled to; when another books folder is opened it
-// closes. Its CSV... writes the trial balance it shows.
-class TrialBalanceWindow : public QDialog {
+// closes. It prints, previews and writes as PDF and CSV the tab on show: the
+// 残高試算表 on a page per group of classes, the 月次推移表 on landscape pages
+// with the figure it shows (trial_balance_pages.h).
+class TrialBalanceWindow : public BooksWindow {
     Q_OBJECT
   public:
     // Opens the ledger of `account` over `period`.
     using LedgerOpener = std::function<void(const ListedAccount& account, const Period& period)>;
 
-    // What the window takes from its surroundings: how it tells the user
-    // (the platform's message box when empty), and where its CSV goes
-    // (ChooseCsvFileInDialog when empty; nothing cancels).
-    struct Environment {
-        PrintEnvironment print;
-        std::function<std::optional<CsvTarget>(QWidget* parent, const QString& suggested)>
-            chooseCsvFile;
-    };
-
     // For the books in force (department `departmentIndex`), the period of
     // the month `shown`.
     TrialBalanceWindow(QWidget* parent, BooksInForce& books, int departmentIndex, YearMonth shown,
-                       LedgerOpener openLedger, Environment environment = {});
+                       LedgerOpener openLedger, ExportEnvironment environment = {});
     ~TrialBalanceWindow() override;
 
     // Controls, in creation order.
@@ -62,10 +53,12 @@ class TrialBalanceWindow : public QDialog {
     QRadioButton* ClosingButton = nullptr;   // 月末残高
     QRadioButton* MovementButton = nullptr;  // 月の増減
     QTableView* TrendTable = nullptr;
-    QPushButton* CsvButton = nullptr;
+    // PrintButton, PreviewButton, PdfButton and CsvButton (BooksWindow).
 
     const TrialBalanceModel& Model() const { return *model_; }
     const TrendModel& Trend() const { return *trend_; }
+    // What the tab on show puts on paper.
+    TrialBalancePaper Paper() const;
 
     // Reads the period the month fields name and shows it.
     void Reload();
@@ -84,12 +77,15 @@ class TrialBalanceWindow : public QDialog {
     QWidget* CreateTrendTab();
     QTableView* CreateTable(QWidget* parent);
     void ShowFigure();
+    void PrintSheet();
+    void PreviewSheet();
+    void WritePdf();
     void WriteCsv();
+    // 残高試算表_FIRST[-LAST].suffix, or 月次推移表_… for the trend.
+    QString SuggestedName(const QString& suffix) const;
+    bool TrendOnShow() const;
 
-    BooksInForce& books_;
-    int departmentIndex_;
     LedgerOpener openLedger_;
-    Environment environment_;
     TrialBalanceModel* model_ = nullptr;
     TrendModel* trend_ = nullptr;
     // The fiscal year's months to the period's last, held while shown so that

@@ -25,6 +25,7 @@
 #include "offscreen_app.h"
 #include "page_setup_text.h"
 #include "print_job.h"
+#include "print_work.h"
 #include "recording_page_context.h"
 #include "shell_command.h"
 #include "text_helpers.h"

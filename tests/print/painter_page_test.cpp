@@ -8,6 +8,7 @@
 #include "painter_page_context.h"
 #include "print_books.h"
 #include "print_job.h"
+#include "print_work.h"
 
 namespace {
 

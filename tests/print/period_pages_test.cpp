@@ -185,7 +185,7 @@ TEST(PeriodPdf, CarriesAnOutlineOfAccountsAndMonthsAndSearchableText) {
     const std::string path = folder.filePath(QStringLiteral("year.pdf")).toStdString();
     Books read(books.basicPath());
     ChosenLedgers both = Chosen(read, kQuarter, AccountChoice::All);
-    const PdfExport pdf = PrintLedgersToPdf(path, "", both, books.basicPath());
+    const PdfExport pdf = PrintToPdf(path, "", both, books.basicPath());
     ASSERT_EQ(pdf.error, "");
     ASSERT_TRUE(pdf.written);
     EXPECT_EQ(pdf.tally.pages, 3);
@@ -300,7 +300,7 @@ TEST(PeriodPdf, MonthEntriesOpenAtTheMonthsFirstRow) {
         const std::string path = folder.filePath(QStringLiteral("quarter.pdf")).toStdString();
         Books read(books.basicPath());
         ChosenLedgers cash = Chosen(read, kQuarter, AccountChoice::One, "現金");
-        const PdfExport pdf = PrintLedgersToPdf(path, setup.pageSetup, cash, books.basicPath());
+        const PdfExport pdf = PrintToPdf(path, setup.pageSetup, cash, books.basicPath());
         ASSERT_EQ(pdf.error, "");
         ASSERT_EQ(pdf.tally.pages, 1);
         const QJsonArray months =

@@ -51,7 +51,7 @@ TEST(PreviewOfBooks, ShowsThePagesThePdfGets) {
         Books read(books.basicPath());
         ChosenLedgers chosen(read, {{{2014, 5}, {2014, 5}}, choice, {}, 0}, LedgerForm::Month);
         const std::string pdf = folder.filePath(QStringLiteral("ledgers.pdf")).toStdString();
-        const PdfExport written = PrintLedgersToPdf(pdf, "", chosen, books.basicPath());
+        const PdfExport written = PrintToPdf(pdf, "", chosen, books.basicPath());
         ASSERT_TRUE(written.written) << written.error;
         EXPECT_EQ(PreviewPages(chosen), written.tally.pages);
     }

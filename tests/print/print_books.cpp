@@ -1,5 +1,7 @@
 #include "print_books.h"
 
+#include <QPrinter>
+
 #include "ledger_builder.h"
 
 PrintBooks::PrintBooks(const std::vector<std::string>& names) {
@@ -43,4 +45,14 @@ PrintSource PrintBooks::Source(const std::string& onShow) const {
     PrintSource source{Read(), kMay, 0, std::nullopt};
     if (!onShow.empty()) source.onShow = MonthLedger(*source.books, {kMay, 0}, onShow, 1);
     return source;
+}
+
+PrintEnvironment PdfPrinterEnvironment(const QString& pdf, QStringList& told) {
+    return {[pdf](QPrinter& printer, QWidget*) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            },
+            [&told](QWidget*, const QString& message) { told << message; },
+            {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +10,10 @@
 #include "books_fixture.h"
 #include "chosen_ledgers.h"
 #include "printmenu.h"
+
+// A print environment whose print dialog sends the job to a PDF file at
+// `pdf` and whose messages go to `told`.
+PrintEnvironment PdfPrinterEnvironment(const QString& pdf, QStringList& told);
 
 // Books of May 2014 for print tests: the account buttons filled down each
 // column, then across, from (1, 1) with the names given, every account of

@@ -92,13 +92,7 @@ TEST(PrintMenuPeriod, ThePrintDialogsPdfOfAPeriodCarriesTheOutline) {
     const QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("period.pdf"));
     QStringList told;
-    PrintEnvironment environment{[&](QPrinter& printer, QWidget*) {
-                                     printer.setOutputFormat(QPrinter::PdfFormat);
-                                     printer.setOutputFileName(pdf);
-                                     return true;
-                                 },
-                                 [&told](QWidget*, const QString& message) { told << message; },
-                                 {}};
+    const PrintEnvironment environment = PdfPrinterEnvironment(pdf, told);
     QPointer<PrintMenu> menu = PrintMenu::Open(books.Source(), environment, nullptr);
     menu->FirstMonth->setDate(QDate(2014, 4, 1));
     menu->PushButton1->click();

@@ -220,7 +220,7 @@ TEST_F(PeriodWindowChoosers, AmountsReadWithCommasAndTheOtherSideBlank) {
 TEST_F(PeriodWindowChoosers, CsvIsWrittenInTheEncodingChosen) {
     const QTemporaryDir folder;
     setenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath(QStringLiteral("settings"))), 1);
-    PeriodWindowEnvironment environment;
+    ExportEnvironment environment;
     QString offered;
     environment.chooseCsvFile = [&](QWidget*, const QString& suggested) {
         offered = suggested;

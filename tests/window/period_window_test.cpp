@@ -52,8 +52,8 @@ void KeepSettingsIn(const QTemporaryDir& folder) {
 
 // Writes the CSV as UTF-8 to `folder`, or its "none" folder, and notes the
 // name offered.
-PeriodWindowEnvironment::CsvChoice CsvInto(const QTemporaryDir& folder, QStringList& offered,
-                                           const QString& under = {}) {
+ExportEnvironment::CsvChoice CsvInto(const QTemporaryDir& folder, QStringList& offered,
+                                     const QString& under = {}) {
     KeepSettingsIn(folder);
     return [&folder, &offered, under](QWidget*, const QString& suggested) {
         offered << suggested;
@@ -225,7 +225,7 @@ TEST(PeriodWindowFiles, PdfAndCsvOfTheLedgerOnShow) {
     WriteQuarter(books);
     const QTemporaryDir folder;
     QStringList offered;
-    PeriodWindowEnvironment environment;
+    ExportEnvironment environment;
     environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
         offered << suggested;
         return folder.filePath(suggested);
@@ -252,7 +252,7 @@ namespace {
 QStringList ToldWritingBothFiles(const TempBooks& books,
                                  const std::function<QString(const QString&)>& path) {
     setenv("XDG_CONFIG_HOME", (books.base().parent_path() / "settings").c_str(), 1);
-    PeriodWindowEnvironment environment;
+    ExportEnvironment environment;
     environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
         return path(suggested);
     };
@@ -329,7 +329,7 @@ namespace {
 // whose messages go to `told`; `printDialogs` counts the print dialogs.
 struct PrintingWindow {
     PrintingWindow(const TempBooks& books, const QString& pdf) {
-        PeriodWindowEnvironment environment;
+        ExportEnvironment environment;
         environment.print.choosePrinter = [this, pdf](QPrinter& printer, QWidget*) {
             ++printDialogs;
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -415,7 +415,7 @@ TEST(PeriodWindowFollowsTheBooks, ASavedMonthIsShownWithinASecondWhereItWasScrol
     books.slips("2014:04", april);
     books.slips("2014:05", {Line("2014/05/10", "100", "現金", "五月の入金", "売上", "100")});
     const QTemporaryDir folder;
-    PeriodWindowEnvironment environment;
+    ExportEnvironment environment;
     QStringList offered;
     environment.chooseCsvFile = CsvInto(folder, offered);
     const auto inForce = InForce(books);

@@ -19,6 +19,8 @@
 #include "grobal.h"
 #include "month_field.h"
 #include "period_ledger_window.h"
+#include "period_ledger_model.h"
+#include "shell_command.h"
 #include "trend_model.h"
 #include "trial_balance_fixture.h"
 #include "trial_balance_model.h"
@@ -276,7 +278,7 @@ TEST(TrialBalanceWindowCsv, WritesTheTrialBalanceOnShow) {
     const QTemporaryDir folder;
     QStringList offered, told;
     std::optional<CsvTarget> target;
-    TrialBalanceWindow::Environment environment;
+    ExportEnvironment environment;
     environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
     environment.chooseCsvFile = [&](QWidget*, const QString& suggested) {
         offered << suggested;
@@ -322,4 +324,106 @@ TEST(TrialBalanceWindowCsv, WritesTheTrialBalanceOnShow) {
     window.CsvButton->click();
     EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(FileText(target->path), accountList);
+}
+
+// The trend's CSV holds the figure the tab shows, a column per month.
+TEST(TrialBalanceWindowCsv, WritesTheTrendOnShow) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteTrialBalanceBooks(books);
+    const QTemporaryDir folder;
+    QStringList offered;
+    const CsvTarget target{folder.filePath(QStringLiteral("trend.csv")), CsvEncoding::Utf8};
+    ExportEnvironment environment;
+    environment.chooseCsvFile = [&](QWidget*, const QString& suggested) {
+        offered << suggested;
+        return target;
+    };
+    const auto inForce = InForce(books);
+    TrialBalanceWindow window(nullptr, *inForce, 0, kJune, {}, environment);
+    window.Tabs->setCurrentIndex(1);
+    const struct {
+        const char* name;
+        QRadioButton* TrialBalanceWindow::*figure;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"closing balances",
+         &TrialBalanceWindow::ClosingButton,
+         {"\xEF\xBB\xBF区分,勘定科目,2014年04月,2014年05月,2014年06月\r\n"
+          "資産,現金,280,260,460\r\n",
+          "\r\n売上高,売上,500,500,700\r\n"}},
+        {"movements",
+         &TrialBalanceWindow::MovementButton,
+         {"\r\n資産,現金,280,260,460\r\n", "\r\n売上高,売上,500,0,200\r\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (window.*c.figure)->setChecked(true);
+        window.CsvButton->click();
+        const std::string text = FileText(target.path);
+        for (const std::string& row : c.rows) EXPECT_NE(text.find(row), std::string::npos) << text;
+    }
+    EXPECT_EQ(offered.value(0), QStringLiteral("月次推移表_2014年04月-2014年06月.csv"));
+}
+
+// The PDF holds the tab on show: the trial balance on portrait pages, the
+// trend on landscape ones.
+TEST(TrialBalanceWindowPdf, WritesTheTabOnShow) {
+    EnsureWindowApp();
+    TempBooks books;
+    WriteTrialBalanceBooks(books);
+    Grobal::gPrintSettings.clear();
+    const QTemporaryDir folder;
+    QStringList offered, told;
+    QString path;
+    ExportEnvironment environment;
+    environment.print.showMessage = [&](QWidget*, const QString& message) { told << message; };
+    environment.chooseFile = [&](QWidget*, const QString& suggested, const QString&) {
+        offered << suggested;
+        return path;
+    };
+    const auto inForce = InForce(books);
+    TrialBalanceWindow window(nullptr, *inForce, 0, kJune, {}, environment);
+    const struct {
+        const char* name;
+        int tab;
+        const char* title;
+        const char* pageSize;
+    } cases[] = {
+        {"the trial balance", 0, "残高試算表", "Page size:       595 x 842 pts (A4)"},
+        {"the trend", 1, "月次推移表（月末残高）", "Page size:       842 x 595 pts (A4)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        path = folder.filePath(QString::number(c.tab) + QStringLiteral(".pdf"));
+        window.Tabs->setCurrentIndex(c.tab);
+        window.PdfButton->click();
+        const std::string file = "'" + path.toStdString() + "'";
+        EXPECT_NE(Output("pdftotext -enc UTF-8 -l 1 " + file + " -").find(c.title),
+                  std::string::npos);
+        const std::string info = Output("pdfinfo " + file);
+        EXPECT_NE(info.find(c.pageSize), std::string::npos) << info;
+    }
+    EXPECT_EQ(offered, QStringList({QStringLiteral("残高試算表_2014年06月.pdf"),
+                                    QStringLiteral("月次推移表_2014年04月-2014年06月.pdf")}));
+    EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("\n")).toStdString();
+}
+
+// The trial balance opens its periods in the one period window, which comes
+// forward over each period asked for.
+TEST_F(OpenedFromTheLedgerWindow, PeriodsOpenInTheOnePeriodWindow) {
+    ASSERT_NE(trial, nullptr);
+    trial->LastMonth->setDate(QDate(2014, 6, 1));
+    trial->FirstMonth->setDate(QDate(2014, 4, 1));
+    trial->OpenLedgerOfRow(14);  // 売上
+    trial->FirstMonth->setDate(QDate(2014, 5, 1));
+    trial->OpenLedgerOfRow(1);  // 現金
+    const QList<PeriodLedgerWindow*> periods = window->findChildren<PeriodLedgerWindow*>();
+    ASSERT_EQ(periods.size(), 1);
+    EXPECT_EQ(periods[0]->windowTitle(), QStringLiteral("期間元帳 現金"));
+    EXPECT_EQ(periods[0]->FirstMonth->date(), QDate(2014, 5, 1));
+    EXPECT_EQ(periods[0]->LastMonth->date(), QDate(2014, 6, 1));
+    EXPECT_NE(periods[0]->Model().rowCount(), 0);
+    periods[0]->close();
+    trial->close();
 }
