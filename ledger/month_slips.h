@@ -93,6 +93,7 @@ class MonthSlips {
   private:
     MonthSlips(RecordStream stream, int departmentIndex);
     void Group();
+    void Reserve();
     void KeepNameless(std::size_t offset);
     // The kept slip numbered `slip`; nothing for a slip in a nameless run.
     const std::uint32_t* KeptNumber(std::size_t slip) const;
@@ -132,8 +133,7 @@ class MonthSlips {
     std::vector<SlipExtent> slips_;
     std::vector<std::uint32_t> slipNumbers_;  // of each slip in slips_
     std::vector<NamelessRun> nameless_;
-    // The account fields that occur in the file, each once, as stored and
-    // decoded; lines refer to them by index.
-    std::vector<std::string_view> nameBytes_;
+    // The account fields that occur in the file, each once, decoded; lines
+    // refer to them by number.
     std::vector<std::string> names_;
 };
