@@ -179,25 +179,31 @@ void MonthSlips::ForEachSlip(
     }
 }
 
-std::vector<bool> MonthSlips::NamesNaming(const std::string& accountName) const {
-    std::vector<bool> named(names_.size());
-    for (std::size_t id = 0; id < names_.size(); ++id)
-        named[id] = SameAccount(accountName, names_[id]);
+std::vector<unsigned char> MonthSlips::NamesNaming(const std::string& accountName) const {
+    const AccountMatch account(accountName);
+    std::vector<unsigned char> named(names_.size());
+    for (std::size_t id = 0; id < names_.size(); ++id) named[id] = account.Names(names_[id]);
     return named;
 }
 
-std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
-    const std::vector<bool> named = NamesNaming(accountName);
+std::vector<std::size_t> MonthSlips::IndexedSlipsNaming(const std::string& accountName) const {
+    const std::vector<unsigned char> named = NamesNaming(accountName);
     std::vector<std::size_t> slips;
     for (std::size_t slip = 0; slip < slips_.size(); ++slip) {
         const SlipExtent& extent = slips_[slip];
         for (std::size_t i = extent.firstLine; i < extent.firstLine + extent.lineCount; ++i) {
             if (named[lines_[i].debitName] || named[lines_[i].creditName]) {
-                slips.push_back(slipNumbers_[slip]);
+                slips.push_back(slip);
                 break;
             }
         }
     }
+    return slips;
+}
+
+std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+    std::vector<std::size_t> slips = IndexedSlipsNaming(accountName);
+    for (std::size_t& slip : slips) slip = slipNumbers_[slip];
     return slips;
 }
 
@@ -209,7 +215,7 @@ SlipLineBytes MonthSlips::LineBytes(std::size_t line) const {
 }
 
 std::vector<std::uint32_t> MonthSlips::LinesNaming(const std::string& accountName) const {
-    const std::vector<bool> named = NamesNaming(accountName);
+    const std::vector<unsigned char> named = NamesNaming(accountName);
     std::vector<std::uint32_t> lines;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (named[lines_[i].debitName] || named[lines_[i].creditName])
