@@ -31,9 +31,8 @@ void AccountsOfSlip(const MonthSlips& slips, const MonthSlips::IndexedSlip& slip
 }
 
 // The posting of `row`, whose line is `line`; `date` is the slip's.
-CollectedPosting MakePosting(const std::string& date, const SlipLineBytes& line,
-                             const SlipRow& row, const std::string& counterAccount,
-                             PostingSource source) {
+CollectedPosting MakePosting(const std::string& date, const SlipLineBytes& line, const SlipRow& row,
+                             const std::string& counterAccount, PostingSource source) {
     const bool debit = row.side == SlipSide::Debit;
     const SlipAmount amount(DecodedField(debit ? line.debitAmount : line.creditAmount));
     const SlipAmount& debitAmount = debit ? amount : OtherSide();

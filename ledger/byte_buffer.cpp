@@ -26,8 +26,7 @@ std::size_t MappedLength(std::size_t size) {
 // Without huge pages (or MADV_POPULATE_WRITE, which Linux has since 5.14)
 // the pages are made ready in small ones, or as the file is read into them.
 char* MapPages(std::size_t length) {
-    void* pages =
-        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED) return nullptr;
     if (length >= kHugePage) madvise(pages, length, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE

@@ -46,30 +46,39 @@ LedgerBuilder::LedgerBuilder(std::string account, int accountClass) : balance_(a
     ledger_.accountClass = accountClass;
 }
 
+AccountMonth AccountMonthOf(const MonthBooks& books, const std::string& account, int accountClass) {
+    return {books.month, books.departmentIndex, books.HasFiles(),
+            BuildCarryForwardRow(books.carryForwards, books.month, account, accountClass),
+            AccountPostings(*books.slips, account)};
+}
+
 void LedgerBuilder::AddMonth(const std::shared_ptr<const MonthBooks>& books, bool keepBooks) {
+    AddGathered(AccountMonthOf(*books, ledger_.account, ledger_.accountClass),
+                keepBooks ? books : nullptr);
+}
+
+void LedgerBuilder::AddGathered(AccountMonth gathered, std::shared_ptr<const MonthBooks> books) {
     if (ledger_.months.empty()) {
-        ledger_.departmentIndex = books->departmentIndex;
-        ledger_.period.first = books->month;
+        ledger_.departmentIndex = gathered.departmentIndex;
+        ledger_.period.first = gathered.month;
     }
-    assert(ledger_.months.empty() || books->month == AddMonths(ledger_.period.last, 1));
-    ledger_.period.last = books->month;
+    assert(ledger_.months.empty() || gathered.month == AddMonths(ledger_.period.last, 1));
+    ledger_.period.last = gathered.month;
     LedgerMonth& month = ledger_.months.emplace_back();
-    month.month = books->month;
-    month.carryForward = BuildCarryForwardRow(books->carryForwards, books->month, ledger_.account,
-                                              ledger_.accountClass);
+    month.month = gathered.month;
+    month.carryForward = std::move(gathered.carryForward);
     balance_.OpenMonth(month.carryForward);
     month.followsOn = balance_.FollowsOn();
-    month.hasBooks = books->HasFiles();
-    std::vector<CollectedPosting> postings = AccountPostings(*books->slips, ledger_.account);
-    month.postings.reserve(postings.size());
-    for (CollectedPosting& collected : postings) {
+    month.hasBooks = gathered.hasBooks;
+    month.postings.reserve(gathered.postings.size());
+    for (CollectedPosting& collected : gathered.postings) {
         collected.posting.balance = balance_.Post(collected.debit, collected.credit);
         collected.posting.cumulativeTotals = balance_.CumulativeTotals();
         month.postings.push_back(std::move(collected.posting));
     }
     month.monthTotals = balance_.MonthTotals();
     month.cumulativeTotals = balance_.CumulativeTotals();
-    if (keepBooks) month.books = books;
+    month.books = std::move(books);
 }
 
 Ledger LedgerBuilder::Finish() && {

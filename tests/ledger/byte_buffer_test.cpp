@@ -10,8 +10,14 @@ namespace {
 
 TEST(ByteBuffer, HoldsEveryByteOfEverySize) {
     const std::size_t mebibyte = std::size_t{1} << 20;
-    const std::size_t sizes[] = {2, 4096, mebibyte - 1, mebibyte, 2 * mebibyte - 1,
-                                 2 * mebibyte, 2 * mebibyte + 1, 3 * mebibyte + 250'000};
+    const std::size_t sizes[] = {2,
+                                 4096,
+                                 mebibyte - 1,
+                                 mebibyte,
+                                 2 * mebibyte - 1,
+                                 2 * mebibyte,
+                                 2 * mebibyte + 1,
+                                 3 * mebibyte + 250'000};
     for (const std::size_t size : sizes) {
         SCOPED_TRACE(size);
         ByteBuffer buffer(size);
