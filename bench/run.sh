@@ -33,6 +33,9 @@ year=$build/bench-year
 year_journal=$build/bench-year.journal
 rm -rf "$year"
 "$build/bin/mototyou-bench-books" "$year" --year --journal "$year_journal"
+# The files just written are written back first: the kernel writing them out
+# beside a measurement slows it.
+sync
 
 # The machine's load average over the last minute.
 load() { cut -d' ' -f1 /proc/loadavg; }
