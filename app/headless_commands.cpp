@@ -29,26 +29,33 @@ std::vector<std::string> UnreadableAccountList(const Books& books) {
 }
 
 // The ledger of the account's first button over `months`, the months read
-// as Books::ForEachMonth reads them and let go once added; nothing when no
-// button carries the name. `unreadable` receives the files of the months
-// that are there but cannot be read.
+// side by side and gathered for the account on the threads that read them
+// (Books::EachMonthSideBySide), then added in order; nothing when no button
+// carries the name. `unreadable` receives the files of the months that are
+// there but cannot be read.
 std::optional<Ledger> ButtonLedger(Books& books, const std::vector<BooksMonth>& months,
                                    const std::string& accountName,
                                    std::vector<std::string>& unreadable) {
     const ButtonTables& buttons = books.AccountButtons();
     const std::optional<ButtonCell> button = FindAccountButton(buttons, accountName);
-    std::optional<LedgerBuilder> builder;
-    if (button) {
-        builder.emplace(buttons.ButtonName[button->column][button->row],
-                        buttons.ButtonColor[button->column][button->row]);
+    std::vector<std::vector<std::string>> files(months.size());
+    std::vector<AccountMonth> gathered(months.size());
+    const auto gather = [&](std::size_t i, const std::shared_ptr<const MonthBooks>& month) {
+        files[i] = month->Unreadable();
+        if (button) {
+            gathered[i] = AccountMonthOf(*month, buttons.ButtonName[button->column][button->row],
+                                         buttons.ButtonColor[button->column][button->row]);
+        }
+    };
+    books.EachMonthSideBySide(months, gather);
+    for (const std::vector<std::string>& month : files) {
+        unreadable.insert(unreadable.end(), month.begin(), month.end());
     }
-    books.ForEachMonth(months, [&](const std::shared_ptr<const MonthBooks>& month) {
-        const std::vector<std::string> files = month->Unreadable();
-        unreadable.insert(unreadable.end(), files.begin(), files.end());
-        if (builder) builder->AddMonth(month, false);
-    });
-    if (!builder) return std::nullopt;
-    return std::move(*builder).Finish();
+    if (!button) return std::nullopt;
+    LedgerBuilder builder(buttons.ButtonName[button->column][button->row],
+                          buttons.ButtonColor[button->column][button->row]);
+    for (AccountMonth& month : gathered) builder.AddGathered(std::move(month));
+    return std::move(builder).Finish();
 }
 
 std::vector<BooksMonth> MonthsOf(const Period& period) {

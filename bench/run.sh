@@ -3,9 +3,13 @@
 # accounts) and the benchmark year (twelve such months) and prints each
 # figure beside its target:
 #
-#   bash bench/run.sh [RUNS]
+#   bash bench/run.sh [RUNS] [speed]
 #
-# RUNS (20 by default) is how many times each whole command is timed.
+# RUNS (20 by default) is how many times each whole command is timed. With
+# "speed" only the three reading figures are measured (2, 6 and 8: the
+# month's and the year's --ledger against ledger-cli and the year's
+# search), each with the load average beside it; every run ends with those
+# three in a summary.
 # Installs what is missing (Google Benchmark, ledger-cli, hledger, Xvfb, GNU time),
 # builds into build/ (or $BUILD_DIR) and writes the month into
 # $BUILD_DIR/bench-books with its journal for ledger-cli, and the year into
@@ -14,6 +18,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 runs=${1:-20}
+only=${2:-}
 
 "$root/tools/install-deps.sh" libbenchmark-dev ledger hledger xvfb time libx11-dev
 BUILD_DIR=$build "$root/tools/build.sh"
@@ -28,15 +33,72 @@ year=$build/bench-year
 year_journal=$build/bench-year.journal
 rm -rf "$year"
 "$build/bin/mototyou-bench-books" "$year" --year --journal "$year_journal"
+# The files just written are written back first: the kernel writing them out
+# beside a measurement slows it.
+sync
+
+# The machine's load average over the last minute.
+load() { cut -d' ' -f1 /proc/loadavg; }
+
+# figure NAME ALTERNATE_ARGS...: runs bench/alternate, prints what it prints
+# and the load average, and keeps its last line's figure (the ratio) and the
+# first command's median as NAME_ratio and NAME_median for the summary.
+figure() {
+  local name=$1
+  shift
+  local before report
+  before=$(load)
+  report=$("$build/bench/alternate" "$@")
+  echo "$report"
+  echo "load average $before before, $(load) after"
+  printf -v "${name}_ratio" '%s' "$(tail -1 <<<"$report" | awk '{print $NF}')"
+  printf -v "${name}_median" '%s' "$(head -1 <<<"$report" | awk '{print $3}')"
+  printf -v "${name}_load" '%s' "$before"
+}
+
+month_ledger() {
+  echo
+  echo "== 2. mototyou --ledger against ledger-cli, whole processes by turns (target: ratio 0.03 or less)"
+  figure month "$runs" "${mototyou[@]}" --month "$month" --ledger 現金 \
+    -- ledger -f "$journal" reg '^現金$'
+}
+
+year_search() {
+  echo
+  echo "== 6. mototyou --search with every condition over the year, whole process (target: under 50 ms)"
+  figure search "$runs" "$build/bin/mototyou" --base "$year" --search \
+    --from 2026-04 --to 2027-03 --date 2026-05-01..2027-02-28 --amount 1000..2000000 \
+    --account 現金 --text 精算 --department 2 -- true
+}
+
+year_ledger() {
+  echo
+  echo "== 8. A fiscal year's ledger: --from 2026-04 --to 2027-03 --ledger 現金 against ledger-cli (target: ratio 0.03 or less)"
+  figure year "$runs" "$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 \
+    --ledger 現金 -- ledger -f "$year_journal" reg '^現金$'
+}
+
+summary() {
+  echo
+  echo "== Reading, in one run: the month's and the year's --ledger against ledger-cli, the year's search"
+  echo "month --ledger ratio $month_ratio (median ${month_median} ms, load $month_load; target 0.03)"
+  echo "year --ledger ratio $year_ratio (median ${year_median} ms, load $year_load; target 0.03)"
+  echo "year --search median ${search_median} ms (load $search_load; target under 50 ms)"
+}
+
+if [[ $only == speed ]]; then
+  month_ledger
+  year_search
+  year_ledger
+  summary
+  exit 0
+fi
 
 echo
 echo "== 1. One account's ledger built in process (target: 400 MB/s of slip file or more)"
 "$build/bench/ledger_bench"
 
-echo
-echo "== 2. mototyou --ledger against ledger-cli, whole processes by turns (target: ratio 0.05 or less)"
-"$build/bench/alternate" "$runs" "${mototyou[@]}" --month "$month" --ledger 現金 \
-  -- ledger -f "$journal" reg '^現金$'
+month_ledger
 echo "start-up alone (mototyou --accounts):"
 "$build/bench/alternate" "$runs" "${mototyou[@]}" --accounts -- true | head -1
 
@@ -71,20 +133,13 @@ done
 printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
   printf "median %.1f ms, fastest %.1f ms over %d starts\n", t[int((NR + 1) / 2)], t[1], NR }'
 
-echo
-echo "== 6. mototyou --search with every condition over the year, whole process (target: under 100 ms)"
-"$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --search \
-  --from 2026-04 --to 2027-03 --date 2026-05-01..2027-02-28 --amount 1000..2000000 \
-  --account 現金 --text 精算 --department 2 -- true | head -1
+year_search
 
 echo
 echo "== 7. A search with every condition in the months kept, as the window searches (target: under 20 ms)"
 "$build/bench/search_bench"
 
-echo
-echo "== 8. A fiscal year's ledger: --from 2026-04 --to 2027-03 --ledger 現金 against ledger-cli (target: 20 times faster or more)"
-"$build/bench/alternate" "$runs" "$build/bin/mototyou" --base "$year" --from 2026-04 --to 2027-03 \
-  --ledger 現金 -- ledger -f "$year_journal" reg '^現金$'
+year_ledger
 
 echo
 echo "== 9. The year's ledgers of every account to PDF (target: 1,000 pages/s or more, peak memory under 300 MB, flat)"
@@ -138,3 +193,5 @@ written_journal=$build/bench-year-written.journal
 "$build/bench/alternate" 3 bash -c "$(printf '%q ' "$build/bin/mototyou" --base "$year" \
   --from 2026-04 --to 2027-03 --journal "$written_journal") 2>/dev/null" \
   -- hledger -f "$written_journal" print
+
+summary

@@ -47,22 +47,6 @@ double CarryForwardAmount(const std::string& text) {
     return IsExponentForm(text) ? kUnknown : ParseLeadingNumber(text);
 }
 
-std::optional<double> PlainAmountNumber(std::string_view text) {
-    constexpr int kExactDigits = 15;
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    std::int64_t value = 0;
-    int digits = 0;
-    for (const char c : text) {
-        if (c == ',') continue;
-        if (!IsDigit(c) || ++digits > kExactDigits) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (digits == 0) return 0.0;
-    const auto magnitude = static_cast<double>(value);
-    return negative ? -magnitude : magnitude;
-}
-
 std::optional<std::int64_t> AmountOfField(std::string_view field) {
     const bool negative = !field.empty() && field.front() == '-';
     if (negative) field.remove_prefix(1);

@@ -48,7 +48,22 @@ double CarryForwardAmount(const std::string& text);
 // to 15 digits (whole numbers a double holds exactly). It is the number
 // ChangeSequence and CellAmount read from such a text, without their work;
 // nothing for any other text, which they must read.
-std::optional<double> PlainAmountNumber(std::string_view text);
+// Read for both amounts of every slip line, so inlined.
+inline std::optional<double> PlainAmountNumber(std::string_view text) {
+    constexpr int kExactDigits = 15;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    std::int64_t value = 0;
+    int digits = 0;
+    for (const char c : text) {
+        if (c == ',') continue;
+        if (c < '0' || c > '9' || ++digits > kExactDigits) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (digits == 0) return 0.0;
+    const auto magnitude = static_cast<double>(value);
+    return negative ? -magnitude : magnitude;
+}
 
 // An amount typed as whole yen: optional "-", then digits, "," allowed
 // between them; nothing for an empty text or anything else. The search reads

@@ -121,6 +121,18 @@ std::vector<std::shared_ptr<const MonthBooks>> Books::ForEachMonth(
     return {};
 }
 
+void Books::EachMonthSideBySide(
+    const std::vector<BooksMonth>& months,
+    const std::function<void(std::size_t, const std::shared_ptr<const MonthBooks>&)>& each,
+    std::size_t budget) {
+    const auto take = [&](std::size_t i) { each(i, Month(months[i])); };
+    if (BytesOf(StampsOf(months)) > budget) {
+        for (std::size_t i = 0; i < months.size(); ++i) take(i);
+        return;
+    }
+    SideBySide(months.size(), take);
+}
+
 std::vector<BooksMonth> Books::HeldMonths() const {
     const std::lock_guard lock(mutex_);
     std::vector<BooksMonth> held;

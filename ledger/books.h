@@ -73,6 +73,18 @@ class Books {
         const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each,
         std::size_t budget = kMonthsHeldTogether);
 
+    // Gives the books of each of `months` to `each(i, books)`, i its place
+    // in `months`, side by side on the processor's cores: `each` runs on
+    // the thread that read the month, and the month is let go once it
+    // returns (unless something else holds it), so that at most a month a
+    // core is held at once. Months whose files together have more than
+    // `budget` bytes are taken one at a time, in order, on the calling
+    // thread.
+    void EachMonthSideBySide(
+        const std::vector<BooksMonth>& months,
+        const std::function<void(std::size_t, const std::shared_ptr<const MonthBooks>&)>& each,
+        std::size_t budget = kMonthsHeldTogether);
+
     // The months something holds, for watching their files.
     std::vector<BooksMonth> HeldMonths() const;
 

@@ -4,8 +4,9 @@
 
 // Memory for the bytes of a data file. A month's slip file is megabytes:
 // the pages of a large buffer are made ready in one step rather than one page
-// fault at a time as the file is read into them, and no buffer is cleared by
-// the program before the file overwrites it.
+// fault at a time as the file is read into them, in huge pages where the
+// system has them, and no buffer is cleared by the program before the file
+// overwrites it.
 class ByteBuffer {
   public:
     ByteBuffer() = default;
@@ -27,4 +28,5 @@ class ByteBuffer {
 
     char* data_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t mapped_ = 0;  // bytes mapped; none for a buffer from the heap
 };

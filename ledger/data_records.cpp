@@ -8,30 +8,12 @@
 
 namespace {
 
-constexpr std::size_t kLongTailCodeLength = 2;
-
-// Characters of a decoded field: a byte below 0x80 always decodes to one
-// character, so a code of such bytes needs no decoding to be counted.
-std::size_t DecodedCharacterCount(std::string_view bytes) {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) return CharacterCount(DecodeMacJapanese(bytes));
-    }
-    return bytes.size();
-}
-
 std::string TrimmedText(RecordStream& stream) { return DecodedField(stream.readTextBytes()); }
 
 template <typename Record>
 std::optional<Record> Completed(const RecordStream& stream, Record record) {
     if (stream.failed()) return std::nullopt;
     return record;
-}
-
-// An amount as slip-entry programs write it decodes to itself and needs no
-// trimming, so it is read from the bytes without decoding.
-double StoredAmountNumber(std::string_view bytes) {
-    if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
-    return ChangeSequence(DecodedField(bytes));
 }
 
 // A plain amount of at most 13 characters decodes to itself and fits its
@@ -51,42 +33,6 @@ Yen StoredAmountCounted(std::string_view bytes) {
 }
 
 bool IsAsciiSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The longest a slip line can be: eight texts of 255 bytes with their length
-// bytes, the two gaps and the long tail.
-constexpr std::size_t kLongestSlipLine = 8 * 256 + 2 * kSlipGap + kSlipLongTail;
-
-// Reads bytes the caller knows are there.
-struct UncheckedReader {
-    const char* at;
-
-    std::string_view readTextBytes() {
-        const auto length = static_cast<unsigned char>(*at);
-        const std::string_view text(at + 1, length);
-        at += 1 + std::size_t{length};
-        return text;
-    }
-    void skip(std::size_t count) { at += count; }
-};
-
-// The layout of a slip line, read with a RecordStream or an UncheckedReader.
-template <typename Reader>
-SlipLineBytes ReadSlipLayout(Reader& reader) {
-    SlipLineBytes line;
-    line.date = reader.readTextBytes();
-    line.debitAmount = reader.readTextBytes();
-    reader.skip(kSlipGap);
-    line.debitAccount = reader.readTextBytes();
-    line.description = reader.readTextBytes();
-    line.supplement = reader.readTextBytes();
-    reader.skip(kSlipGap);
-    line.creditAccount = reader.readTextBytes();
-    line.creditAmount = reader.readTextBytes();
-    line.departmentCode = reader.readTextBytes();
-    const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
-    reader.skip(longTail ? kSlipLongTail : kSlipShortTail);
-    return line;
-}
 
 }  // namespace
 
@@ -114,19 +60,20 @@ std::optional<SlipLine> ReadSlipLine(RecordStream& stream) {
     return DecodeSlipLine(*bytes);
 }
 
-std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
-    // A month's slip file is tens of thousands of lines; one that lies wholly
-    // before the end of the file is read without checking each field against
-    // the end.
-    if (!stream.failed() && stream.size() - stream.position() >= kLongestSlipLine) {
-        UncheckedReader reader{stream.bytes().data() + stream.position()};
-        const SlipLineBytes line = ReadSlipLayout(reader);
-        stream.seek(static_cast<std::size_t>(reader.at - stream.bytes().data()));
-        return line;
-    }
-    const SlipLineBytes line = ReadSlipLayout(stream);
+namespace slip_line_reading {
+
+std::optional<SlipLineBytes> ReadCheckedLine(RecordStream& stream) {
+    const SlipLineBytes line = ReadLayout(stream);
     return Completed(stream, line);
 }
+
+std::size_t DecodedCharacterCountOf(std::string_view bytes) {
+    return CharacterCount(DecodeMacJapanese(bytes));
+}
+
+double DecodedAmountNumber(std::string_view bytes) { return ChangeSequence(DecodedField(bytes)); }
+
+}  // namespace slip_line_reading
 
 SlipLine DecodeSlipLine(const SlipLineBytes& bytes) {
     return SlipLine{DecodedField(bytes.date),         DecodedField(bytes.debitAmount),
@@ -158,10 +105,6 @@ const std::string& SlipFieldText(const SlipLine& line, SlipField field) {
     }
     return line.date;
 }
-
-double SlipLineBytes::DebitNumber() const { return StoredAmountNumber(debitAmount); }
-
-double SlipLineBytes::CreditNumber() const { return StoredAmountNumber(creditAmount); }
 
 Yen SlipLineBytes::DebitCounted() const { return StoredAmountCounted(debitAmount); }
 

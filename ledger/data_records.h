@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "amount_text.h"
 #include "filed_amount.h"
 #include "record_stream.h"
 
@@ -146,3 +147,90 @@ std::string DecodedField(std::string_view bytes);
 // bytes themselves when they are all ASCII, else `decoded`, which holds the
 // decoded text.
 std::string_view DecodedFieldView(std::string_view bytes, std::string& decoded);
+
+// Reading slip lines runs for every line of every month read, so its common
+// path is inlined: a line that lies wholly before the end of the file is
+// read without checking each field against the end, a department code of
+// ASCII bytes is counted without decoding, and an amount written plainly is
+// read without decoding (it decodes to itself and needs no trimming).
+namespace slip_line_reading {
+
+// The longest a slip line can be: eight texts of 255 bytes with their length
+// bytes, the two gaps and the long tail.
+inline constexpr std::size_t kLongestSlipLine = 8 * 256 + 2 * kSlipGap + kSlipLongTail;
+inline constexpr std::size_t kLongTailCodeLength = 2;
+
+// The line at the stream's position read field by field, each checked
+// against the end of the file.
+std::optional<SlipLineBytes> ReadCheckedLine(RecordStream& stream);
+// Characters of the decoded field.
+std::size_t DecodedCharacterCountOf(std::string_view bytes);
+// ChangeSequence of the decoded, trimmed field.
+double DecodedAmountNumber(std::string_view bytes);
+
+// Characters of a decoded field: a byte below 0x80 always decodes to one
+// character, so a code of such bytes needs no decoding to be counted.
+inline std::size_t DecodedCharacterCount(std::string_view bytes) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) return DecodedCharacterCountOf(bytes);
+    }
+    return bytes.size();
+}
+
+// Reads bytes the caller knows are there.
+struct UncheckedReader {
+    const char* at;
+
+    std::string_view readTextBytes() {
+        const auto length = static_cast<unsigned char>(*at);
+        const std::string_view text(at + 1, length);
+        at += 1 + std::size_t{length};
+        return text;
+    }
+    void skip(std::size_t count) { at += count; }
+};
+
+// The layout of a slip line, read with a RecordStream or an UncheckedReader.
+template <typename Reader>
+SlipLineBytes ReadLayout(Reader& reader) {
+    SlipLineBytes line;
+    line.date = reader.readTextBytes();
+    line.debitAmount = reader.readTextBytes();
+    reader.skip(kSlipGap);
+    line.debitAccount = reader.readTextBytes();
+    line.description = reader.readTextBytes();
+    line.supplement = reader.readTextBytes();
+    reader.skip(kSlipGap);
+    line.creditAccount = reader.readTextBytes();
+    line.creditAmount = reader.readTextBytes();
+    line.departmentCode = reader.readTextBytes();
+    const bool longTail = DecodedCharacterCount(line.departmentCode) == kLongTailCodeLength;
+    reader.skip(longTail ? kSlipLongTail : kSlipShortTail);
+    return line;
+}
+
+inline double AmountNumber(std::string_view bytes) {
+    if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
+    return DecodedAmountNumber(bytes);
+}
+
+}  // namespace slip_line_reading
+
+inline std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
+    using namespace slip_line_reading;
+    if (stream.failed() || stream.size() - stream.position() < kLongestSlipLine) {
+        return ReadCheckedLine(stream);
+    }
+    UncheckedReader reader{stream.bytes().data() + stream.position()};
+    const SlipLineBytes line = ReadLayout(reader);
+    stream.seek(static_cast<std::size_t>(reader.at - stream.bytes().data()));
+    return line;
+}
+
+inline double SlipLineBytes::DebitNumber() const {
+    return slip_line_reading::AmountNumber(debitAmount);
+}
+
+inline double SlipLineBytes::CreditNumber() const {
+    return slip_line_reading::AmountNumber(creditAmount);
+}

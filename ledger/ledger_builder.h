@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account_postings.h"
 #include "data_records.h"
 #include "ledger.h"
 #include "running_balance.h"
@@ -11,6 +12,19 @@
 class Books;
 struct BooksMonth;
 struct MonthBooks;
+
+// What one month's books give one account's ledger before the running
+// balance: made from the month on any thread, so that the months of a
+// period are read and gathered side by side and added in order.
+struct AccountMonth {
+    YearMonth month;
+    int departmentIndex = 0;
+    // Whether the month has either file (MonthBooks::HasFiles).
+    bool hasBooks = true;
+    CarryForwardRow carryForward;
+    std::vector<CollectedPosting> postings;  // in ledger order
+};
+AccountMonth AccountMonthOf(const MonthBooks& books, const std::string& account, int accountClass);
 
 // Builds the ledger of one account month by month from the books of the
 // months: the first carry-forward record of the account in each month's
@@ -27,6 +41,9 @@ class LedgerBuilder {
     // for the same department. The ledger keeps `books` behind the month's
     // postings unless `keepBooks` is false.
     void AddMonth(const std::shared_ptr<const MonthBooks>& books, bool keepBooks = true);
+    // Adds a month gathered beforehand (AccountMonthOf) for this
+    // account, with `books` behind its postings (none: the books let go).
+    void AddGathered(AccountMonth gathered, std::shared_ptr<const MonthBooks> books = nullptr);
 
     // The ledger of the months added; at least one must have been.
     Ledger Finish() &&;

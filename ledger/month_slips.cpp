@@ -2,90 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "account.h"
+#include "field_numbers.h"
 #include "slip_reader.h"
 
 namespace {
-
-// Numbers the distinct account fields of a file in the order they first
-// occur. A month names a few hundred accounts over tens of thousands of
-// lines, so this is looked up for every line: an open-addressed table of
-// short keys with a cheap hash keeps that to a few nanoseconds.
-class NameNumbers {
-  public:
-    // The number of `bytes`, new ones numbered on from the last; `names`
-    // receives each new field.
-    std::size_t Of(std::string_view bytes, std::vector<std::string_view>& names) {
-        if (names.size() * 2 >= slots_.size()) Grow(names);
-        for (std::size_t slot = Hash(bytes) & Mask();; slot = (slot + 1) & Mask()) {
-            if (slots_[slot] == kEmpty) {
-                slots_[slot] = names.size();
-                names.push_back(bytes);
-                return slots_[slot];
-            }
-            if (SameBytes(names[slots_[slot]], bytes)) return slots_[slot];
-        }
-    }
-
-  private:
-    static constexpr std::size_t kEmpty = ~std::size_t{0};
-
-    // Up to eight bytes from `at` as one word.
-    static std::uint64_t Word(const char* at, std::size_t count) {
-        std::uint64_t word = 0;
-        if (count >= sizeof word) {
-            std::memcpy(&word, at, sizeof word);
-        } else {
-            for (std::size_t i = 0; i < count; ++i) {
-                word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
-            }
-        }
-        return word;
-    }
-
-    // The first and the last eight bytes and the length, mixed so that every
-    // byte reaches the low bits the table is indexed by: account names that
-    // share a beginning ("補助科目001", "補助科目002") differ only at the end.
-    static std::size_t Hash(std::string_view bytes) {
-        const std::size_t size = bytes.size();
-        const std::uint64_t last = size > 8 ? Word(bytes.data() + size - 8, 8) : 0;
-        return static_cast<std::size_t>(Mix(Mix(Word(bytes.data(), size) ^ size) ^ last));
-    }
-
-    // MurmurHash3's finaliser.
-    static std::uint64_t Mix(std::uint64_t hash) {
-        hash ^= hash >> 33;
-        hash *= 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 33;
-        hash *= 0xC4CEB9FE1A85EC53ull;
-        return hash ^ (hash >> 33);
-    }
-
-    // Names are short: two words compare most of them.
-    static bool SameBytes(std::string_view a, std::string_view b) {
-        const std::size_t size = a.size();
-        if (size != b.size()) return false;
-        if (size > 16) return std::memcmp(a.data(), b.data(), size) == 0;
-        if (Word(a.data(), size) != Word(b.data(), size)) return false;
-        return size <= 8 || Word(a.data() + size - 8, 8) == Word(b.data() + size - 8, 8);
-    }
-
-    std::size_t Mask() const { return slots_.size() - 1; }
-
-    void Grow(const std::vector<std::string_view>& names) {
-        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, kEmpty);
-        for (std::size_t number = 0; number < names.size(); ++number) {
-            std::size_t slot = Hash(names[number]) & Mask();
-            while (slots_[slot] != kEmpty) slot = (slot + 1) & Mask();
-            slots_[slot] = number;
-        }
-    }
-
-    std::vector<std::size_t> slots_;
-};
 
 // How one slip ended, as ReadSlip ends it.
 struct SlipEnd {
@@ -140,12 +63,10 @@ MonthSlips::MonthSlips(RecordStream stream, int departmentIndex)
 // is indexed, its account fields interned, and the slips ended where ReadSlip
 // ends them.
 void MonthSlips::Group() {
-    NameNumbers numbers;
-    const auto nameId = [&](std::string_view bytes) {
-        return static_cast<std::uint32_t>(numbers.Of(bytes, nameBytes_));
-    };
+    Reserve();
+    FieldNumbers numbers(stream_.bytes());
     const auto index = [&](std::size_t offset, const SlipLineBytes& line) {
-        lines_.push_back({offset, nameId(line.debitAccount), nameId(line.creditAccount)});
+        lines_.push_back({offset, numbers.Of(line.debitAccount), numbers.Of(line.creditAccount)});
     };
     std::uint32_t fileLines = 0;
     while (true) {
@@ -163,8 +84,21 @@ void MonthSlips::Group() {
         ++slipCount_;
         fileLines += slip->lineCount;
     }
-    names_.reserve(nameBytes_.size());
-    for (const std::string_view bytes : nameBytes_) names_.push_back(DecodedField(bytes));
+    names_.reserve(numbers.Fields().size());
+    for (const std::string_view bytes : numbers.Fields()) names_.push_back(DecodedField(bytes));
+}
+
+// A line of a busy month takes about 65 bytes and a slip about three lines:
+// room for lines of 48 bytes keeps the index from being copied as it grows,
+// and the room a month of longer lines leaves unused is never written, so
+// it takes no memory.
+void MonthSlips::Reserve() {
+    constexpr std::size_t kShortLineBytes = 48;
+    constexpr std::size_t kLinesPerSlip = 2;
+    const std::size_t lines = stream_.size() / kShortLineBytes;
+    lines_.reserve(lines);
+    slips_.reserve(lines / kLinesPerSlip);
+    slipNumbers_.reserve(lines / kLinesPerSlip);
 }
 
 void MonthSlips::KeepNameless(std::size_t offset) {
@@ -244,25 +178,31 @@ void MonthSlips::ForEachSlip(
     }
 }
 
-std::vector<bool> MonthSlips::NamesNaming(const std::string& accountName) const {
-    std::vector<bool> named(names_.size());
-    for (std::size_t id = 0; id < names_.size(); ++id)
-        named[id] = SameAccount(accountName, names_[id]);
+std::vector<unsigned char> MonthSlips::NamesNaming(const std::string& accountName) const {
+    const AccountMatch account(accountName);
+    std::vector<unsigned char> named(names_.size());
+    for (std::size_t id = 0; id < names_.size(); ++id) named[id] = account.Names(names_[id]);
     return named;
 }
 
-std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
-    const std::vector<bool> named = NamesNaming(accountName);
+std::vector<std::size_t> MonthSlips::IndexedSlipsNaming(const std::string& accountName) const {
+    const std::vector<unsigned char> named = NamesNaming(accountName);
     std::vector<std::size_t> slips;
     for (std::size_t slip = 0; slip < slips_.size(); ++slip) {
         const SlipExtent& extent = slips_[slip];
         for (std::size_t i = extent.firstLine; i < extent.firstLine + extent.lineCount; ++i) {
             if (named[lines_[i].debitName] || named[lines_[i].creditName]) {
-                slips.push_back(slipNumbers_[slip]);
+                slips.push_back(slip);
                 break;
             }
         }
     }
+    return slips;
+}
+
+std::vector<std::size_t> MonthSlips::SlipsNaming(const std::string& accountName) const {
+    std::vector<std::size_t> slips = IndexedSlipsNaming(accountName);
+    for (std::size_t& slip : slips) slip = slipNumbers_[slip];
     return slips;
 }
 
@@ -274,7 +214,7 @@ SlipLineBytes MonthSlips::LineBytes(std::size_t line) const {
 }
 
 std::vector<std::uint32_t> MonthSlips::LinesNaming(const std::string& accountName) const {
-    const std::vector<bool> named = NamesNaming(accountName);
+    const std::vector<unsigned char> named = NamesNaming(accountName);
     std::vector<std::uint32_t> lines;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (named[lines_[i].debitName] || named[lines_[i].creditName])

@@ -73,6 +73,10 @@ class MonthSlips {
     };
     std::size_t IndexedSlipCount() const { return slips_.size(); }
     IndexedSlip IndexedSlipAt(std::size_t i) const;
+    // The indexed slips (their places among them, in file order) of which a
+    // line names `accountName` as its debit or credit account
+    // (SameAccount).
+    std::vector<std::size_t> IndexedSlipsNaming(const std::string& accountName) const;
     // The account fields of the month, each decoded and trimmed once, by
     // number: NameCount() of them, the empty field among them when a line
     // has one. Indexed line `line` names DebitNameOf(line) and
@@ -93,13 +97,14 @@ class MonthSlips {
   private:
     MonthSlips(RecordStream stream, int departmentIndex);
     void Group();
+    void Reserve();
     void KeepNameless(std::size_t offset);
     // The kept slip numbered `slip`; nothing for a slip in a nameless run.
     const std::uint32_t* KeptNumber(std::size_t slip) const;
     // A slip of a nameless run read again from its run's start.
     std::vector<SlipLine> RereadLines(std::size_t slip, bool* otherDepartment) const;
-    // By name number: whether the name is `accountName`.
-    std::vector<bool> NamesNaming(const std::string& accountName) const;
+    // By name number: whether the name is `accountName` (not 0).
+    std::vector<unsigned char> NamesNaming(const std::string& accountName) const;
 
     // Line and name numbers fit 32 bits: a line takes at least 20 bytes, and
     // a file that fits in memory holds fewer than 2^32 lines.
@@ -132,8 +137,7 @@ class MonthSlips {
     std::vector<SlipExtent> slips_;
     std::vector<std::uint32_t> slipNumbers_;  // of each slip in slips_
     std::vector<NamelessRun> nameless_;
-    // The account fields that occur in the file, each once, as stored and
-    // decoded; lines refer to them by index.
-    std::vector<std::string_view> nameBytes_;
+    // The account fields that occur in the file, each once, decoded; lines
+    // refer to them by number.
     std::vector<std::string> names_;
 };

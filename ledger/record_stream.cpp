@@ -51,8 +51,6 @@ RecordStream RecordStream::Over(std::string_view bytes) {
     return stream;
 }
 
-bool RecordStream::atEnd() const { return position_ >= bytes_.size(); }
-
 std::string RecordStream::readText() { return DecodeMacJapanese(readTextBytes()); }
 
 std::string RecordStream::readBytes(std::size_t count) {
@@ -60,10 +58,6 @@ std::string RecordStream::readBytes(std::size_t count) {
     std::string bytes(bytes_.substr(position_, count));
     position_ += count;
     return bytes;
-}
-
-void RecordStream::seek(std::size_t position) {
-    position_ = position < bytes_.size() ? position : bytes_.size();
 }
 
 void RecordStream::fail() {

@@ -88,6 +88,12 @@ inline std::string_view RecordStream::readTextBytes() {
     return text;
 }
 
+inline bool RecordStream::atEnd() const { return position_ >= bytes_.size(); }
+
+inline void RecordStream::seek(std::size_t position) {
+    position_ = position < bytes_.size() ? position : bytes_.size();
+}
+
 inline void RecordStream::skip(std::size_t count) {
     if (take(count)) position_ += count;
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 #include "books_fixture.h"
 #include "ledger_columns.h"
@@ -195,6 +197,43 @@ TEST(Books, ForEachMonthHoldsOneMonthAtATimeBeyondItsBudget) {
         EXPECT_EQ(given, (std::vector<YearMonth>{{2014, 4}, {2014, 5}, {2014, 6}}));
         EXPECT_EQ(held, c.heldAtTheLast);
         EXPECT_EQ(returned.size(), c.returned);
+    }
+}
+
+// Months read side by side come each once with its place, each let go once
+// given: nothing holds them after. Beyond the budget they come in order.
+TEST(Books, EachMonthSideBySideGivesEveryMonthOnceAndLetsItGo) {
+    TempBooks books;
+    std::vector<BooksMonth> year;
+    for (int month = 1; month <= 12; ++month) {
+        year.push_back({{2014, month}, 0});
+        const std::string file = (month < 10 ? "2014:0" : "2014:") + std::to_string(month);
+        const std::string amount = std::to_string(month * 1000);
+        books.slips(file, {Line("2014/05/12", amount, "現金", "売上入金", "売上", amount)});
+    }
+    for (const std::size_t budget : {kMonthsHeldTogether, std::size_t{1}}) {
+        SCOPED_TRACE(budget);
+        Books read(books.basicPath());
+        std::vector<std::string> amounts(year.size());
+        std::vector<int> order;
+        std::mutex guard;
+        read.EachMonthSideBySide(
+            year,
+            [&](std::size_t i, const std::shared_ptr<const MonthBooks>& month) {
+                const std::lock_guard lock(guard);
+                EXPECT_EQ(month->month, year[i].month);
+                amounts[i] = month->slips->Lines(0).front().debitAmount.text();
+                order.push_back(month->month.month);
+            },
+            budget);
+        for (std::size_t i = 0; i < year.size(); ++i) {
+            EXPECT_EQ(amounts[i], std::to_string((i + 1) * 1000));
+        }
+        EXPECT_EQ(order.size(), year.size());
+        if (budget == 1) {
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+        }
+        EXPECT_TRUE(read.HeldMonths().empty());
     }
 }
 
