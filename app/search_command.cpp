@@ -147,15 +147,15 @@ int RunSearchCommand(const CommandLine& options, const std::string& basicPath, s
                      std::ostream& err) {
     const SearchRequest request = ParseSearchOptions(options).request;
     Books books(basicPath);
-    std::string found;
-    const BooksSearch search = SearchBooks(books, request.first, request.last, request.conditions,
-                                           [&found](SlipSearchHit&& hit) {
-                                               found += SearchHitLine(hit);
-                                               found += '\n';
-                                           });
+    const BooksSearchText search =
+        SearchBooksToText(books, request.first, request.last, request.conditions,
+                          [](const SlipSearchHit& hit, std::string& text) {
+                              text += SearchHitLine(hit);
+                              text += '\n';
+                          });
     if (ReportUnreadable(search.unreadable, err)) return 2;
-    out << found;
-    return found.empty() ? 1 : 0;
+    out << search.text;
+    return search.text.empty() ? 1 : 0;
 }
 
 std::string SearchHitLine(const SlipSearchHit& hit) {

@@ -63,7 +63,10 @@ void Books::Keep(const BooksMonth& month, const std::shared_ptr<const MonthBooks
 // The files are looked at before they are read: a file that changes meanwhile
 // is read again next time.
 std::shared_ptr<const MonthBooks> Books::Month(const BooksMonth& month) {
-    const Stamps stamps = StampsOf(month);
+    return MonthWith(month, StampsOf(month));
+}
+
+std::shared_ptr<const MonthBooks> Books::MonthWith(const BooksMonth& month, const Stamps& stamps) {
     if (std::shared_ptr<const MonthBooks> kept = KeptWith(month, stamps)) return kept;
     auto books = std::make_shared<const MonthBooks>(Read(month));
     Keep(month, books, stamps);
@@ -110,15 +113,19 @@ std::size_t Books::BytesOf(const std::vector<Stamps>& stamps) {
 
 std::vector<std::shared_ptr<const MonthBooks>> Books::ForEachMonth(
     const std::vector<BooksMonth>& months,
-    const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each, std::size_t budget) {
+    const std::function<void(std::size_t, const std::shared_ptr<const MonthBooks>&)>& each,
+    std::size_t budget) {
     const std::vector<Stamps> stamps = StampsOf(months);
-    if (BytesOf(stamps) <= budget) {
-        std::vector<std::shared_ptr<const MonthBooks>> held = MonthsWith(months, stamps);
-        for (const std::shared_ptr<const MonthBooks>& books : held) each(books);
-        return held;
+    if (BytesOf(stamps) > budget) {
+        for (std::size_t i = 0; i < months.size(); ++i) each(i, Month(months[i]));
+        return {};
     }
-    for (const BooksMonth& month : months) each(Month(month));
-    return {};
+    std::vector<std::shared_ptr<const MonthBooks>> held(months.size());
+    SideBySide(months.size(), [&](std::size_t i) {
+        held[i] = MonthWith(months[i], stamps[i]);
+        each(i, held[i]);
+    });
+    return held;
 }
 
 void Books::EachMonthSideBySide(

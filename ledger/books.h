@@ -62,15 +62,17 @@ class Books {
     // side by side on the processor's cores.
     std::vector<std::shared_ptr<const MonthBooks>> Months(const std::vector<BooksMonth>& months);
 
-    // Gives the books of `months` to `each` in order. While the months'
-    // files together have at most `budget` bytes they are read side by side
-    // (Months) and returned, held for the caller; beyond it each month is
-    // read in its turn and let go, unless `each` or something else holds it,
-    // before the next is read, and nothing is returned: a job over months of
-    // large files then needs the memory of one.
+    // Gives the books of each of `months` to `each(i, books)`, i its place
+    // in `months`. While the months' files together have at most `budget`
+    // bytes they are read side by side on the processor's cores, `each`
+    // running on the thread that read the month, and returned in order,
+    // held for the caller; beyond it each month is read in its turn on the
+    // calling thread and let go, unless `each` or something else holds it,
+    // before the next is read, and nothing is returned: a job over months
+    // of large files then needs the memory of one.
     std::vector<std::shared_ptr<const MonthBooks>> ForEachMonth(
         const std::vector<BooksMonth>& months,
-        const std::function<void(const std::shared_ptr<const MonthBooks>&)>& each,
+        const std::function<void(std::size_t, const std::shared_ptr<const MonthBooks>&)>& each,
         std::size_t budget = kMonthsHeldTogether);
 
     // Gives the books of each of `months` to `each(i, books)`, i its place
@@ -123,6 +125,9 @@ class Books {
     std::vector<std::shared_ptr<const MonthBooks>> MonthsWith(const std::vector<BooksMonth>& months,
                                                               const std::vector<Stamps>& stamps);
     MonthBooks Read(const BooksMonth& month) const;
+    // The books of `month`, its files looked at beforehand: the ones kept
+    // when they are unchanged, else read now.
+    std::shared_ptr<const MonthBooks> MonthWith(const BooksMonth& month, const Stamps& stamps);
     // The kept books of `month` when its files still have `stamps`; a held
     // month found changed is noted for the next Refresh. Locks.
     std::shared_ptr<const MonthBooks> KeptWith(const BooksMonth& month, const Stamps& stamps);

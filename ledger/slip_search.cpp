@@ -94,6 +94,29 @@ void SearchMonthInto(const SearchMonth& month, const std::optional<std::string>&
     }
 }
 
+std::vector<BooksMonth> MonthsAsked(YearMonth first, YearMonth last) {
+    std::vector<BooksMonth> asked;
+    for (YearMonth month = first; month <= last; month = AddMonths(month, 1)) {
+        asked.push_back({month, 0});
+    }
+    return asked;
+}
+
+// Searches one month's books: "cannot read FILE: REASON" into `unreadable`
+// when its slip file is there but cannot be read, each line found to `each`.
+void SearchMonthBooks(const std::shared_ptr<const MonthBooks>& month,
+                      const std::optional<std::string>& account, const LineFilter& filter,
+                      std::string& unreadable, const std::function<void(SlipSearchHit&&)>& each) {
+    const MonthFile& file = month->slipFile;
+    if (!file.error.empty()) unreadable = CannotReadText(file.path, file.error);
+    if (file.present) SearchMonthInto({month->month, month->slips, month}, account, filter, each);
+}
+
+std::vector<std::string> Named(std::vector<std::string> unreadable) {
+    std::erase_if(unreadable, [](const std::string& file) { return file.empty(); });
+    return unreadable;
+}
+
 }  // namespace
 
 SearchSums SumsOf(const std::vector<const SlipSearchHit*>& hits) {
@@ -115,23 +138,43 @@ std::vector<SlipSearchHit> SearchSlips(const std::vector<SearchMonth>& months,
     return hits;
 }
 
+// Each month is searched on the thread that read it; its lines are gathered
+// there and given in month order once all are searched.
 BooksSearch SearchBooks(Books& books, YearMonth first, YearMonth last,
                         const SlipSearchConditions& conditions,
                         const std::function<void(SlipSearchHit&& hit)>& each) {
-    std::vector<BooksMonth> asked;
-    for (YearMonth month = first; month <= last; month = AddMonths(month, 1)) {
-        asked.push_back({month, 0});
-    }
+    const std::vector<BooksMonth> asked = MonthsAsked(first, last);
     const LineFilter filter(conditions);
-    BooksSearch search;
-    const auto searchMonth = [&](const std::shared_ptr<const MonthBooks>& month) {
-        const MonthFile& file = month->slipFile;
-        if (!file.error.empty()) search.unreadable.push_back(CannotReadText(file.path, file.error));
-        if (!file.present) return;
-        SearchMonthInto({month->month, month->slips, month}, conditions.account, filter, each);
+    std::vector<std::string> unreadable(asked.size());
+    std::vector<std::vector<SlipSearchHit>> found(asked.size());
+    const auto searchMonth = [&](std::size_t i, const std::shared_ptr<const MonthBooks>& month) {
+        SearchMonthBooks(month, conditions.account, filter, unreadable[i],
+                         [&found, i](SlipSearchHit&& hit) { found[i].push_back(std::move(hit)); });
     };
+    BooksSearch search;
     for (const std::shared_ptr<const MonthBooks>& month : books.ForEachMonth(asked, searchMonth)) {
         if (month->slipFile.present) search.held.push_back({month->month, month->slips, month});
     }
+    for (std::vector<SlipSearchHit>& month : found) {
+        for (SlipSearchHit& hit : month) each(std::move(hit));
+    }
+    search.unreadable = Named(std::move(unreadable));
+    return search;
+}
+
+BooksSearchText SearchBooksToText(
+    Books& books, YearMonth first, YearMonth last, const SlipSearchConditions& conditions,
+    const std::function<void(const SlipSearchHit& hit, std::string& text)>& write) {
+    const std::vector<BooksMonth> asked = MonthsAsked(first, last);
+    const LineFilter filter(conditions);
+    std::vector<std::string> unreadable(asked.size());
+    std::vector<std::string> texts(asked.size());
+    const auto searchMonth = [&](std::size_t i, const std::shared_ptr<const MonthBooks>& month) {
+        SearchMonthBooks(month, conditions.account, filter, unreadable[i],
+                         [&texts, &write, i](SlipSearchHit&& hit) { write(hit, texts[i]); });
+    };
+    books.EachMonthSideBySide(asked, searchMonth);
+    BooksSearchText search{Named(std::move(unreadable)), {}};
+    for (const std::string& text : texts) search.text += text;
     return search;
 }

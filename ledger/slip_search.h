@@ -93,12 +93,28 @@ struct BooksSearch {
 // Searches the whole company's slips of the months of `books` from `first`
 // to `last` (none when `last` comes before `first`), the months without a
 // slip file left out: each line that meets `conditions` goes to `each`, in
-// month order and then file order. The months are read as
-// Books::ForEachMonth reads them: beyond its budget one at a time, each let
-// go before the next unless a hit `each` keeps holds it.
+// month order and then file order, once every month is searched. The months
+// are read as Books::ForEachMonth reads them, each searched on the thread
+// that read it: beyond its budget one at a time, each let go before the
+// next unless a line found in it holds it.
 BooksSearch SearchBooks(Books& books, YearMonth first, YearMonth last,
                         const SlipSearchConditions& conditions,
                         const std::function<void(SlipSearchHit&& hit)>& each);
+
+// What a search of the books found, written as text.
+struct BooksSearchText {
+    std::vector<std::string> unreadable;  // as BooksSearch's
+    // Each line found as `write` added it, in month order and then file order.
+    std::string text;
+};
+
+// Searches as SearchBooks does, but holds nothing: each month is searched
+// on the thread that read it (Books::EachMonthSideBySide), where `write`
+// adds each line found to the month's text, and let go there. `write` runs
+// side by side with itself, on the texts of different months.
+BooksSearchText SearchBooksToText(
+    Books& books, YearMonth first, YearMonth last, const SlipSearchConditions& conditions,
+    const std::function<void(const SlipSearchHit& hit, std::string& text)>& write);
 
 // The lines of `months`, in the order given and then file order, that meet
 // `conditions`. The cheap conditions are tried on the stored bytes first; a

@@ -164,7 +164,8 @@ TEST(Books, RefreshTellsTheHeldMonthsWhoseFilesChangedOnce) {
 }
 
 // A job over months whose files together exceed the budget holds one month
-// at a time; within it the months are read together and held for the job.
+// at a time, given in order; within it the months are read together, each
+// given once with its place, and held for the job.
 TEST(Books, ForEachMonthHoldsOneMonthAtATimeBeyondItsBudget) {
     TempBooks books;
     const std::vector<BooksMonth> quarter = {{{2014, 4}, 0}, {{2014, 5}, 0}, {{2014, 6}, 0}};
@@ -174,29 +175,37 @@ TEST(Books, ForEachMonthHoldsOneMonthAtATimeBeyondItsBudget) {
     struct Case {
         const char* name;
         std::size_t budget;
-        std::size_t heldAtTheLast;  // months held while the last is given
-        std::size_t returned;
+        std::size_t returned;  // and held once the job has them
     };
     const Case cases[] = {
-        {"within the budget", kMonthsHeldTogether, 3, 3},
-        {"beyond it", 1, 1, 0},
+        {"within the budget", kMonthsHeldTogether, 3},
+        {"beyond it", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Books read(books.basicPath());
-        std::vector<YearMonth> given;
-        std::size_t held = 0;
+        std::vector<YearMonth> given(quarter.size());
+        std::vector<std::size_t> order;
+        std::size_t mostHeld = 0;
+        std::mutex guard;
         const auto returned = read.ForEachMonth(
             quarter,
-            [&](const std::shared_ptr<const MonthBooks>& month) {
-                given.push_back(month->month);
+            [&](std::size_t i, const std::shared_ptr<const MonthBooks>& month) {
+                const std::lock_guard lock(guard);
+                given[i] = month->month;
+                order.push_back(i);
                 EXPECT_EQ(month->slips->LineCount(), 1u);
-                held = read.HeldMonths().size();
+                mostHeld = std::max(mostHeld, read.HeldMonths().size());
             },
             c.budget);
         EXPECT_EQ(given, (std::vector<YearMonth>{{2014, 4}, {2014, 5}, {2014, 6}}));
-        EXPECT_EQ(held, c.heldAtTheLast);
+        EXPECT_EQ(order.size(), quarter.size());
         EXPECT_EQ(returned.size(), c.returned);
+        EXPECT_EQ(read.HeldMonths().size(), c.returned);
+        if (c.returned == 0) {
+            EXPECT_EQ(mostHeld, 1u);
+            EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+        }
     }
 }
 

@@ -194,4 +194,36 @@ TEST(SearchBooks, NamesASlipFileThatCannotBeRead) {
     EXPECT_EQ(search.unreadable, std::vector<std::string>{folder + " を読めません: フォルダです"});
 }
 
+// The months of a year are searched side by side, yet the lines come in
+// month order: as hits, with the months held for the next search, and as
+// text, written where each month was read and nothing held after.
+TEST(SearchBooks, GivesTheLinesOfMonthsSearchedSideBySideInMonthOrder) {
+    const TempBooks books;
+    std::string expected;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string file = (month < 10 ? "2014:0" : "2014:") + std::to_string(month);
+        const std::string amount = std::to_string(month * 100);
+        books.slips(file, {Line("2014/05/12", amount, "現金", "入金", "売上", amount),
+                           Line("2014/05/13", amount, "雑費", "切手", "現金", amount)});
+        expected += amount + amount;
+    }
+    SlipSearchConditions conditions;
+    conditions.account = "現金";
+    Books read(books.basicPath());
+    std::string found;
+    const BooksSearch search =
+        SearchBooks(read, {2014, 1}, {2014, 12}, conditions,
+                    [&found](SlipSearchHit&& hit) { found += hit.line.debitAmount.text(); });
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(search.held.size(), 12u);
+
+    Books again(books.basicPath());
+    const BooksSearchText text = SearchBooksToText(
+        again, {2014, 1}, {2014, 12}, conditions,
+        [](const SlipSearchHit& hit, std::string& out) { out += hit.line.creditAmount.text(); });
+    EXPECT_EQ(text.text, expected);
+    EXPECT_TRUE(text.unreadable.empty());
+    EXPECT_TRUE(again.HeldMonths().empty());
+}
+
 }  // namespace
