@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake
+  build-essential cmake mold
   qt6-base-dev libgl-dev qt6-5compat-dev qt6-translations-l10n
   libpoco-dev libicu-dev
   libgtest-dev libgmock-dev
