@@ -4,13 +4,18 @@
 // stored must group them exactly as the slip reader does, and find the
 // slips that name the account.
 
+#include <cmath>
+#include <optional>
+
 #include "account.h"
+#include "amount_text.h"
 #include "fuzz_support.h"
 #include "ledger.h"
 #include "ledger_columns.h"
 #include "ledger_view.h"
 #include "month_slips.h"
 #include "slip_reader.h"
+#include "text_helpers.h"
 
 namespace {
 
@@ -21,6 +26,16 @@ bool NamesAccount(const Slip& slip, const std::string& account) {
         }
     }
     return false;
+}
+
+// The shortcut every reader takes for an amount written plainly reads what
+// the full reading does, the sign of a zero included.
+void CheckPlainAmount(const std::string& text) {
+    const std::optional<double> plain = PlainAmountNumber(text);
+    if (!plain) return;
+    const double read = ChangeSequence(text);
+    Check(*plain == read && std::signbit(*plain) == std::signbit(read),
+          "a plain amount reads otherwise than in full");
 }
 
 // The month reader against the slip reader: the same slips, and the slips
@@ -45,6 +60,10 @@ std::string FirstDebitAccount(std::string_view bytes, int departmentIndex) {
     std::vector<Slip> slips;
     while (auto slip = ReadSlip(stream, departmentIndex)) {
         Check(!slip->lines.empty(), "an empty slip");
+        for (const SlipLine& line : slip->lines) {
+            CheckPlainAmount(line.debitAmount.text());
+            CheckPlainAmount(line.creditAmount.text());
+        }
         slips.push_back(std::move(*slip));
     }
     Check(stream.atEnd(), "slips stopped before the end of the file");

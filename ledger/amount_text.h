@@ -43,16 +43,52 @@ double CellAmount(const std::string& text);
 // ends (ParseLeadingNumber); NaN for a number in exponent form.
 double CarryForwardAmount(const std::string& text);
 
+namespace amount_reading {
+
+inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The number of a text written as slip-entry programs nearly always write it:
+// one to three digits, then "," and three digits each time ("2,439,079",
+// "500"), at most 15 digits; nothing for any other text. Three digits at a
+// time instead of one character.
+[[gnu::always_inline]] inline std::optional<std::int64_t> GroupedDigits(std::string_view text) {
+    constexpr std::size_t kLongest = 3 + 4 * 4;  // 15 digits
+    const std::size_t lead = text.size() % 4;
+    if (lead == 0 || text.size() > kLongest) return std::nullopt;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::int64_t value = 0;
+    for (const char* const leadEnd = at + lead; at != leadEnd; ++at) {
+        if (!IsDigit(*at)) return std::nullopt;
+        value = value * 10 + (*at - '0');
+    }
+    for (; at != end; at += 4) {
+        if (at[0] != ',' || !IsDigit(at[1]) || !IsDigit(at[2]) || !IsDigit(at[3])) {
+            return std::nullopt;
+        }
+        value = value * 1000 + (at[1] - '0') * 100 + (at[2] - '0') * 10 + (at[3] - '0');
+    }
+    return value;
+}
+
+}  // namespace amount_reading
+
 // The number of an amount written as slip-entry programs write it: an
 // optional "-", then digits with "," between groups, and nothing else, of up
 // to 15 digits (whole numbers a double holds exactly). It is the number
 // ChangeSequence and CellAmount read from such a text, without their work;
 // nothing for any other text, which they must read.
 // Read for both amounts of every slip line, so inlined.
-inline std::optional<double> PlainAmountNumber(std::string_view text) {
+[[gnu::always_inline]] inline std::optional<double> PlainAmountNumber(std::string_view text) {
     constexpr int kExactDigits = 15;
-    const bool negative = !text.empty() && text.front() == '-';
+    if (text.empty()) return 0.0;  // the side a line leaves blank
+    const bool negative = text.front() == '-';
     if (negative) text.remove_prefix(1);
+    if (const std::optional<std::int64_t> grouped = amount_reading::GroupedDigits(text)) {
+        const auto magnitude = static_cast<double>(*grouped);
+        return negative ? -magnitude : magnitude;
+    }
+    // Commas anywhere, or none.
     std::int64_t value = 0;
     int digits = 0;
     for (const char c : text) {

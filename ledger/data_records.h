@@ -192,7 +192,7 @@ struct UncheckedReader {
 
 // The layout of a slip line, read with a RecordStream or an UncheckedReader.
 template <typename Reader>
-SlipLineBytes ReadLayout(Reader& reader) {
+[[gnu::always_inline]] inline SlipLineBytes ReadLayout(Reader& reader) {
     SlipLineBytes line;
     line.date = reader.readTextBytes();
     line.debitAmount = reader.readTextBytes();
@@ -209,14 +209,14 @@ SlipLineBytes ReadLayout(Reader& reader) {
     return line;
 }
 
-inline double AmountNumber(std::string_view bytes) {
+[[gnu::always_inline]] inline double AmountNumber(std::string_view bytes) {
     if (const std::optional<double> plain = PlainAmountNumber(bytes)) return *plain;
     return DecodedAmountNumber(bytes);
 }
 
 }  // namespace slip_line_reading
 
-inline std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
+[[gnu::always_inline]] inline std::optional<SlipLineBytes> ReadSlipLineBytes(RecordStream& stream) {
     using namespace slip_line_reading;
     if (stream.failed() || stream.size() - stream.position() < kLongestSlipLine) {
         return ReadCheckedLine(stream);

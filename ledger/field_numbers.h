@@ -20,8 +20,9 @@ class FieldNumbers {
     explicit FieldNumbers(std::string_view file);
 
     // The number of `field`, a view into the file; a field not seen before
-    // is numbered on from the last.
-    std::uint32_t Of(std::string_view field);
+    // is numbered on from the last. Inlined always: a call of its own, with
+    // the registers it saves, cost a third of its time.
+    [[gnu::always_inline]] std::uint32_t Of(std::string_view field);
 
     // The fields seen, by number, as stored.
     const std::vector<std::string_view>& Fields() const { return fields_; }

@@ -20,12 +20,6 @@ std::optional<Slip> ReadSlip(RecordStream& stream, int departmentIndex) {
     return slip;
 }
 
-bool SlipBalance::Add(double debit, double credit) {
-    debitSum_ += debit;
-    creditSum_ += credit;
-    return debitSum_ == creditSum_;
-}
-
 bool OfAnotherDepartment(const std::string& departmentCode, int departmentIndex) {
     return departmentIndex != 0 && ParseLeadingNumber(departmentCode) != departmentIndex;
 }

@@ -32,7 +32,12 @@ class SlipBalance {
   public:
     // Adds a line's amounts (as ChangeSequence reads them); true when the
     // debit and credit sums are now equal, so the slip ends with this line.
-    bool Add(double debit, double credit);
+    // Runs for every line of every month read, so inlined.
+    bool Add(double debit, double credit) {
+        debitSum_ += debit;
+        creditSum_ += credit;
+        return debitSum_ == creditSum_;
+    }
 
   private:
     double debitSum_ = 0;

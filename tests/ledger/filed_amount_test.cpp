@@ -81,6 +81,44 @@ TEST(CarriedAmount, ReadsTheLeadingPlainNumber) {
     }
 }
 
+// The shortcut for plain amounts reads exactly what ChangeSequence reads,
+// the sign of a zero included, and leaves every other text to it.
+TEST(PlainAmountNumber, ReadsWhatChangeSequenceReads) {
+    struct Case {
+        std::string text;
+        bool plain;
+    };
+    const Case cases[] = {{"", true},
+                          {"-", true},
+                          {"0", true},
+                          {"-0", true},
+                          {"500", true},
+                          {"1000", true},
+                          {"2,439,079", true},
+                          {"-2,439,079", true},
+                          {"-0,000", true},
+                          {"999,999,999,999,999", true},
+                          {"1,0,0,0", true},
+                          {",123", true},
+                          {"1,234,", true},
+                          {"12,3456", true},
+                          {"1,000,000,000,000,000", false},
+                          {"1000000000000000", false},
+                          {"1,2a4", false},
+                          {" 1,234", false},
+                          {"1.5", false},
+                          {"--1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> plain = PlainAmountNumber(c.text);
+        ASSERT_EQ(plain.has_value(), c.plain);
+        if (!plain) continue;
+        const double read = ChangeSequence(c.text);
+        EXPECT_EQ(*plain, read);
+        EXPECT_EQ(std::signbit(*plain), std::signbit(read));
+    }
+}
+
 // The stored bytes of a line read as the decoded line reads its amounts:
 // plain amounts are read from the bytes without decoding, every other
 // field from its decoded, trimmed text.
@@ -105,7 +143,18 @@ TEST(SlipLineBytes, AmountsReadAsTheDecodedFieldsRead) {
                                   "9223372036854775807",
                                   "9223372036854775808",
                                   "\\100",
-                                  "1000\t"};
+                                  "1000\t",
+                                  "2,439,079",
+                                  "-2,439,079",
+                                  "0,000",
+                                  "999,999,999,999,999",
+                                  "1,000,000,000,000,000",
+                                  "1,00",
+                                  "12,3456",
+                                  "1,234,",
+                                  ",123",
+                                  "1,2a4",
+                                  "1;234"};
     for (const std::string& field : fields) {
         SCOPED_TRACE(field);
         SlipLine written;
