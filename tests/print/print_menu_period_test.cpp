@@ -13,6 +13,7 @@
 #include "books_fixture.h"
 #include "grobal.h"
 #include "offscreen_app.h"
+#include "pdf_outline_lines.h"
 #include "print_books.h"
 #include "printmenu.h"
 #include "shell_command.h"
@@ -98,9 +99,7 @@ TEST(PrintMenuPeriod, ThePrintDialogsPdfOfAPeriodCarriesTheOutline) {
     menu->PushButton1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("\n")).toStdString();
-    const std::string outline =
-        Output("qpdf --json --json-key=outlines " + Quoted(pdf.toStdString()) +
-               " | jq -r '.outlines[] | .title + \" \" + ([.kids[].title] | join(\" \"))'");
+    const std::string outline = OutlineLines(pdf.toStdString(), " ");
     EXPECT_EQ(outline, "現金 2014年04月 2014年05月\n売上 2014年04月 2014年05月\n");
 }
 

@@ -17,6 +17,7 @@
 #include "books.h"
 #include "grobal.h"
 #include "offscreen_app.h"
+#include "pdf_outline_lines.h"
 #include "print_books.h"
 #include "print_job.h"
 #include "print_work.h"
@@ -204,9 +205,7 @@ TEST(TrialBalancePages, ThePrintDialogPutsTheTrialBalanceBeforeTheLedgers) {
     menu->PushButton1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(told.isEmpty()) << told.join(QStringLiteral("\n")).toStdString();
-    const std::string outline =
-        Output("qpdf --json --json-key=outlines " + Quoted(pdf.toStdString()) +
-               " | jq -r '.outlines[] | .title + \" \" + ([.kids[].title] | join(\",\"))'");
+    const std::string outline = OutlineLines(pdf.toStdString(), ",");
     EXPECT_TRUE(outline.starts_with("残高試算表 1 資産,2 負債,3 純資産,4 費用,5 売上高,6 "
                                     "営業外費用,7 営業外収益,その他,合計\n現金 2014年04月,"))
         << outline;
